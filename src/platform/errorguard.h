@@ -1,0 +1,24 @@
+#pragma once
+// Every event-handler entry runs its work through guarded(): a failure that
+// abandons the operation is shown in the application's error box, as the
+// original run-time library did, and never crosses Qt code.
+#include <exception>
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/ui.h"
+
+template <class F>
+bool guarded(F&& work) noexcept {
+  try {
+    std::forward<F>(work)();
+    return true;
+  } catch (const AppError& e) {
+    ui().errorBox(e.message());
+  } catch (const std::exception& e) {
+    ui().errorBox(QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    ui().errorBox(QStringLiteral("Unexpected error."));
+  }
+  return false;
+}

@@ -1,0 +1,92 @@
+#include "platform/singleinstance.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace {
+
+QString socketName(const QString& folder, const QString& name) { return folder + "/" + name; }
+
+}  // namespace
+
+QString SingleInstance::runtimeFolder() {
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  QDir().mkpath(dir);
+  return dir;
+}
+
+SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent), name_(name) {}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::acquire() {
+  if (held_) return true;
+  const QString folder = runtimeFolder();
+  lock_ = std::make_unique<QLockFile>(folder + "/" + name_ + ".lock");
+  lock_->setStaleLockTime(0);  // a lock whose process is gone is stale at once
+  if (!lock_->tryLock(0)) {
+    lock_.reset();
+    return false;
+  }
+  held_ = true;
+  server_ = std::make_unique<QLocalServer>();
+  server_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+  server_->listen(socketName(folder, name_));
+  connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::answer);
+  return true;
+}
+
+void SingleInstance::answer() {
+  while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+      if (!socket->canReadLine()) return;
+      const QByteArray line = socket->readLine().trimmed();
+      const int blank = line.indexOf(' ');
+      const QByteArray verb = line.left(blank);
+      const QString caption = blank < 0 ? QString() : QString::fromUtf8(line.mid(blank + 1));
+      QWidget* window = findTopLevelWindow(caption);
+      if (verb == "RAISE" && window) {
+        if (window->isMinimized()) window->showNormal();
+        else {
+          window->show();
+          window->raise();
+          window->activateWindow();
+        }
+      }
+      socket->write(window ? "1\n" : "0\n");
+      socket->flush();
+    });
+  }
+}
+
+QString SingleInstance::ask(const QByteArray& request) {
+  QLocalSocket socket;
+  socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+  socket.connectToServer(socketName(runtimeFolder(), name_));
+  if (!socket.waitForConnected(2000)) return QString();
+  socket.write(request + "\n");
+  socket.flush();
+  while (!socket.canReadLine())
+    if (!socket.waitForReadyRead(3000)) return QString();
+  return QString::fromUtf8(socket.readLine().trimmed());
+}
+
+bool SingleInstance::firstHasWindow(const QString& caption) { return ask("QUERY " + caption.toUtf8()) == "1"; }
+
+bool SingleInstance::raiseFirstWindow(const QString& caption) { return ask("RAISE " + caption.toUtf8()) == "1"; }
+
+QWidget* findTopLevelWindow(const QString& caption) {
+  if (caption.isEmpty()) return nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isWindow() && w->windowTitle() == caption && !w->isHidden()) return w;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isWindow() && w->windowTitle() == caption) return w;
+  return nullptr;
+}

@@ -1,0 +1,348 @@
+#include "platform/winfs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <optional>
+
+#include "platform/codepage.h"
+#include "platform/drives.h"
+#include "platform/errors.h"
+
+namespace {
+
+std::optional<QString>& programFolderOverride() {
+  static std::optional<QString> folder;
+  return folder;
+}
+
+std::optional<QString>& currentDriveOverride() {
+  static std::optional<QString> drive;
+  return drive;
+}
+
+QString normalSeparators(QString path) {
+  path.replace('/', '\\');
+  return path;
+}
+
+bool hasDrive(const QString& p) { return p.size() >= 2 && p[1] == ':' && p[0].isLetter(); }
+
+// Splits the part after the root into components, resolving "." and ".." without climbing above the root.
+QStringList components(const QString& rest) {
+  QStringList out;
+  for (const QString& part : rest.split('\\', Qt::SkipEmptyParts)) {
+    if (part == ".") continue;
+    if (part == "..") {
+      if (!out.isEmpty()) out.removeLast();
+      continue;
+    }
+    out.append(part);
+  }
+  return out;
+}
+
+QString childOf(const QString& folder, const QString& name) {
+  return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// The existing entry of folder that matches name, exact spelling first, else name itself.
+QString matchEntry(const QString& folder, const QString& name) {
+  const QString exact = childOf(folder, name);
+  QFileInfo info(exact);
+  if (info.exists() || info.isSymLink()) return name;
+  QDir dir(folder);
+  if (!dir.exists()) return name;
+  const QStringList entries =
+      dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QString& e : entries)
+    if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
+  return name;
+}
+
+IoError ioError(const QString& what, const QString& path, const QString& detail = QString()) {
+  QString msg = QStringLiteral("%1 \"%2\".").arg(what, path);
+  if (!detail.isEmpty()) msg += ' ' + detail;
+  return IoError(msg);
+}
+
+QRegularExpression wildcard(const QString& pattern) {
+  QString p = pattern == "*.*" ? QStringLiteral("*") : pattern;
+  return QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
+                            QRegularExpression::CaseInsensitiveOption);
+}
+
+// A host path for comparisons: links and '..' resolved as far as the path exists.
+QString canonicalHost(const QString& winPath) {
+  QString host = winfs::toHost(winPath);
+  if (host.isEmpty()) return QString();
+  QFileInfo info(host);
+  QString canon = info.canonicalFilePath();
+  if (!canon.isEmpty()) return canon;
+  // Not there yet: canonical parent plus the remaining name.
+  QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
+  if (parent.isEmpty()) return QDir::cleanPath(info.absoluteFilePath());
+  return childOf(parent, info.fileName());
+}
+
+}  // namespace
+
+namespace winfs {
+
+QString currentDrive() {
+  if (auto& d = currentDriveOverride()) return *d;
+  const QString prog = programFolder();
+  return hasDrive(prog) ? prog.left(2).toUpper() : QStringLiteral("C:");
+}
+
+void setCurrentDrive(const QString& drive) { currentDriveOverride() = drive.left(2).toUpper(); }
+
+QString toHost(const QString& winPathIn) {
+  const QString winPath = normalSeparators(winPathIn);
+  QString root;
+  QString rest;
+  if (hasDrive(winPath)) {
+    root = driveTable().rootOf(winPath[0]);
+    if (root.isEmpty()) return QString();
+    rest = winPath.mid(2);
+  } else if (winPath.startsWith('\\')) {
+    root = driveTable().rootOf(currentDrive()[0]);
+    if (root.isEmpty()) return QString();
+    rest = winPath;
+  } else {
+    root = QDir::currentPath();
+    rest = winPath;
+  }
+  QString host = root;
+  bool existing = true;
+  for (const QString& part : components(rest)) {
+    const QString name = existing ? matchEntry(host, part) : part;
+    host = childOf(host, name);
+    if (existing && !QFileInfo::exists(host)) existing = false;
+  }
+  return host;
+}
+
+QString fromHost(const QString& hostPath) { return driveTable().toWindows(hostPath); }
+
+QString join(const QString& folder, const QString& name) {
+  if (folder.isEmpty()) return name;
+  if (folder.endsWith('\\') || folder.endsWith('/')) return folder + name;
+  return folder + '\\' + name;
+}
+
+QString fileName(const QString& winPath) {
+  const QString p = normalSeparators(winPath);
+  int cut = std::max(p.lastIndexOf('\\'), p.lastIndexOf(':'));
+  return p.mid(cut + 1);
+}
+
+QString folderOf(const QString& winPath) {
+  const QString p = normalSeparators(winPath);
+  int cut = p.lastIndexOf('\\');
+  if (cut < 0) return hasDrive(p) ? p.left(2) : QString();
+  return p.left(cut);
+}
+
+QString extension(const QString& winPath) {
+  const QString name = fileName(winPath);
+  int dot = name.lastIndexOf('.');
+  return dot < 0 ? QString() : name.mid(dot);
+}
+
+QString absolute(const QString& winPathIn) {
+  const QString winPath = normalSeparators(winPathIn);
+  QString drive;
+  QString rest;
+  if (hasDrive(winPath)) {
+    drive = winPath.left(2).toUpper();
+    rest = winPath.mid(2);
+  } else if (winPath.startsWith('\\')) {
+    drive = currentDrive();
+    rest = winPath;
+  } else {
+    const QString here = fromHost(QDir::currentPath());
+    return absolute(join(here, winPath));
+  }
+  return drive + '\\' + components(rest).join('\\');
+}
+
+bool exists(const QString& winPath) {
+  const QString host = toHost(winPath);
+  return !host.isEmpty() && QFileInfo::exists(host);
+}
+
+bool fileExists(const QString& winPath) {
+  const QString host = toHost(winPath);
+  return !host.isEmpty() && QFileInfo(host).isFile();
+}
+
+bool folderExists(const QString& winPath) {
+  const QString host = toHost(winPath);
+  return !host.isEmpty() && QFileInfo(host).isDir();
+}
+
+qint64 fileSize(const QString& winPath) {
+  const QString host = toHost(winPath);
+  QFileInfo info(host);
+  return !host.isEmpty() && info.isFile() ? info.size() : -1;
+}
+
+QByteArray readAll(const QString& winPath) {
+  QFile f(toHost(winPath));
+  if (!f.open(QIODevice::ReadOnly)) throw ioError("Cannot open file", winPath, f.errorString());
+  QByteArray bytes = f.readAll();
+  if (f.error() != QFile::NoError) throw ioError("Cannot read file", winPath, f.errorString());
+  return bytes;
+}
+
+void writeAll(const QString& winPath, const QByteArray& bytes) {
+  QFile f(toHost(winPath));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw ioError("Cannot create file", winPath, f.errorString());
+  if (f.write(bytes) != bytes.size() || !f.flush()) throw ioError("Cannot write file", winPath, f.errorString());
+}
+
+void writeAllAtomic(const QString& winPath, const QByteArray& bytes) {
+  QSaveFile f(toHost(winPath));
+  if (!f.open(QIODevice::WriteOnly)) throw ioError("Cannot create file", winPath, f.errorString());
+  if (f.write(bytes) != bytes.size()) {
+    const QString why = f.errorString();
+    f.cancelWriting();
+    throw ioError("Cannot write file", winPath, why);
+  }
+  if (!f.commit()) throw ioError("Cannot write file", winPath, f.errorString());
+}
+
+bool tryCopyFile(const QString& from, const QString& to, bool failIfExists) {
+  const QString src = toHost(from);
+  const QString dst = toHost(to);
+  if (src.isEmpty() || dst.isEmpty() || !QFileInfo(src).isFile()) return false;
+  if (QFileInfo::exists(dst)) {
+    if (failIfExists) return false;
+    if (QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath()) return true;
+  }
+  QFile in(src);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  QSaveFile out(dst);
+  out.setDirectWriteFallback(false);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  char buffer[1 << 16];
+  for (;;) {
+    qint64 n = in.read(buffer, sizeof buffer);
+    if (n < 0) {
+      out.cancelWriting();
+      return false;
+    }
+    if (n == 0) break;
+    if (out.write(buffer, n) != n) {
+      out.cancelWriting();
+      return false;
+    }
+  }
+  return out.commit();
+}
+
+void copyFile(const QString& from, const QString& to) {
+  if (!fileExists(from)) throw ioError("Cannot open file", from, "No such file or directory");
+  if (!tryCopyFile(from, to)) throw ioError("Cannot copy file", from, "to \"" + to + "\"");
+}
+
+bool tryRemoveFile(const QString& winPath) {
+  const QString host = toHost(winPath);
+  return !host.isEmpty() && QFile::remove(host);
+}
+
+void removeFile(const QString& winPath) {
+  if (!tryRemoveFile(winPath)) throw ioError("Cannot delete file", winPath);
+}
+
+bool tryRemoveFolder(const QString& winPath) {
+  const QString host = toHost(winPath);
+  return !host.isEmpty() && QDir().rmdir(host);
+}
+
+void renameFile(const QString& from, const QString& to) {
+  const QString src = toHost(from);
+  const QString dst = toHost(to);
+  if (src.isEmpty() || dst.isEmpty() || !QFile::rename(src, dst)) throw ioError("Cannot rename file", from, "to \"" + to + "\"");
+}
+
+void makeFolder(const QString& winPath) {
+  const QString host = toHost(winPath);
+  if (host.isEmpty() || !QDir().mkpath(host)) throw ioError("Cannot create folder", winPath);
+}
+
+QStringList list(const QString& folder, const QString& pattern, ListKind kind) {
+  const QString host = toHost(folder);
+  if (host.isEmpty()) return {};
+  QDir::Filters filters = QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+  if (kind != ListKind::Folders) filters |= QDir::Files;
+  if (kind != ListKind::Files) filters |= QDir::Dirs;
+  const QRegularExpression re = wildcard(pattern);
+  QStringList out;
+  for (const QString& name : QDir(host).entryList(filters, QDir::Name | QDir::IgnoreCase))
+    if (re.match(name).hasMatch()) out.append(name);
+  return out;
+}
+
+qint64 freeSpace(const QString& winPath) {
+  QString host = toHost(winPath);
+  while (!host.isEmpty() && !QFileInfo::exists(host)) host = QFileInfo(host).absolutePath();
+  if (host.isEmpty()) return -1;
+  QStorageInfo info(host);
+  return info.isValid() ? info.bytesAvailable() : -1;
+}
+
+std::unique_ptr<QFile> open(const QString& winPath, QIODevice::OpenMode mode) {
+  const QString host = toHost(winPath);
+  auto f = std::make_unique<QFile>(host);
+  if (host.isEmpty() || !f->open(mode)) throw ioError("Cannot open file", winPath, f->errorString());
+  return f;
+}
+
+QStringList readLines(const QString& winPath) { return splitLines(readAll(winPath)); }
+
+void writeLines(const QString& winPath, const QStringList& lines) { writeAllAtomic(winPath, joinLines(lines)); }
+
+bool samePath(const QString& a, const QString& b) {
+  const QString ca = canonicalHost(a);
+  return !ca.isEmpty() && ca.compare(canonicalHost(b), Qt::CaseInsensitive) == 0;
+}
+
+bool isInside(const QString& inner, const QString& folder) {
+  const QString ci = canonicalHost(inner);
+  QString cf = canonicalHost(folder);
+  if (ci.isEmpty() || cf.isEmpty()) return false;
+  if (ci.compare(cf, Qt::CaseInsensitive) == 0) return true;
+  if (!cf.endsWith('/')) cf += '/';
+  return ci.startsWith(cf, Qt::CaseInsensitive);
+}
+
+}  // namespace winfs
+
+QString programFolder() {
+  if (auto& f = programFolderOverride()) return *f;
+  return winfs::fromHost(QCoreApplication::applicationDirPath());
+}
+
+void setProgramFolder(const QString& winFolder) {
+  QString f = winFolder;
+  while (f.size() > 3 && f.endsWith('\\')) f.chop(1);
+  programFolderOverride() = f;
+}
+
+QString programFolderHost() { return winfs::toHost(programFolder()); }
+
+QString systemFolder() {
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  return winfs::fromHost(data + "/ostrivane/system");
+}
+
+QString withoutExe(const QString& name) {
+  return name.endsWith(".exe", Qt::CaseInsensitive) ? name.left(name.size() - 4) : name;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Windows-form paths over the host file system.  The system's own code works
+// on paths such as "C:\dir\file.ext" and "\dir\file.ext"; this module maps
+// them to host paths with Windows semantics: names match without regard to
+// letter case (exact spelling first), a new file keeps the spelling given,
+// and writing an existing file under another spelling writes that file.
+// Every file operation of the programs goes through here.
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QFile;
+
+namespace winfs {
+
+// Host path of a Windows path.  "X:\..." goes through the drive table; "\..."
+// is on the current drive; anything else is relative to the host's current
+// folder.  Every existing component is matched case-insensitively.  An empty
+// result means the drive does not exist.
+QString toHost(const QString& winPath);
+// Windows form of a host path (through the longest matching drive root).
+QString fromHost(const QString& hostPath);
+
+// Drive used for drive-less paths ("C:" by default, or the program folder's).
+QString currentDrive();
+void setCurrentDrive(const QString& drive);
+
+// Path helpers on Windows strings.
+QString join(const QString& folder, const QString& name);  // one '\' between
+QString fileName(const QString& winPath);                   // after the last '\' or ':'
+QString folderOf(const QString& winPath);                   // before the last '\', no trailing '\'
+QString extension(const QString& winPath);                  // ".ext" with its dot, or empty
+QString absolute(const QString& winPath);                   // with drive, '.' and '..' resolved
+
+bool exists(const QString& winPath);  // a file or a folder
+bool fileExists(const QString& winPath);
+bool folderExists(const QString& winPath);
+qint64 fileSize(const QString& winPath);  // -1 when missing
+
+// These raise IoError with a message naming the file when they fail.
+QByteArray readAll(const QString& winPath);
+void writeAll(const QString& winPath, const QByteArray& bytes);        // plain write
+void writeAllAtomic(const QString& winPath, const QByteArray& bytes);  // temp file + rename
+void copyFile(const QString& from, const QString& to);                 // replaces 'to'
+void removeFile(const QString& winPath);
+void renameFile(const QString& from, const QString& to);
+void makeFolder(const QString& winPath);  // with parents
+
+// These report failure by their result, as the Windows calls did.
+bool tryCopyFile(const QString& from, const QString& to, bool failIfExists = false);
+bool tryRemoveFile(const QString& winPath);
+bool tryRemoveFolder(const QString& winPath);  // an empty folder
+
+// Names (not paths) in a folder matching a Windows wildcard ("*.jpg", "*.*"),
+// case-insensitively, sorted without regard to case.
+enum class ListKind { Files, Folders, Both };
+QStringList list(const QString& folder, const QString& pattern = QStringLiteral("*.*"),
+                 ListKind kind = ListKind::Files);
+// Free bytes on the volume holding the path, -1 when unknown.
+qint64 freeSpace(const QString& winPath);
+
+// Opens a file for record access: ReadWrite opens it or creates it empty;
+// ReadWrite|Truncate empties it.  Raises IoError.
+std::unique_ptr<QFile> open(const QString& winPath, QIODevice::OpenMode mode);
+
+// Lines of a Windows-1252 text file (raises IoError when missing) and the atomic write back.
+QStringList readLines(const QString& winPath);
+void writeLines(const QString& winPath, const QStringList& lines);
+
+// True when a and b name the same place: canonical paths (links, '.', '..', letter case).
+bool samePath(const QString& a, const QString& b);
+// True when inner is folder or lies anywhere below it.
+bool isInside(const QString& inner, const QString& folder);
+
+}  // namespace winfs
+
+// The running program's folder in Windows form, without a trailing '\'.
+QString programFolder();
+void setProgramFolder(const QString& winFolder);  // tests
+// Host path of the program folder.
+QString programFolderHost();
+// Per-user folder standing in for the Windows system folder (XDG data home/ostrivane/system).
+QString systemFolder();
+// A program's file name without its ".exe" extension, when it has one.
+QString withoutExe(const QString& name);
