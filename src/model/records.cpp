@@ -1,0 +1,44 @@
+#include "model/records.h"
+
+TGenreElement genreOfRow(int row) {
+  if (row >= 4 && row <= 23) return geImage;
+  if (row >= 26 && row <= 29) return geAnimation;
+  if (row >= 30 && row <= 49) return geTexte;
+  if (row >= 50 && row <= 59) return geZone;
+  return TGenreElement(row);
+}
+
+namespace {
+
+// Copies every field between the two layouts.  Strings go as their whole
+// field (length byte and capacity), which is what copying by value does.
+template <class From, class To>
+void copyFields(const From& from, const ElementLayout& lf, To& to, const ElementLayout& lt) {
+  auto raw = [&](int f, int t, int width) { std::memcpy(to.bytes.data() + t, from.bytes.data() + f, width); };
+  raw(lf.Ligne, lt.Ligne, 4);
+  raw(lf.Colonne, lt.Colonne, 4);
+  raw(lf.Effet, lt.Effet, Capacity::Effet + 1);
+  raw(lf.Nom, lt.Nom, Capacity::Nom + 1);
+  raw(lf.Filtre, lt.Filtre, Capacity::Filtre + 1);
+  raw(lf.Gauche, lt.Gauche, 16);  // Position: four int32
+  raw(lf.NomAction, lt.NomAction, 3 * (Capacity::NomAction + 1));  // Action: three strings
+  raw(lf.Vitesse, lt.Vitesse, 4);
+  raw(lf.Pause, lt.Pause, 8);
+  raw(lf.Valeur1, lt.Valeur1, 4);
+  raw(lf.ApresClic, lt.ApresClic, 4 * (Capacity::OuiNon + 1));  // Options: four yes/no strings
+  raw(lf.Valeur2, lt.Valeur2, 4);
+  raw(lf.Texte1, lt.Texte1, Capacity::Texte1 + 1);
+  raw(lf.Texte2, lt.Texte2, Capacity::Texte2 + 1);
+  raw(lf.ParamEffet, lt.ParamEffet, 4);
+}
+
+}  // namespace
+
+void paqueteElement(const TEnregElement& from, std::int32_t page, TEnregElementPaque& to) {
+  copyFields(from, kElementLayout, to, kPackedLayout);
+  to.setPage(page);
+}
+
+void depaqueteElement(const TEnregElementPaque& from, TEnregElement& to) {
+  copyFields(from, kPackedLayout, to, kElementLayout);
+}
