@@ -1,0 +1,127 @@
+#include <QtTest>
+
+#include "platform/drives.h"
+#include "platform/errors.h"
+#include "platform/winfs.h"
+
+// Files under a temporary folder mapped to drive T:, so paths are Windows-form.
+class TestWinfs : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir;
+
+  QString host(const QString& rel) const { return dir.path() + "/" + rel; }
+  static void touch(const QString& path, const QByteArray& bytes = "x") {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+ private slots:
+  void init() {
+    setDriveTable(DriveTable::fromSetting("C=/;T=" + dir.path() + ";E=" + dir.path() + "/cd:cd"));
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+  }
+
+  void caseInsensitiveLookup() {
+    touch(host("Images/Photo.JPG"), "jpeg");
+    QCOMPARE(winfs::toHost("T:\\IMAGES\\photo.jpg"), host("Images/Photo.JPG"));
+    QCOMPARE(winfs::toHost("t:/images/PHOTO.jpg"), host("Images/Photo.JPG"));
+    QVERIFY(winfs::fileExists("T:\\images\\photo.jpg"));
+    QCOMPARE(winfs::readAll("T:\\IMAGES\\PHOTO.JPG"), QByteArray("jpeg"));
+    // The exact spelling wins when both exist.
+    touch(host("Images/photo.jpg"), "other");
+    QCOMPARE(winfs::readAll("T:\\images\\photo.jpg"), QByteArray("other"));
+  }
+
+  void newFileKeepsItsSpellingAndExistingFileIsReused() {
+    QDir().mkpath(host("Base"));
+    winfs::writeAll("T:\\BASE\\Pages.TAE", "1");
+    QVERIFY(QFileInfo::exists(host("Base/Pages.TAE")));
+    winfs::writeAllAtomic("T:\\base\\PAGES.tae", "22");
+    QCOMPARE(QDir(host("Base")).entryList(QDir::Files), QStringList({"Pages.TAE"}));
+    QCOMPARE(winfs::readAll("T:\\base\\pages.tae"), QByteArray("22"));
+  }
+
+  void dotsAndMissingDrive() {
+    touch(host("a/b.txt"));
+    QCOMPARE(winfs::toHost("T:\\a\\x\\..\\.\\B.TXT"), host("a/b.txt"));
+    QCOMPARE(winfs::toHost("T:\\..\\..\\a\\b.txt"), host("a/b.txt"));  // never above the root
+    QVERIFY(winfs::toHost("Q:\\a").isEmpty());
+    QVERIFY(!winfs::exists("Q:\\a"));
+    QVERIFY_THROWS_EXCEPTION(IoError, winfs::readAll("Q:\\a"));
+    QVERIFY_THROWS_EXCEPTION(IoError, winfs::readAll("T:\\missing.txt"));
+  }
+
+  void hostToWindowsByLongestRoot() {
+    QCOMPARE(winfs::fromHost(host("cd/x/y.avi")), QString("E:\\x\\y.avi"));
+    QCOMPARE(winfs::fromHost(host("a/b.txt")), QString("T:\\a\\b.txt"));
+    QCOMPARE(winfs::fromHost("/usr/share"), QString("C:\\usr\\share"));
+  }
+
+  void pathHelpers() {
+    QCOMPARE(winfs::fileName("C:\\dir\\file.ext"), QString("file.ext"));
+    QCOMPARE(winfs::folderOf("C:\\dir\\file.ext"), QString("C:\\dir"));
+    QCOMPARE(winfs::extension("C:\\dir.d\\file"), QString());
+    QCOMPARE(winfs::extension("\\x\\a.b.JPG"), QString(".JPG"));
+    QCOMPARE(winfs::join("C:\\dir\\", "f"), QString("C:\\dir\\f"));
+    QCOMPARE(winfs::absolute("T:\\a\\..\\b\\.\\c"), QString("T:\\b\\c"));
+  }
+
+  void listingAndCopies() {
+    touch(host("m/One.JPG"));
+    touch(host("m/two.jpg"));
+    touch(host("m/three.bmp"));
+    QDir().mkpath(host("m/sub"));
+    QCOMPARE(winfs::list("T:\\M", "*.jpg"), QStringList({"One.JPG", "two.jpg"}));
+    QCOMPARE(winfs::list("T:\\m", "*.*").size(), 3);
+    QCOMPARE(winfs::list("T:\\m", "*", winfs::ListKind::Folders), QStringList({"sub"}));
+    winfs::copyFile("T:\\m\\one.jpg", "T:\\m\\copy.jpg");
+    QVERIFY(QFileInfo::exists(host("m/copy.jpg")));
+    QVERIFY(!winfs::tryCopyFile("T:\\m\\one.jpg", "T:\\m\\copy.jpg", true));
+    winfs::renameFile("T:\\m\\copy.jpg", "T:\\m\\Moved.jpg");
+    QVERIFY(winfs::fileExists("T:\\m\\moved.JPG"));
+    winfs::removeFile("T:\\M\\MOVED.JPG");
+    QVERIFY(!winfs::fileExists("T:\\m\\moved.jpg"));
+    QVERIFY(winfs::freeSpace("T:\\m") > 0);
+  }
+
+  void samePathAndInside() {
+    QDir().mkpath(host("prog/base"));
+    QVERIFY(winfs::samePath("T:\\PROG\\Base", "T:\\prog\\x\\..\\base"));
+    QVERIFY(winfs::isInside("T:\\prog\\base\\new", "T:\\Prog"));
+    QVERIFY(!winfs::isInside("T:\\program", "T:\\prog"));
+    QFile::link(host("prog/base"), host("link"));
+    QVERIFY(winfs::samePath("T:\\link", "T:\\prog\\base"));
+  }
+
+  void driveSettingAndMounts() {
+    DriveTable t = DriveTable::fromSetting("C=/;D=/srv/cdcopy:cd;N=/mnt/share:net;z=/x:unknown;bad;Q:/x");
+    QCOMPARE(t.drives().size(), 4);
+    QCOMPARE(t.rootOf('d'), QString("/srv/cdcopy"));
+    QCOMPARE(t.kindOf('D'), DriveKind::CdRom);
+    QCOMPARE(t.kindOf('N'), DriveKind::Network);
+    QCOMPARE(t.kindOf('Z'), DriveKind::Unknown);
+    QCOMPARE(t.kindOf('C'), DriveKind::Fixed);
+
+    const QString mounts =
+        "/dev/vda1 / ext4 rw 0 0\n"
+        "proc /proc proc rw 0 0\n"
+        "/dev/sr0 /media/cdrom0 iso9660 ro 0 0\n"
+        "server:/export /mnt/nfs nfs4 rw 0 0\n"
+        "/dev/sdb1 /media/user/USB\\040KEY vfat rw 0 0\n"
+        "tmpfs /run tmpfs rw 0 0\n";
+    DriveTable m = DriveTable::fromMounts(mounts);
+    QCOMPARE(m.rootOf('C'), QString("/"));
+    QCOMPARE(m.rootOf('D'), QString("/media/cdrom0"));
+    QCOMPARE(m.kindOf('D'), DriveKind::CdRom);
+    QCOMPARE(m.kindOf('E'), DriveKind::Network);
+    QCOMPARE(m.rootOf('F'), QString("/media/user/USB KEY"));
+    QCOMPARE(m.kindOf('F'), DriveKind::Unknown);
+    QVERIFY(!m.find('G'));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestWinfs)
+#include "test_winfs.moc"
