@@ -3,7 +3,9 @@
 #include "model/etatediteur.h"
 #include "model/langue.h"
 #include "model/settings.h"
+#include "model/services.h"
 #include "platform/codepage.h"
+#include "platform/drives.h"
 #include "platform/errors.h"
 #include "platform/winfs.h"
 
@@ -79,6 +81,16 @@ class TestLangue : public QObject {
     QCOMPARE(back.readAll(), QByteArray("$\r\n640\r\n480\r\n\r\n\r\nx\r\n"));
     ConfigEditeur c;
     QVERIFY_THROWS_EXCEPTION(IoError, c.load(win("none.ini")));
+  }
+
+  void driveKinds() {
+    setDriveTable(DriveTable::fromSetting("C=/;D=/srv/cd:cd;N=/mnt/n:net;R=/media/usb:unknown"));
+    QCOMPARE(TypeLecteur('C'), QString("Disque Dur"));
+    QCOMPARE(TypeLecteur('d'), QString("Lecteur CD"));
+    QCOMPARE(TypeLecteur('N'), QString::fromUtf8("Lecteur réseau"));
+    QCOMPARE(TypeLecteur('R'), QString("Inconnu"));
+    QCOMPARE(TypeLecteur('X'), QString("Inconnu"));
+    setDriveTable(DriveTable::fromEnvironment());
   }
 
   void editorStateStartsAsDocumented() {
