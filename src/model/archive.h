@@ -1,0 +1,69 @@
+#pragma once
+// The page picture archive <page>.cds of a published presentation: the
+// pictures of one page back to back, each under its element's drive-less
+// media path.  An entry is a 250-byte key field (text and NUL), an 11-byte
+// size field (decimal digits and NUL) and the file's bytes.  No header, no
+// index: the player reads it sequentially, in the order the pages play.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <memory>
+
+class TableLangue;
+
+namespace cds {
+constexpr int KeyField = 250;
+constexpr int SizeField = 11;
+constexpr int HeaderSize = KeyField + SizeField;
+}  // namespace cds
+
+// The archive being written.
+class FichierCds {
+ public:
+  // Creates the archive, or empties it when it exists.  Raises IoError.
+  void create(const QString& winPath);
+  void close();
+  bool isOpen() const { return file_ != nullptr; }
+  const QString& path() const { return path_; }
+
+  // Appends one entry: the whole file at source under key (the element's Nom).
+  // Raises IoError when the source cannot be read or the archive written.
+  void EnvoiPageCds(const QString& source, const QString& key);
+
+ private:
+  std::unique_ptr<QFile> file_;
+  QString path_;
+};
+
+// The reader the player uses.  The read position carries over from one
+// lookup to the next, so the pictures of a page playing in order are found
+// one step after the other.  Every size is checked against what the file
+// still holds: an entry that does not fit ends the archive there.
+class ArchiveImages {
+ public:
+  // Opens the archive at position 0.  Raises IoError.
+  void open(const QString& winPath);
+  void close();
+  bool isOpen() const { return file_ != nullptr; }
+  qint64 position() const { return pos_; }
+
+  // Looks the key up from the current position, wrapping once to the start.
+  // Found: the position is at the entry's size field.
+  bool find(const QString& key);
+  // The same; a key not in the archive shows the player's text 41.
+  bool Cherche(const QString& key, const TableLangue& langue);
+  // After a successful lookup: the entry's bytes, leaving the position at the
+  // next entry.  An entry that does not fit in the file raises IoError.
+  QByteArray LitImage();
+
+ private:
+  // Reads the size field at pos_ and leaves pos_ after it; -1 when the field is
+  // missing, is no number, or names more bytes than the file has left.
+  qint64 readSize();
+  bool readAt(qint64 at, char* into, qint64 n);
+
+  std::unique_ptr<QFile> file_;
+  QString path_;
+  qint64 size_ = 0;
+  qint64 pos_ = 0;
+};
