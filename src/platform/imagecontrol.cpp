@@ -1,0 +1,74 @@
+#include "platform/imagecontrol.h"
+
+#include <QPainter>
+
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
+
+void ImageControl::setPicture(const QImage& bitmap) {
+  picture_ = bitmap.isNull() ? QImage() : bitmap.convertToFormat(QImage::Format_RGB32);
+  update();
+}
+
+void ImageControl::clearPicture() {
+  picture_ = QImage();
+  update();
+}
+
+QImage& ImageControl::canvas() {
+  if (picture_.isNull()) {
+    picture_ = QImage(std::max(width(), 0), std::max(height(), 0), QImage::Format_RGB32);
+    picture_.fill(Qt::white);
+  }
+  update();
+  return picture_;
+}
+
+void ImageControl::setStretch(bool on) {
+  stretch_ = on;
+  update();
+}
+
+void ImageControl::setTransparent(bool on) {
+  transparent_ = on;
+  update();
+}
+
+void ImageControl::setTransparentColour(std::optional<WinColour> colour) {
+  transparentColour_ = colour;
+  update();
+}
+
+std::optional<QRgb> ImageControl::keyColour() const {
+  if (!transparent_ || picture_.isNull() || picture_.width() == 0 || picture_.height() == 0)
+    return std::nullopt;
+  if (!transparentColour_) return picture_.pixel(0, picture_.height() - 1) | 0xFF000000u;
+  if (*transparentColour_ == kColourNone) return std::nullopt;
+  return toQRgb(*transparentColour_);
+}
+
+QImage ImageControl::rendered() const {
+  QImage out(std::max(width(), 0), std::max(height(), 0), QImage::Format_ARGB32);
+  out.fill(Qt::transparent);
+  if (picture_.isNull() || out.isNull()) return out;
+  QImage source = picture_.convertToFormat(QImage::Format_ARGB32);
+  if (auto key = keyColour()) {
+    const QRgb k = *key & 0xFFFFFF;
+    for (int y = 0; y < source.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(source.scanLine(y));
+      for (int x = 0; x < source.width(); ++x)
+        if ((line[x] & 0xFFFFFF) == k) line[x] = 0;
+    }
+  }
+  QPainter p(&out);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  if (stretch_)
+    p.drawImage(QRect(0, 0, out.width(), out.height()), source);  // nearest pixel, as the control stretched
+  else
+    p.drawImage(0, 0, source);
+  return out;
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, rendered());
+}
