@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <optional>
 
@@ -144,3 +145,10 @@ const DriveTable& driveTable() {
 }
 
 void setDriveTable(const DriveTable& table) { currentTable() = table; }
+
+bool driveReady(QChar letter) {
+  const Drive* d = driveTable().find(letter);
+  if (!d) return false;
+  const QFileInfo root(d->root);
+  return root.isDir() && root.isReadable() && root.isExecutable();
+}

@@ -42,3 +42,6 @@ class DriveTable {
 // The process's drive table, read from the environment on first use.
 const DriveTable& driveTable();
 void setDriveTable(const DriveTable& table);
+// A drive is ready when it is in the table and its root folder can be read
+// (what a CD drive without a disc, or an unmounted share, cannot).
+bool driveReady(QChar letter);

@@ -190,3 +190,5 @@ void ScriptedUi::setBusy(bool busy) {
   busyDepth += busy ? 1 : -1;
   if (busy) ++busyCount;
 }
+
+void Ui::beep() { QApplication::beep(); }

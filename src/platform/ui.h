@@ -51,6 +51,8 @@ class Ui {
   // Hourglass cursor on and off (nested calls count).
   virtual void setBusy(bool busy) = 0;
   virtual QSize screenSize() = 0;
+  // The system's warning sound.
+  virtual void beep();
 };
 
 Ui& ui();
@@ -112,4 +114,6 @@ class ScriptedUi : public Ui {
   std::optional<QString> folderDialog(const QString& title, const QString& initialFolder) override;
   void setBusy(bool busy) override;
   QSize screenSize() override { return screen; }
+  int beeps = 0;
+  void beep() override { ++beeps; }
 };

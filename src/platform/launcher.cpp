@@ -1,0 +1,177 @@
+#include "platform/launcher.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "platform/winfs.h"
+
+namespace {
+
+class DesktopLauncher : public Launcher {
+ public:
+  bool startDetached(const QString& hostProgram, const QStringList& arguments,
+                     const QString& workingFolder) override {
+    return QProcess::startDetached(hostProgram, arguments, workingFolder);
+  }
+  bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+};
+
+DesktopLauncher& desktop() {
+  static DesktopLauncher d;
+  return d;
+}
+
+Launcher*& current() {
+  static Launcher* l = nullptr;
+  return l;
+}
+
+bool isBlank(QChar c) { return c == ' ' || c == '\t'; }
+
+bool isExecutableFile(const QString& host) {
+  const QFileInfo info(host);
+  return info.isFile() && info.isExecutable();
+}
+
+// The program word: up to the closing quote when quoted, else up to a blank;
+// backslashes are part of the name (a folder path may end with one).
+QString takeProgramWord(const QString& line, int& i) {
+  QString word;
+  if (i < line.size() && line[i] == '"') {
+    ++i;
+    while (i < line.size() && line[i] != '"') word.append(line[i++]);
+    if (i < line.size()) ++i;
+  } else {
+    while (i < line.size() && !isBlank(line[i])) word.append(line[i++]);
+  }
+  return word;
+}
+
+QStringList splitArguments(const QString& line, int i) {
+  QStringList out;
+  while (true) {
+    while (i < line.size() && isBlank(line[i])) ++i;
+    if (i >= line.size()) break;
+    QString arg;
+    bool quoted = false;
+    while (i < line.size() && (quoted || !isBlank(line[i]))) {
+      if (line[i] == '\\') {
+        int slashes = 0;
+        while (i < line.size() && line[i] == '\\') {
+          ++slashes;
+          ++i;
+        }
+        if (i < line.size() && line[i] == '"') {
+          arg.append(QString(slashes / 2, '\\'));
+          if (slashes % 2 == 1) {
+            arg.append('"');
+            ++i;
+          }
+        } else {
+          arg.append(QString(slashes, '\\'));
+        }
+      } else if (line[i] == '"') {
+        // Inside quotes a doubled quote is one literal quote.
+        if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+          arg.append('"');
+          i += 2;
+        } else {
+          quoted = !quoted;
+          ++i;
+        }
+      } else {
+        arg.append(line[i++]);
+      }
+    }
+    out.append(arg);
+  }
+  return out;
+}
+
+}  // namespace
+
+Launcher& launcher() { return current() ? *current() : desktop(); }
+
+void setLauncher(Launcher* implementation) { current() = implementation; }
+
+QStringList splitCommandLine(const QString& commandLine) {
+  int i = 0;
+  while (i < commandLine.size() && isBlank(commandLine[i])) ++i;
+  if (i >= commandLine.size()) return {};
+  QStringList out{takeProgramWord(commandLine, i)};
+  out += splitArguments(commandLine, i);
+  return out;
+}
+
+QString programHostPath(const QString& winProgram) {
+  if (winProgram.isEmpty()) return QString();
+  // The name as given, then without the ".exe" Linux programs do not have.
+  const QStringList names{winProgram, withoutExe(winProgram)};
+  const bool bare = !winProgram.contains('\\') && !winProgram.contains('/') && !winProgram.contains(':');
+  if (!bare) {
+    for (const QString& name : names)
+      if (const QString host = winfs::toHost(name); isExecutableFile(host)) return host;
+    return QString();
+  }
+  // A bare name: our own folder first, never the current one (which may be a
+  // folder of someone else's files), then the search path.
+  for (const QString& name : names)
+    if (const QString host = winfs::toHost(winfs::join(programFolder(), name)); isExecutableFile(host)) return host;
+  for (const QString& name : names)
+    if (const QString found = QStandardPaths::findExecutable(name); !found.isEmpty()) return found;
+  return QString();
+}
+
+bool startProgram(const QString& winProgram, const QStringList& arguments, const QString& winWorkingFolder) {
+  const QString host = programHostPath(winProgram);
+  if (host.isEmpty()) return false;
+  const QString folder = winWorkingFolder.isEmpty() ? QString() : winfs::toHost(winWorkingFolder);
+  return launcher().startDetached(host, arguments, folder);
+}
+
+bool winExec(const QString& commandLine) {
+  int i = 0;
+  while (i < commandLine.size() && isBlank(commandLine[i])) ++i;
+  if (i >= commandLine.size()) return false;
+  if (commandLine[i] != '"') {
+    // Unquoted: the longest run of words that names a program, like Windows.
+    QList<int> ends;
+    for (int j = i; j <= commandLine.size(); ++j)
+      if (j == commandLine.size() || isBlank(commandLine[j])) ends.append(j);
+    for (int k = int(ends.size()) - 1; k > 0; --k) {
+      const QString candidate = commandLine.mid(i, ends[k] - i);
+      if (!programHostPath(candidate).isEmpty())
+        return startProgram(candidate, splitArguments(commandLine, ends[k]));
+    }
+  }
+  const QString program = takeProgramWord(commandLine, i);
+  return startProgram(program, splitArguments(commandLine, i));
+}
+
+bool shellOpen(const QString& winPathOrUrl) {
+  const QUrl url(winPathOrUrl);
+  const bool web = url.isValid() && url.scheme().size() > 1 && !url.isLocalFile();
+  if (web) return launcher().openUrl(url);
+  const QString host = winfs::toHost(winPathOrUrl);
+  if (host.isEmpty() || !QFileInfo::exists(host)) return false;
+  return launcher().openUrl(QUrl::fromLocalFile(host));
+}
+
+RecordingLauncher::RecordingLauncher() { setLauncher(this); }
+
+RecordingLauncher::~RecordingLauncher() {
+  if (&launcher() == this) setLauncher(nullptr);
+}
+
+bool RecordingLauncher::startDetached(const QString& hostProgram, const QStringList& arguments,
+                                      const QString& workingFolder) {
+  started.append({hostProgram, arguments, workingFolder});
+  return result;
+}
+
+bool RecordingLauncher::openUrl(const QUrl& url) {
+  opened.append(url);
+  return result;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Starting programs and opening documents.  A program is started detached
+// with an argument list, never through a shell, so nothing in a file name can
+// change what runs.  A command line in the Windows form ("WinExec") is split
+// by the Windows quoting rules first; a document or a web page ("ShellExecute")
+// goes to the desktop's default application.  Tests install RecordingLauncher,
+// which records the requests instead of starting anything.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class Launcher {
+ public:
+  virtual ~Launcher() = default;
+  // Starts a host program detached; workingFolder (host) empty means ours.
+  // False when it could not be started.
+  virtual bool startDetached(const QString& hostProgram, const QStringList& arguments,
+                             const QString& workingFolder) = 0;
+  // Opens a file or a web address with the desktop's default application.
+  virtual bool openUrl(const QUrl& url) = 0;
+};
+
+Launcher& launcher();
+// Installs the implementation used from now on (not owned); nullptr restores the desktop one.
+void setLauncher(Launcher* implementation);
+
+// Splits a command line as Windows programs do: blanks separate arguments,
+// double quotes group them, backslashes escape a quote only in front of one,
+// and the program name (the first word) is taken without escapes.
+QStringList splitCommandLine(const QString& commandLine);
+
+// Host path of a program named in Windows form: the path is mapped and a
+// ".exe" the host program does not have is dropped.  A bare name is looked for
+// in the program folder, then on the search path.  Empty when not found.
+QString programHostPath(const QString& winProgram);
+
+// Starts a program given in Windows form with its arguments, detached;
+// winWorkingFolder empty means the current folder.  False when it did not start.
+bool startProgram(const QString& winProgram, const QStringList& arguments,
+                  const QString& winWorkingFolder = QString());
+
+// Runs a Windows command line: split, the program mapped, started detached.
+// An unquoted program path with blanks is taken as long as it names a file,
+// as Windows does ("C:\Program Files\x.exe arg").
+bool winExec(const QString& commandLine);
+
+// Opens a document (Windows path) or a web address with the default application.
+bool shellOpen(const QString& winPathOrUrl);
+
+// The test stand-in: installs itself, records every request and answers with result.
+class RecordingLauncher : public Launcher {
+ public:
+  struct Start {
+    QString program;  // host path
+    QStringList arguments;
+    QString workingFolder;  // host path, empty for the current folder
+  };
+
+  RecordingLauncher();
+  ~RecordingLauncher() override;
+  RecordingLauncher(const RecordingLauncher&) = delete;
+  RecordingLauncher& operator=(const RecordingLauncher&) = delete;
+
+  bool result = true;
+  QList<Start> started;
+  QList<QUrl> opened;
+
+  bool startDetached(const QString& hostProgram, const QStringList& arguments,
+                     const QString& workingFolder) override;
+  bool openUrl(const QUrl& url) override;
+};
