@@ -1,0 +1,242 @@
+#include "media/animationeffects.h"
+
+#include <algorithm>
+
+#include "media/transition.h"
+#include "model/langue.h"
+#include "platform/numeric.h"
+#include "platform/windowtimer.h"
+
+bool EstFiltreTransparent(const QString& filtre, const TableLangue& langue) {
+  return filtre == langue.Traduction(201) || filtre == langue.Traduction(202) || filtre == langue.Traduction(203);
+}
+
+int IntervalleAnimation(int vitesse) { return 3000 / std::max(vitesse, 1); }
+
+namespace {
+
+// No tick may arrive while a frame is fetched and copied.
+class TimerPause {
+ public:
+  explicit TimerPause(WindowTimer* timer) : timer_(timer) {
+    if (timer_) timer_->setEnabled(false);
+  }
+  ~TimerPause() {
+    if (timer_) timer_->setEnabled(true);
+  }
+  TimerPause(const TimerPause&) = delete;
+  TimerPause& operator=(const TimerPause&) = delete;
+
+ private:
+  WindowTimer* timer_;
+};
+
+// The picture under a rectangle of the page (black where it leaves the page).
+QImage pageUnder(const QImage& page, QRect r) {
+  QImage copy = page.copy(r);
+  return copy.depth() == 32 ? copy : copy.convertToFormat(QImage::Format_RGB32);
+}
+
+// A work picture onto the page at r, clipped to the page.
+void paste(QImage& page, const QImage& picture, QRect r) {
+  if (picture.isNull()) return;
+  if (page.depth() != 32) page = page.convertToFormat(QImage::Format_RGB32);
+  const QImage src = picture.depth() == 32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+  const QRect area = r.intersected(page.rect()).intersected(QRect(r.topLeft(), src.size()));
+  const quint32 alpha = page.hasAlphaChannel() ? 0 : 0xFF000000u;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y - r.top()));
+    auto* out = reinterpret_cast<QRgb*>(page.scanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) out[x] = in[x - r.left()] | alpha;
+  }
+}
+
+int lastFrame(const ImageList* list) { return list ? list->count() - 1 : -1; }
+
+// Next frame index, to 0 after the last one; true when it wrapped.
+bool advance(int& index, const ImageList* list) {
+  const int count = list ? list->count() : 0;
+  if (index + 1 >= count) {
+    index = 0;
+    return true;
+  }
+  ++index;
+  return false;
+}
+
+// Frame index drawn over base (whose size is the element's), with the list's style.
+QImage withFrame(QImage base, const ImageList* list, int index) {
+  if (list && index >= 0 && index < list->count()) list->draw(base, 0, 0, index);
+  return base;
+}
+
+// Editor: a frame onto the page at r; the frame bitmap starts as the page under it.
+void drawFrame(QImage& page, QRect r, const ImageList* list, int index) {
+  paste(page, withFrame(pageUnder(page, r), list, index), r);
+}
+
+// Editor end of 259 and 260: the end mode's frame on the page and on the element's picture.
+void endCharacterEditor(EtatTransition& etat, EtatAnimation& anim, const AnimationFrame& f, QImage* elementPicture) {
+  const ImageList* list = anim.ListeImagesAnim.get();
+  if (f.ParamEffet == FinPremiereImage) anim.ImageAnim = 0;
+  if (f.ParamEffet == FinDerniereImage) anim.ImageAnim = lastFrame(list);
+  if (f.ParamEffet == FinPremiereImage || f.ParamEffet == FinDerniereImage) {
+    drawFrame(f.page, f.rect, list, anim.ImageAnim);
+    if (elementPicture && !elementPicture->isNull()) {
+      const QRect own(0, 0, f.rect.width(), f.rect.height());
+      paste(*elementPicture, withFrame(pageUnder(*elementPicture, own), list, anim.ImageAnim), own);
+    }
+  }
+  anim.ListeImagesAnim.reset();
+  etat.FinEffet = true;
+}
+
+}  // namespace
+
+void EffetPersoSon(EtatTransition& etat, EtatAnimation& anim, const AnimationFrame& f, SonPersonnage& son,
+                   QImage* elementPicture) {
+  TimerPause pause(f.timer);
+  if (son.isPlaying && son.isPlaying()) {
+    advance(anim.ImageAnim, anim.ListeImagesAnim.get());
+    drawFrame(f.page, f.rect, anim.ListeImagesAnim.get(), anim.ImageAnim);
+    return;
+  }
+  endCharacterEditor(etat, anim, f, elementPicture);
+  if (son.close) son.close();
+}
+
+void EffetPersoRepete(EtatTransition& etat, EtatAnimation& anim, const AnimationFrame& f, QImage* elementPicture) {
+  TimerPause pause(f.timer);
+  if (advance(anim.ImageAnim, anim.ListeImagesAnim.get())) ++anim.CompteurPerso;
+  if (anim.CompteurPerso >= anim.RepetitionsPerso) {
+    endCharacterEditor(etat, anim, f, elementPicture);
+    return;
+  }
+  drawFrame(f.page, f.rect, anim.ListeImagesAnim.get(), anim.ImageAnim);
+}
+
+void EffetAnimation(EtatTransition& etat, EtatAnimation& anim, const AnimationFrame& f) {
+  TimerPause pause(f.timer);
+  // A damaged file may hold 0 steps: count it as one.
+  const int segments = std::max(anim.SegmentsAnim, 1);
+  const int dx = divTrunc(anim.ArriveeX - f.rect.left(), segments);
+  const int dy = divTrunc(anim.ArriveeY - f.rect.top(), segments);
+  const auto position = [&](int k) { return QRect(f.rect.left() + k * dx, f.rect.top() + k * dy, f.rect.width(), f.rect.height()); };
+  ImageList* list = anim.ListeImagesAnim.get();
+  if (list) list->setDrawingStyle(anim.FiltreTransparent ? DrawingStyle::Transparent : DrawingStyle::Normal);
+
+  if (anim.SegmentAnim < segments) {
+    if (anim.SegmentAnim > 0) paste(f.page, anim.FondAnim, position(anim.SegmentAnim - 1));
+    const QRect at = position(anim.SegmentAnim);
+    anim.FondAnim = pageUnder(f.page, at);
+    drawFrame(f.page, at, list, anim.ImageAnim);
+    advance(anim.ImageAnim, list);
+    ++anim.SegmentAnim;
+    return;
+  }
+  paste(f.page, anim.FondAnim, position(anim.SegmentAnim - 1));
+  if (f.ParamEffet == FinPremiereImage) anim.ImageAnim = 0;
+  if (f.ParamEffet == FinDerniereImage) anim.ImageAnim = lastFrame(list);
+  if (f.ParamEffet != FinSansImage) drawFrame(f.page, position(anim.SegmentAnim), list, anim.ImageAnim);
+  anim.ListeImagesAnim.reset();
+  etat.FinEffet = true;
+}
+
+namespace {
+
+// Player: the work bitmap starts as the page the character stands on when
+// the frames are transparent, so the previous frame does not show through.
+QImage playerBase(const QImage& page, const EtatAnimation& anim, QRect r) {
+  if (anim.FiltreTransparent && anim.FondAnim.size() == r.size()) return anim.FondAnim.convertToFormat(QImage::Format_RGB32);
+  return pageUnder(page, r);
+}
+
+void prepareList(const EtatAnimation& anim, PlayerAnimation& player) {
+  if (player.frames && anim.FiltreTransparent) player.frames->setDrawingStyle(DrawingStyle::Transparent);
+}
+
+void finishPlayer(EtatTransition& etat, EtatAnimation& anim, PlayerAnimation& player) {
+  if (player.release) player.release();
+  anim.FondAnim = QImage();
+  etat.FinEffet = true;
+}
+
+void endCharacterPlayer(EtatTransition& etat, EtatAnimation& anim, const AnimationFrame& f, PlayerAnimation& player) {
+  const int mode = f.ParamEffet;
+  if (mode >= FinPremiereImage && mode <= FinSansImage) {
+    if (mode == FinPremiereImage) anim.ImageAnim = 0;
+    if (mode == FinDerniereImage) anim.ImageAnim = lastFrame(player.frames);
+    QImage work = (anim.FiltreTransparent || mode == FinSansImage) && anim.FondAnim.size() == f.rect.size()
+                      ? anim.FondAnim.convertToFormat(QImage::Format_RGB32)
+                      : pageUnder(f.page, f.rect);
+    if (mode != FinSansImage) work = withFrame(work, player.frames, anim.ImageAnim);
+    paste(f.page, work, f.rect);
+    if (player.InsereFond && player.insereFinDansFond) player.insereFinDansFond(work, f.rect);
+  } else if (player.InsereFond && player.insereDansFond) {
+    player.insereDansFond();
+  }
+  finishPlayer(etat, anim, player);
+}
+
+}  // namespace
+
+void EffetPersoSonJoueur(EtatTransition& etat, EtatAnimation& anim, const AnimationFrame& f, PlayerAnimation& player) {
+  TimerPause pause(f.timer);
+  prepareList(anim, player);
+  if (player.soundPlaying && player.soundPlaying()) {
+    paste(f.page, withFrame(playerBase(f.page, anim, f.rect), player.frames, anim.ImageAnim), f.rect);
+    advance(anim.ImageAnim, player.frames);
+    return;
+  }
+  endCharacterPlayer(etat, anim, f, player);
+}
+
+void EffetPersoRepeteJoueur(EtatTransition& etat, EtatAnimation& anim, const AnimationFrame& f,
+                            PlayerAnimation& player) {
+  TimerPause pause(f.timer);
+  prepareList(anim, player);
+  if (anim.CompteurPerso < anim.RepetitionsPerso) {
+    paste(f.page, withFrame(playerBase(f.page, anim, f.rect), player.frames, anim.ImageAnim), f.rect);
+    if (advance(anim.ImageAnim, player.frames)) ++anim.CompteurPerso;
+    return;
+  }
+  endCharacterPlayer(etat, anim, f, player);
+}
+
+void EffetAnimationJoueur(EtatTransition& etat, EtatAnimation& anim, const AnimationFrame& f, PlayerAnimation& player) {
+  TimerPause pause(f.timer);
+  prepareList(anim, player);
+  const int segments = std::max(anim.SegmentsAnim, 1);
+  const double dx = double(anim.ArriveeX - f.rect.left()) / segments;
+  const double dy = double(anim.ArriveeY - f.rect.top()) / segments;
+  const auto position = [&](int k) {
+    return QRect(f.rect.left() + roundHalfEven(k * dx), f.rect.top() + roundHalfEven(k * dy), f.rect.width(),
+                 f.rect.height());
+  };
+  const auto moved = [&](QRect at) {
+    if (player.zoneMoved) player.zoneMoved(at.left(), at.top());
+  };
+
+  if (anim.SegmentAnim <= segments) {
+    if (anim.SegmentAnim > 0) paste(f.page, anim.FondAnim, position(anim.SegmentAnim - 1));
+    const QRect at = position(anim.SegmentAnim);
+    anim.FondAnim = pageUnder(f.page, at);
+    paste(f.page, withFrame(anim.FondAnim, player.frames, anim.ImageAnim), at);
+    moved(at);
+    advance(anim.ImageAnim, player.frames);
+    ++anim.SegmentAnim;
+    return;
+  }
+  paste(f.page, anim.FondAnim, position(anim.SegmentAnim - 1));
+  const int mode = f.ParamEffet;
+  if (mode == FinPremiereImage) anim.ImageAnim = 0;
+  else if (mode == FinDerniereImage) anim.ImageAnim = lastFrame(player.frames);
+  else if (mode == FinSansImage) advance(anim.ImageAnim, player.frames);
+  const QRect arrival(anim.ArriveeX, anim.ArriveeY, f.rect.width(), f.rect.height());
+  QImage work = pageUnder(f.page, arrival);
+  if (mode != FinSansImage) work = withFrame(work, player.frames, anim.ImageAnim);
+  paste(f.page, work, arrival);
+  moved(arrival);
+  if (player.InsereFond && player.insereFinDansFond) player.insereFinDansFond(work, arrival);
+  finishPlayer(etat, anim, player);
+}

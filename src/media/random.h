@@ -1,0 +1,23 @@
+#pragma once
+// The program's pseudo-random generator, one per program, passed to whatever
+// draws random numbers.  Random(n) gives 0 <= r < n (0 for n <= 0);
+// Randomize() reseeds from the clock, or from the clock a test installs.
+#include <QtGlobal>
+#include <functional>
+
+class RandomGenerator {
+ public:
+  RandomGenerator();
+
+  int Random(int n);
+  void Randomize() { seed_ = clock_(); }
+
+  void setSeed(quint32 seed) { seed_ = seed; }
+  quint32 seed() const { return seed_; }
+  // Where Randomize() takes its seed from; tests install a fixed one.
+  void setClock(std::function<quint32()> clock) { clock_ = std::move(clock); }
+
+ private:
+  quint32 seed_ = 0;
+  std::function<quint32()> clock_;
+};

@@ -1,0 +1,99 @@
+#pragma once
+// The transition frame protocol shared by every effect: the progress cells,
+// the three frame schedules and the drawing of regions onto the page.
+//
+// An effect draws one frame per call into the page picture from the element's
+// picture; the driver (editor stage or player page engine) starts the protocol,
+// calls the effect on every timer tick and ends the transition once FinEffet
+// is set.  Effects are plain functions of the state, the pictures and the
+// element's rectangle, so a test steps ticks by hand.
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <optional>
+
+class RandomGenerator;
+class WindowTimer;
+
+// The editor and the player differ only in the second phase of effect 256
+// and in the animation effects.
+enum class Flavour { Editor, Player };
+
+struct EtatTransition {
+  int ProgresEffet = 0;  // percent, not clamped
+  int PasEffet = 1;      // Vitesse div 10, at least 1
+  bool FinEffet = false;
+  int EffetCourant = 0;  // player: effect number from NumeroEffet
+  // Player: message 40 was already shown for the element being started.
+  bool Message40Affiche = false;
+  // The hourglass this protocol turned on (set once, however many ticks ask).
+  bool Sablier = false;
+};
+
+// Step for a speed: Vitesse div 10, 1 when that is 0 or less.
+int PasEffetPourVitesse(int vitesse);
+// What the driver does before enabling its timer: ProgresEffet 0, the step, FinEffet off.
+void DebutTransition(EtatTransition& etat, int vitesse);
+// The driver's timer interval for transitions (it is raised to the system's resolution).
+constexpr int kIntervalleTransitionMs = 2;
+
+// Hourglass on or off for the running protocol; repeated calls change nothing.
+void CurseurSablier(EtatTransition& etat, bool on);
+
+// Reusable work pictures of a running transition, so that effects that compose
+// the whole rectangle do not allocate on every tick.  Owned by the driver;
+// optional (effects allocate their own when none is given).
+struct TransitionBuffers {
+  QImage mask;
+};
+
+// Everything an effect tick works with besides its pictures.
+struct TransitionContext {
+  EtatTransition& etat;
+  RandomGenerator& random;
+  WindowTimer* timer = nullptr;  // the driving timer; effects that draw long switch it off meanwhile
+  Flavour flavour = Flavour::Editor;
+  TransitionBuffers* buffers = nullptr;
+};
+
+// The pictures and rectangle of one frame.  source is the element's picture at
+// its display size (SW x SH, equal to W x H in every caller); page receives the
+// frame at rect = (X, Y, W, H).  Both are best given as 32-bit pictures.
+struct TransitionFrame {
+  QImage& page;
+  const QImage& source;
+  QRect rect;
+  QSize sourceSize;
+  int ParamEffet = 0;
+};
+
+// The frame schedules: when a tick is the final one and when the step is added.
+enum class Calendrier {
+  TestFirst,        // if P > 99 final, else P += step and a partial frame
+  TestFirstAt99,    // if P >= 99 final, else P += step and a partial frame
+  StepFirst,        // P += step; final when P > 99
+  StepFirstTo100,   // P += step; final when P > 100
+};
+// One tick of a schedule: the progress of the partial frame to draw, or
+// nothing when the tick is the final one.
+std::optional<int> EtapeCalendrier(Calendrier calendrier, EtatTransition& etat);
+
+// Arithmetic of the effects: 32-bit products, quotients rounded halves to even.
+int arrondi(double value);
+int partDe(int p, int size, double divisor);  // Round(p x size / divisor)
+
+// Drawing onto the page, every region clipped to the element's rectangle
+// (and to the page).  Regions are in element coordinates.
+namespace transitiondraw {
+// Copy the region of the source in place.
+void copyRegion(const TransitionFrame& f, int x1, int y1, int x2, int y2);
+// The whole source drawn scaled into the region.
+void scaledRegion(const TransitionFrame& f, int x1, int y1, int x2, int y2);
+// The source rectangle sx1..sx2 x sy1..sy2 onto the element rectangle x1..x2 x y1..y2,
+// stretched when the sizes differ.
+void stretchRegion(const TransitionFrame& f, QRect sourceRect, QRect elementRect);
+// Copy in place or scaled, as the stretch flag says.
+void region(const TransitionFrame& f, bool scaled, int x1, int y1, int x2, int y2);
+// The whole picture onto the element's rectangle, and FinEffet.
+void finalFrame(const TransitionFrame& f, EtatTransition& etat);
+}  // namespace transitiondraw
