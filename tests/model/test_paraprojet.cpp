@@ -1,0 +1,181 @@
+// Project Properties driven offscreen: filling from the settings, the checks,
+// what OK writes and saves, and fitting the backgrounds to a new page size.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "model/etatediteur.h"
+#include "model/paraprojet.h"
+#include "model/recordfile.h"
+#include "platform/ui.h"
+#include "platform/winfs.h"
+
+namespace {
+const QString U = QStringLiteral("$");
+
+TEnregElement element(int ligne, int colonne, const QString& nom, int l, int h) {
+  TEnregElement e;
+  e.setLigne(ligne);
+  e.setColonne(colonne);
+  e.setNom(nom);
+  e.setGauche(5);
+  e.setHaut(7);
+  e.setLargeur(l);
+  e.setHauteur(h);
+  return e;
+}
+TEnregPage page(int n, const QString& title) {
+  TEnregPage p;
+  p.setNumeroPage(n);
+  p.setTitrePage(title);
+  return p;
+}
+}  // namespace
+
+class TestParaProjet : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> tmp_;
+  std::unique_ptr<EtatEditeur> etat_;
+  QString prog_, base_;
+
+ private slots:
+  void init() {
+    tmp_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", (tmp_->path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (tmp_->path() + "/config").toUtf8());
+    prog_ = winfs::fromHost(tmp_->path());
+    base_ = prog_ + "\\base";
+    winfs::makeFolder(base_);
+    winfs::makeFolder(prog_ + "\\shows");
+    winfs::writeAll(prog_ + "\\tovique", "player");
+    etat_ = std::make_unique<EtatEditeur>();
+    etat_->initialise(prog_, 640);
+    QStringList lines;
+    for (int i = 0; i < 480; ++i) lines << QStringLiteral("%1,T%1").arg(i);
+    lines[91] = "91,Untitled";
+    etat_->Langue.setLines(lines);
+    QStringList p(16, U);
+    p[1] = "640";
+    p[2] = "480";
+    p[3] = "";
+    p[14] = "07:30";
+    etat_->Projet.setLines(p);
+    etat_->CurrentProjectFile = prog_ + "\\shows\\tour.PSV";
+    etat_->ProjectBase = prog_ + "\\shows\\tour";
+    etat_->PageCourante = 0;
+  }
+
+  void activationFillsTheControls() {
+    ScriptedUi ui;
+    TFParaProjet f(*etat_);
+    f.show();
+    QCOMPARE(f.Edit1->text(), QString("640"));
+    QCOMPARE(f.Edit2->text(), QString("480"));
+    QCOMPARE(f.Edit3->text(), QString("1"));  // empty line 3
+    QVERIFY(!f.CheckBox1->isChecked());
+    QVERIFY(!f.CheckBox4->isChecked());
+    QCOMPARE(TFParaProjet::texteHeure(f.MaskEdit1), QString("07:30"));
+    QCOMPARE(TFParaProjet::texteHeure(f.MaskEdit2), TFParaProjet::kHeureVide);
+    QVERIFY(f.MaskEdit1->isHidden() && f.CheckBox4->isHidden());
+  }
+
+  void emptyFieldsKeepTheDialogOpen_data() {
+    QTest::addColumn<int>("which");
+    QTest::newRow("width") << 1;
+    QTest::newRow("height") << 2;
+    QTest::newRow("first page") << 3;
+  }
+  void emptyFieldsKeepTheDialogOpen() {
+    QFETCH(int, which);
+    ScriptedUi ui;
+    TFParaProjet f(*etat_);
+    f.show();
+    QLineEdit* e = which == 1 ? f.Edit1 : which == 2 ? f.Edit2 : f.Edit3;
+    e->clear();
+    f.OKBtn->click();
+    QCOMPARE(ui.messages(), QStringList{"T63"});
+    QCOMPARE(f.result(), 0);
+    QVERIFY(f.isVisible());
+    QCOMPARE(f.focusWidget(), e);
+    QVERIFY(!winfs::exists(base_ + "\\$inip.ini"));
+    QVERIFY(!etat_->Modifie);
+  }
+
+  void okWritesAndSavesTheLines() {
+    ScriptedUi ui;
+    winfs::writeAll(etat_->ProjectBase + ".ini", "old");
+    TFParaProjet f(*etat_);
+    f.show();
+    f.Edit1->setText("800");
+    f.Edit3->setText("4");
+    f.CheckBox1->setChecked(true);
+    f.MaskEdit1->clear();
+    f.MaskEdit2->setText("19:45");
+    f.OKBtn->click();
+    QCOMPARE(f.result(), 6);
+    const QStringList l = etat_->Projet.lines();
+    QCOMPARE(l[1], QString("800"));
+    QCOMPARE(l[3], QString("4"));
+    QCOMPARE(l[10], QString("oui"));
+    QCOMPARE(l[13], U);
+    QCOMPARE(l[14], U);
+    QCOMPARE(l[15], QString("19:45"));
+    QVERIFY(etat_->Modifie);
+    QCOMPARE(etat_->LargeurPage, 800);
+    QCOMPARE(winfs::readLines(base_ + "\\$inip.ini"), l);
+    QCOMPARE(winfs::readLines(etat_->ProjectBase + ".ini"), l);
+    // The closing time installs a start at log-on, after the author agreed.
+    QVERIFY(ui.messages().contains("T468"));
+  }
+
+  void aWidthThatIsNoNumberSavesNothing() {
+    ScriptedUi ui;
+    TFParaProjet f(*etat_);
+    f.show();
+    f.Edit1->setText("wide");
+    f.OKBtn->click();
+    QCOMPARE(ui.shown.size(), 1);
+    QCOMPARE(ui.shown[0].what, ScriptedUi::Shown::Error);
+    QCOMPARE(f.result(), 0);
+    QVERIFY(!winfs::exists(base_ + "\\$inip.ini"));
+    QCOMPARE(etat_->LargeurPage, 640);
+  }
+
+  void aNewHeightFitsEveryBackground() {
+    ScriptedUi ui;
+    writeRecords<TEnregPage>(base_ + "\\PAGES.TAE", {page(1, "one"), page(2, " "), page(3, "three")});
+    const std::vector<TEnregElement> one{element(3, 1, "\\f.jpg", 640, 480), element(4, 1, "\\p.jpg", 50, 60),
+                                         element(3, 2, "\\g.jpg", 10, 10)};
+    writeRecords<TEnregElement>(base_ + "\\1.jou", one);
+    writeRecords<TEnregElement>(base_ + "\\2.jou", {element(3, 1, "\\x.jpg", 1, 1)});  // deleted page
+    writeRecords<TEnregElement>(base_ + "\\3.jou", {element(30, 1, "text", 9, 9)});    // no background
+    winfs::writeAll(base_ + "\\3.act", "untouched");
+    etat_->PageCourante = 1;
+    TFParaProjet f(*etat_);
+    f.show();
+    f.Edit2->setText("600");
+    f.OKBtn->click();
+    QCOMPARE(f.result(), 6);
+    QVERIFY(ui.messages().endsWith("T65"));
+    const auto got = readRecords<TEnregElement>(base_ + "\\1.jou");
+    QCOMPARE(got.size(), size_t(3));
+    QCOMPARE(got[0].Largeur(), 640);
+    QCOMPARE(got[0].Hauteur(), 600);
+    QCOMPARE(got[0].Gauche(), 5);
+    QCOMPARE(got[0].Haut(), 7);
+    QCOMPARE(got[1].Hauteur(), 60);
+    QCOMPARE(got[2].Largeur(), 640);
+    QCOMPARE(got[2].Hauteur(), 600);
+    QCOMPARE(winfs::readAll(base_ + "\\1.act"), winfs::readAll(base_ + "\\1.jou"));
+    QCOMPARE(readRecords<TEnregElement>(base_ + "\\2.jou")[0].Hauteur(), 1);
+    QCOMPARE(winfs::readAll(base_ + "\\3.act"), QByteArray("untouched"));
+    QVERIFY(etat_->FichierAct.isOpen());
+    QVERIFY(etat_->TablePages.isOpen());
+  }
+};
+
+QTEST_MAIN(TestParaProjet)
+#include "test_paraprojet.moc"
