@@ -1,0 +1,15 @@
+#pragma once
+// Picture effects (texts 204..216) and transparent colours (texts 201..203).
+#include <QString>
+
+#include "platform/imagecontrol.h"
+
+class TableLangue;
+
+// Blends the picture 50 % (or 25 %) with the filter's colour through an image
+// list, or inverts it (text 216); any other text leaves it unchanged.
+void EffetImage(const QString& filter, ImageControl& image, const TableLangue& texts);
+// White (201), black (202) or the bottom-left pixel (203) becomes the
+// transparent colour and the image transparent; anything else makes it opaque.
+void AppliqueTransparence(ImageControl& image, const QString& filter, const TableLangue& texts,
+                          WinColour& CouleurTransparente);
