@@ -1,0 +1,152 @@
+#include "player/document.h"
+
+#include <QCoreApplication>
+#include <cstring>
+#include <map>
+
+#include "model/langue.h"
+#include "model/messageboxes.h"
+#include "model/records.h"
+#include "model/settings.h"
+#include "platform/errors.h"
+#include "platform/numeric.h"
+#include "platform/singleinstance.h"
+#include "platform/ui.h"
+#include "platform/winfs.h"
+#include "player/etatlecteur.h"
+#include "player/lignecommande.h"
+
+namespace {
+
+const QString kLangue = QStringLiteral("rlang.asc");
+
+// The line as an integer; a settings file written by hand may hold anything.
+int lineAsInt(const ParamProjet& p, int line, int fallback) {
+  return strToIntDef(p.line(line).trimmed(), fallback);
+}
+
+// Where the document is when the command line names none.
+QString documentBesideProgram(EtatLecteur& etat) {
+  const QString name = withoutExe(etat.NomProgramme);
+  const QString dir = etat.DossierProgramme;
+  const QString twp = winfs::join(dir, name + ".TWP");
+  if (winfs::fileExists(twp)) return twp;
+  const QString ini = winfs::join(dir, name + ".INI");
+  if (winfs::fileExists(ini)) {
+    ParamProjet p;
+    p.load(ini);
+    const QString named = p.line(ParamLigne::FichierDonnees).trimmed();
+    if (!named.isEmpty() && winfs::fileExists(named)) return named;
+  }
+  FileDialogRequest req;
+  req.mode = FileDialogRequest::Open;
+  req.filter = QStringLiteral("OSV  File|*.OSV");
+  const QString exemples = winfs::join(dir, QStringLiteral("exemples"));
+  if (winfs::folderExists(exemples)) req.initialFolder = exemples;
+  const std::optional<QString> chosen = ui().fileDialog(req);
+  return chosen ? *chosen : QString();
+}
+
+}  // namespace
+
+QString settingsFileOf(const QString& document) { return document.left(document.size() - 4) + ".INI"; }
+
+QString makePrivateScratch(const QString& programFolder) {
+  const QString runtime = winfs::fromHost(SingleInstance::runtimeFolder());
+  if (runtime.isEmpty()) throw IoError(QStringLiteral("No drive holds the runtime folder \"%1\".").arg(SingleInstance::runtimeFolder()));
+  const QString stem = QStringLiteral("tovique-%1").arg(QCoreApplication::applicationPid());
+  QString root = winfs::join(runtime, stem);
+  for (int n = 1; winfs::exists(root); ++n) root = winfs::join(runtime, stem + '-' + QString::number(n));
+  winfs::makeFolder(winfs::join(root, QStringLiteral("base")));
+  const QString table = winfs::join(programFolder, kLangue);
+  if (winfs::fileExists(table)) winfs::copyFile(table, winfs::join(root, kLangue));
+  return root;
+}
+
+void removePrivateScratch(EtatLecteur& etat) {
+  if (etat.DossierPrive.isEmpty()) return;
+  const QString base = winfs::join(etat.DossierPrive, QStringLiteral("base"));
+  if (winfs::folderExists(base)) {
+    for (const QString& f : winfs::list(base)) winfs::tryRemoveFile(winfs::join(base, f));
+    winfs::tryRemoveFolder(base);
+  }
+  winfs::tryRemoveFile(winfs::join(etat.DossierPrive, kLangue));
+  winfs::tryRemoveFolder(etat.DossierPrive);
+  etat.DossierPrive.clear();
+}
+
+bool SplitPages(const QString& dataFile, const QString& baseFolder, const TableLangue& langue) {
+  if (!winfs::fileExists(dataFile)) {
+    MessageOk(dataFile + ' ' + langue.Traduction(3));
+    return false;
+  }
+  const QByteArray bytes = winfs::readAll(dataFile);
+  constexpr int size = TEnregElementPaque::Size;
+  const qsizetype count = bytes.size() / size;  // record slots, record 0 included
+  if (count < 2) {
+    MessageOk(langue.Traduction(18));
+    return false;
+  }
+  // Each page's records come in one run; a page met again later starts its file anew.
+  QByteArray out;
+  int page = 0;
+  bool inHand = false;
+  auto flush = [&] {
+    if (inHand) winfs::writeAll(winfs::join(baseFolder, QString::number(page) + ".Jou"), out);
+  };
+  for (qsizetype i = 1; i < count; ++i) {
+    TEnregElementPaque p;
+    std::memcpy(p.data(), bytes.constData() + i * size, size);
+    if (p.Ligne() == 0 || p.Nom().isEmpty()) continue;
+    if (!inHand || p.Page() != page) {
+      flush();
+      page = p.Page();
+      inHand = true;
+      out = QByteArray(TEnregElement::Size, '\0');
+    }
+    TEnregElement e;
+    depaqueteElement(p, e);
+    out.append(e.data(), TEnregElement::Size);
+  }
+  flush();
+  return true;
+}
+
+void OpenDocument(EtatLecteur& etat) {
+  etat.PageCourante = 1;
+  const LigneCommande ligne = analyseLigneCommande(etat.Arguments);
+  QString document = ligne.document.isEmpty() ? documentBesideProgram(etat) : cheminDocumentWindows(ligne.document);
+  if (document.isEmpty()) {
+    etat.CheminDocument.clear();
+    etat.Terminer = true;
+    return;
+  }
+  // A private root for this run, made before anything is read: the player
+  // never plays from a folder that anyone else uses, not even when the import fails.
+  etat.DossierPrive = makePrivateScratch(etat.DossierProgramme);
+  etat.DossierRacine = etat.DossierPrive;
+  etat.CheminDocument = document;
+  const QString ini = settingsFileOf(document);
+  if (!winfs::fileExists(ini)) {
+    etat.CheminDocument.clear();
+    return;
+  }
+  ParamProjet p;
+  p.load(ini);
+  etat.LargeurPage = lineAsInt(p, ParamLigne::Largeur, 640);
+  etat.HauteurPage = lineAsInt(p, ParamLigne::Hauteur, 480);
+  etat.PageCourante = lineAsInt(p, ParamLigne::PremierePage, 1);
+  const QString archives = p.line(ParamLigne::ImagesArchivees);
+  etat.ImagesArchivees = !archives.isEmpty() && archives == QLatin1String("1");
+  if (!archives.isEmpty()) etat.DossierArchives = p.line(ParamLigne::DossierImages);
+  etat.TitreApplication = winfs::fileName(document);
+
+  const QString base = winfs::join(etat.DossierRacine, QStringLiteral("base"));
+  for (const QString& f : winfs::list(base)) winfs::tryRemoveFile(winfs::join(base, f));
+  const QString donnees = winfs::join(base, QStringLiteral("pages.tae"));
+  // A missing document is reported under its own path, not the copy's.
+  const QString source = winfs::tryCopyFile(document, donnees) ? donnees : document;
+  const QString motsCles = document.left(document.size() - 4) + ".PMG";
+  if (winfs::fileExists(motsCles)) winfs::tryCopyFile(motsCles, winfs::join(base, QStringLiteral("MOTS.PMG")));
+  if (!SplitPages(source, base, etat.MemoLang)) MessageOk(etat.MemoLang.Traduction(16));
+}

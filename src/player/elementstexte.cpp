@@ -1,0 +1,49 @@
+// Text elements: the text rendered into a picture of the element's size,
+// composed over the page and brought on by its transition like a picture.
+#include <QPainter>
+
+#include "media/transitioneffects.h"
+#include "player/tform1.h"
+#include "platform/imagecontrol.h"
+#include "player/textrendu.h"
+
+void TForm1::DebutTexte() {
+  EtatLecteur& e = etat_;
+  TEnregElement& r = e.Enreg;
+  const QRect rect(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur());
+  const QSize size(std::max(rect.width(), 1), std::max(rect.height(), 1));
+  // What the page will look like under the finished text.
+  e.BitmapElement = QImage(size, QImage::Format_RGB32);
+  {
+    QPainter p(&e.BitmapElement);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+    p.drawImage(QPoint(0, 0), page(), rect);
+    const QImage texte = rendTexte(r, size, e.MemoLang, *Memotext);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!texte.isNull()) p.drawImage(0, 0, texte);
+  }
+  SlotTexte& slot = e.slotTexte(r.Ligne());
+  if (r.NomAction() != e.texte(280)) {
+    slot.action = e.IndexJou;
+    if (r.ApresClic() == kNon) e.ActionEnAttente = true;
+  } else {
+    slot.action = -1;
+  }
+  if (e.InverseSuivant) {
+    r.setEffet(EffetInverse(r.Effet(), e.MemoLang));
+    e.InverseSuivant = false;
+  }
+  if (TEnregElement::oui(r.InsereFond())) InsereDansFond();
+  DebutTransition(e.Effet, r.Vitesse());
+  if (r.Effet() == e.texte(220)) {
+    QPainter p(&page());
+    p.drawImage(rect.topLeft(), e.BitmapElement);
+    p.end();
+    Im1->update();
+    r.setEffet(e.texte(125));
+  }
+  TransitionContext ctx{e.Effet, e.Random, nullptr, Flavour::Player, nullptr};
+  e.Effet.EffetCourant = NumeroEffet(r.Effet(), e.MemoLang, ctx);
+  demarreTransition(kIntervalleTransitionMs);
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The player's state: start-up cells, the page engine's cells and the
+// per-kind slots of the page being played.  One object, created by main (or
+// a test) and passed by reference to the main window and everything it runs.
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <deque>
+#include <optional>
+
+#include "media/lookup.h"
+#include "media/random.h"
+#include "media/transition.h"
+#include "model/langue.h"
+#include "model/records.h"
+#include "player/fichierpage.h"
+
+// One rectangle and one action per element kind (kinds 2..63, slot = kind - 2).
+struct TableZones {
+  static constexpr int Slots = 62;
+  std::array<int, Slots> ZoneAction{};
+  std::array<int, Slots> ZoneGauche{};
+  std::array<int, Slots> ZoneHaut{};
+  std::array<int, Slots> ZoneLargeur{};
+  std::array<int, Slots> ZoneHauteur{};
+  bool allouee = false;
+};
+
+// Picture rows 3..29 (slot = kind - 3).
+struct SlotImage {
+  // The row's pictures in play order, each at the row's zone size, its
+  // masked pixels with alpha 0.  Picture 0 is the next one shown (for the
+  // background row: the current background).
+  std::deque<QImage> ListesImages;
+  // 0 free, -1 in use without action, the record index of the action, -1000 strip used.
+  int ActionsImages = 0;
+  bool DisparitionImages = false;
+};
+
+// Text rows 30..49 (slot = kind - 30).
+struct SlotTexte {
+  int action = 0;  // 0 free, -1 without action, else the record index of the action
+  bool disparait = false;
+};
+
+struct EtatLecteur {
+  // --- start-up ---
+  QStringList Arguments;        // the command line after the program's name
+  QString NomProgramme;         // the program's file name ("tovique")
+  QString DossierProgramme;     // the player's folder, Windows form, no trailing '\'
+  QString DossierRacine;        // root of the scratch folder (or the player's folder in preview)
+  QString DossierPrive;         // the private scratch root made for this run; empty when none
+  Lecteurs Drives;              // LecteurCourant, LecteurCD, Lecteur1..Lecteur4
+  int LargeurEcran = 640;
+  int HauteurEcran = 480;
+  int LargeurPage = 640;
+  int HauteurPage = 480;
+  int PageCourante = 1;
+  QString CheminDocument;
+  QString TitreApplication;
+  bool ImagesArchivees = false;
+  QString DossierArchives;
+  bool LanceParEditeur = false;
+  bool PeripheriquesSon = false;
+  TableLangue MemoLang;  // rlang.asc
+  // The program must end right after start-up (second copy, open dialog cancelled).
+  bool Terminer = false;
+
+  // --- page engine ---
+  int ColonneDebut = 1;
+  int ColonneFin = 1;
+  bool PagePrete = false;
+  bool PageFinie = false;
+  bool JouFerme = true;
+  bool RepriseDebut = false;
+  bool Occupe = false;
+  bool EnPause = false;
+  bool ActionEnAttente = false;
+  bool InverseSuivant = false;
+  bool FondPresent = false;
+  EtatTransition Effet;  // ProgresEffet, PasEffet, FinEffet, EffetCourant
+  RandomGenerator Random;
+  QImage BitmapElement;
+  TEnregElement Enreg;  // record in hand
+  int IndexJou = 0;
+  FichierPage Jou;
+  // Every start of a page or end of a walk makes deferred steps of the old walk stale.
+  int Generation = 0;
+  // A page is being prepared; a close asked meanwhile waits for the end.
+  bool EnPreparation = false;
+  bool FermetureDemandee = false;
+
+  // --- per-kind slots ---
+  std::array<SlotImage, 27> Images;
+  std::array<SlotTexte, 20> Textes;
+  std::array<int, 10> CellulesZones{};
+  TableZones Zones;
+  int EtatSon = 0;  // the sound's action index (Timer2)
+
+  SlotImage& slotImage(int kind) { return Images[size_t(kind - 3)]; }
+  SlotTexte& slotTexte(int kind) { return Textes[size_t(kind - 30)]; }
+  QString texte(int n) const { return MemoLang.Traduction(n); }
+};

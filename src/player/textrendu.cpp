@@ -1,0 +1,3 @@
+#include "player/textrendu.h"
+
+QImage rendTexte(const TEnregElement&, QSize, const TableLangue&, QPlainTextEdit&) { return QImage(); }

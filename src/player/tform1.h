@@ -1,0 +1,96 @@
+#pragma once
+// The player's one window: a borderless black form titled "Form1", sized to
+// the page, on which every element is drawn into the page picture Im1.  It
+// holds the start-up (FormCreate, FormActivate, FormClose) and the page
+// engine (ShowPage, NextElement, Timer1Timer, ...) over the player's state.
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "player/boucle.h"
+#include "player/etatlecteur.h"
+
+class ImageControl;
+class QComboBox;
+class QPlainTextEdit;
+class QTextEdit;
+class SingleInstance;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  // Runs FormCreate.  boucle is the event loop the form runs on (a stepped one
+  // in tests; nullptr for the desktop's); instance holds the single-instance name.
+  TForm1(EtatLecteur& etat, Boucle* boucle, SingleInstance& instance, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // False when the program must end at once (another copy's window was
+  // raised, or no document was chosen).
+  bool creationReussie() const { return !etat_.Terminer; }
+  EtatLecteur& etat() { return etat_; }
+
+  ImageControl* Im1 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+  QPlainTextEdit* Memotext = nullptr;
+  QTextEdit* RichEdit1 = nullptr;
+  std::unique_ptr<Minuteur> Timer1;
+  std::unique_ptr<Minuteur> Timer2;
+
+  // Start-up and close-down.
+  void FormCreate(SingleInstance& instance);
+  void FormActivate();
+  void FormClose();
+  void ShowClosingPicture();
+
+  // The page engine.
+  void ShowPage(int page, int colonne);
+  bool PrepareZones(int colonne);
+  bool OpenPageFile();
+  void NextElement();
+  void Timer1Timer();
+  void Timer2Timer();
+  void FinAffichage();
+  void RunRecordAction();
+  void Reprise();
+  void DisparitionElement();
+  void InsereDansFond();
+  void EffaceDisparitions();
+  void ExecuteAction(const QString& action, const QString& p1, const QString& p2);
+  void FormKeyDown(int key);
+
+  // Closes the window, or, while a page is being prepared, once the
+  // preparation has stopped.
+  void demandeFermeture();
+  // Ends the walk of the page: file closed, PageFinie; deferred steps of the walk are dropped.
+  void finMarche();
+  // Runs NextElement on the next turn of the loop, unless the walk has ended meanwhile.
+  void suiteDifferee();
+  // Starts a page on the next turn of the loop.
+  void pageDifferee(int page, int colonne);
+  // Hourglass (true) or default cursor.
+  void curseur(bool sablier);
+  // Copies a part of the background (or black without one) onto Im1.
+  void repeintFond(const QRect& zone);
+  QImage& page();
+
+  // Element kinds (the ones not played yet only keep the walk going).
+  void prepareImage(const TEnregElement& rec);
+  void DebutImage();
+  void DebutTexte();
+  void DebutZone();
+  void elementNonJoue();
+  void demarreTransition(int intervalle);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  EtatLecteur& etat_;
+  std::unique_ptr<Boucle> ownBoucle_;
+  Boucle* boucle_ = nullptr;
+  bool active_ = false;
+  bool ferme_ = false;
+  bool dansTick_ = false;
+};

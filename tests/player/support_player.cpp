@@ -1,0 +1,147 @@
+#include "support_player.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+
+#include "model/recordfile.h"
+#include "model/settings.h"
+#include "platform/codepage.h"
+#include "platform/drives.h"
+#include "platform/errorguard.h"
+#include "platform/windowtimer.h"
+#include "platform/winfs.h"
+
+struct BouclePas::Timer : Minuteur {
+  BouclePas& loop;
+  int interval_ = 1000;
+  bool enabled_ = false;
+  double due = 0;
+  std::function<void()> handler;
+  explicit Timer(BouclePas& l) : loop(l) { loop.timers.push_back(this); }
+  ~Timer() override { loop.timers.erase(std::find(loop.timers.begin(), loop.timers.end(), this)); }
+  void arm() { due = loop.now + WindowTimer::effectiveIntervalMs(interval_); }
+  void setInterval(int ms) override {
+    interval_ = std::max(ms, 0);
+    if (enabled_) arm();
+  }
+  int interval() const override { return interval_; }
+  void setEnabled(bool on) override {
+    if (on && !enabled_) arm();
+    enabled_ = on;
+  }
+  bool enabled() const override { return enabled_; }
+  void setOnTimer(std::function<void()> h) override { handler = std::move(h); }
+};
+
+std::unique_ptr<Minuteur> BouclePas::createTimer() { return std::make_unique<Timer>(*this); }
+
+void BouclePas::waitPainting(qint64 untilMs) {
+  waits.push_back(untilMs);
+  now = std::max(now, double(untilMs));
+}
+
+int BouclePas::drain(int limit) {
+  int n = 0;
+  while (!posted.empty() && n < limit) {
+    auto work = std::move(posted.front());
+    posted.pop_front();
+    guarded(work);
+    ++n;
+  }
+  return n;
+}
+
+bool BouclePas::step() {
+  drain();
+  Timer* next = nullptr;
+  for (Timer* t : timers)
+    if (t->enabled_ && (!next || t->due < next->due)) next = t;
+  if (!next) return false;
+  now = next->due;
+  next->due += WindowTimer::effectiveIntervalMs(next->interval_);
+  ++ticks;
+  if (next->handler) guarded(next->handler);
+  drain();
+  return true;
+}
+
+int BouclePas::stepUntil(const std::function<bool()>& done, int limit) {
+  int n = 0;
+  drain();
+  while (!done() && n < limit && step()) ++n;
+  return n;
+}
+
+QString writeLangue(const QString& hostFolder) {
+  QStringList lines;
+  for (int n = 0; n <= 450; ++n) lines << QStringLiteral("%1,T%1").arg(n);
+  const QString path = hostFolder + "/rlang.asc";
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+  f.write(cp1252::encode(lines.join("\r\n") + "\r\n"));
+  return path;
+}
+
+TEnregElement element(int ligne, int colonne, const QString& nom, QRect rect) {
+  TEnregElement e;
+  e.setLigne(ligne);
+  e.setColonne(colonne);
+  e.setNom(nom);
+  e.setEffet(T(220));
+  e.setFiltre(T(200));
+  e.setGauche(rect.x());
+  e.setHaut(rect.y());
+  e.setLargeur(rect.width());
+  e.setHauteur(rect.height());
+  e.setNomAction(T(280));
+  e.setVitesse(100);
+  e.setPause(0);
+  e.setApresClic(kOui);
+  e.setDisparitionAuto(kNon);
+  e.setTransitionInverse(kNon);
+  e.setInsereFond(kNon);
+  return e;
+}
+
+TEnregElement couleur(int ligne, int colonne, quint32 colour, QRect rect) {
+  TEnregElement e = element(ligne, colonne, T(120), rect);
+  e.setValeur1(qint32(colour));
+  return e;
+}
+
+void writePresentation(const QString& hostFolder, const QString& name, const std::vector<Page>& pages,
+                       const QStringList& iniLines) {
+  std::vector<TEnregElementPaque> recs;
+  for (const Page& p : pages)
+    for (const TEnregElement& e : p.elements) {
+      TEnregElementPaque q;
+      paqueteElement(e, p.numero, q);
+      recs.push_back(q);
+    }
+  const QString folder = winfs::fromHost(hostFolder);
+  writeRecords(winfs::join(folder, name + ".OSV"), recs);
+  if (!iniLines.isEmpty()) {
+    LineSettings s;
+    s.setLines(iniLines);
+    s.save(winfs::join(folder, name + ".INI"));
+  }
+}
+
+Banc::Banc() {
+  setDriveTable(DriveTable::fromSetting("C=/"));
+  prog = tmp.path() + "/prog";
+  runtime = tmp.path() + "/run";
+  QDir().mkpath(prog);
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+  writeLangue(prog);
+  setProgramFolder(winfs::fromHost(prog));
+}
+
+Banc::~Banc() = default;
+
+QString Banc::win(const QString& host) const { return winfs::fromHost(host); }
+
+quint32 pixel(const QImage& page, int x, int y) { return page.pixel(x, y) & 0xFFFFFF; }
