@@ -93,20 +93,7 @@ void TForm1::DebutImage() {
       p.drawImage(0, 0, slot.ListesImages.front().convertToFormat(QImage::Format_RGB32));
     }
   }
-  if (e.InverseSuivant) {
-    r.setEffet(EffetInverse(r.Effet(), e.MemoLang));
-    e.InverseSuivant = false;
-  }
-  if (TEnregElement::oui(r.InsereFond())) InsereDansFond();
-  if (r.Effet() == e.texte(220)) {
-    QPainter p(&page());
-    p.drawImage(rect.topLeft(), e.BitmapElement);
-    p.end();
-    Im1->update();
-    r.setEffet(e.texte(125));
-  }
-  TransitionContext ctx{e.Effet, e.Random, nullptr, Flavour::Player, nullptr};
-  e.Effet.EffetCourant = NumeroEffet(r.Effet(), e.MemoLang, ctx);
+  demarreEffet(rect);
   if (r.NomAction() != e.texte(280)) {
     slot.ActionsImages = e.IndexJou;
     if (r.ApresClic() == kNon) e.ActionEnAttente = true;
@@ -120,4 +107,24 @@ void TForm1::DebutImage() {
     else slot.ListesImages.pop_front();
   }
   demarreTransition(kIntervalleTransitionMs);
+}
+
+void TForm1::demarreEffet(const QRect& rect) {
+  EtatLecteur& e = etat_;
+  TEnregElement& r = e.Enreg;
+  if (e.InverseSuivant) {
+    r.setEffet(EffetInverse(r.Effet(), e.MemoLang));
+    e.InverseSuivant = false;
+  }
+  if (TEnregElement::oui(r.InsereFond())) InsereDansFond();
+  // No transition: the picture goes on the page now and the ticks have nothing to draw.
+  if (r.Effet() == e.texte(220)) {
+    QPainter p(&page());
+    p.drawImage(rect.topLeft(), e.BitmapElement);
+    p.end();
+    Im1->update();
+    r.setEffet(e.texte(125));
+  }
+  TransitionContext ctx{e.Effet, e.Random, nullptr, Flavour::Player, nullptr};
+  e.Effet.EffetCourant = NumeroEffet(r.Effet(), e.MemoLang, ctx);
 }

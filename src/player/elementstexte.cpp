@@ -30,20 +30,7 @@ void TForm1::DebutTexte() {
   } else {
     slot.action = -1;
   }
-  if (e.InverseSuivant) {
-    r.setEffet(EffetInverse(r.Effet(), e.MemoLang));
-    e.InverseSuivant = false;
-  }
-  if (TEnregElement::oui(r.InsereFond())) InsereDansFond();
+  demarreEffet(rect);
   DebutTransition(e.Effet, r.Vitesse());
-  if (r.Effet() == e.texte(220)) {
-    QPainter p(&page());
-    p.drawImage(rect.topLeft(), e.BitmapElement);
-    p.end();
-    Im1->update();
-    r.setEffet(e.texte(125));
-  }
-  TransitionContext ctx{e.Effet, e.Random, nullptr, Flavour::Player, nullptr};
-  e.Effet.EffetCourant = NumeroEffet(r.Effet(), e.MemoLang, ctx);
   demarreTransition(kIntervalleTransitionMs);
 }

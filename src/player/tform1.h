@@ -79,6 +79,8 @@ class TForm1 : public QWidget {
   void DebutTexte();
   void DebutZone();
   void elementNonJoue();
+  // The reverse effect, the merge into the background, no-transition drawing, the effect number.
+  void demarreEffet(const QRect& rect);
   void demarreTransition(int intervalle);
 
  protected:
