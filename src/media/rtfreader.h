@@ -1,0 +1,20 @@
+#pragma once
+// A reader of rich-text files into a QTextDocument, for long-text files.
+// It keeps what such files carry for their text: the font and colour tables,
+// bold, italic, underline, strike-out, font sizes, text and background
+// colours, paragraphs with their alignment, Windows-1252 characters and
+// their \'hh escapes, and \uN characters; everything else (pictures,
+// objects, style sheets, document information) is skipped.
+//
+// Any input is safe: groups nest to a fixed depth at most (deeper groups
+// still balance but inherit their parent's formatting), control words and
+// numbers have bounded lengths, and the document grows only with the text.
+#include <QByteArray>
+
+class QTextDocument;
+
+// True when the bytes begin as a rich-text file ("{\rtf").
+bool looksLikeRtf(const QByteArray& data);
+
+// Replaces the document's content with the text of data.
+void readRtf(const QByteArray& data, QTextDocument& document);

@@ -1,0 +1,23 @@
+#include "media/textfile.h"
+
+#include <QTextEdit>
+
+#include "media/rtfreader.h"
+#include "model/langue.h"
+#include "model/messageboxes.h"
+#include "platform/codepage.h"
+#include "platform/winfs.h"
+
+bool ChargeFichierTexte(QTextEdit& edit, DriveCells drives, const TableLangue& langue, const QString& path) {
+  if (!ChercheFichier(drives, path)) {
+    MessageOk(langue.Traduction(49) + ' ' + path + ' ' + langue.Traduction(44));
+    return false;
+  }
+  const QByteArray bytes = winfs::readAll(drives.LecteurCourant + path);
+  // The rich edit told the two kinds apart by the content, not the name.
+  if (looksLikeRtf(bytes))
+    readRtf(bytes, *edit.document());
+  else
+    edit.setPlainText(splitLines(bytes).join('\n'));
+  return true;
+}

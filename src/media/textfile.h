@@ -1,0 +1,14 @@
+#pragma once
+// Loading a long-text file (a plain text or a rich-text file) into a rich edit.
+#include <QString>
+
+#include "media/lookup.h"
+
+class QTextEdit;
+class TableLangue;
+
+// Looks the drive-less path up; a file found nowhere shows "<49> path <44>"
+// and gives false.  Otherwise the file fills the edit: a rich-text file with
+// its own formatting, any other file as Windows-1252 text.  A file that
+// cannot be read raises IoError.
+bool ChargeFichierTexte(QTextEdit& edit, DriveCells drives, const TableLangue& langue, const QString& path);

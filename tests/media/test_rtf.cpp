@@ -1,0 +1,144 @@
+// The rich-text reader on hand-written files: the resulting documents'
+// text, styles, colours, alignment and escapes, and malformed input.
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "media/rtfreader.h"
+
+namespace {
+
+QString read(const QByteArray& rtf, QTextDocument& doc) {
+  readRtf(rtf, doc);
+  return doc.toPlainText();
+}
+
+// The character format at the first occurrence of needle.
+QTextCharFormat formatAt(const QTextDocument& doc, const QString& needle) {
+  const int at = doc.toPlainText().indexOf(needle);
+  QTextCursor c(const_cast<QTextDocument*>(&doc));
+  c.setPosition(at + 1);
+  return c.charFormat();
+}
+
+const QByteArray kHeader =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman Times New Roman;}}"
+    "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}";
+
+}  // namespace
+
+class TestRtf : public QObject {
+  Q_OBJECT
+ private slots:
+  void stylesFontsAndColours() {
+    QTextDocument doc;
+    const QString text = read(kHeader +
+                                  "\\f0\\fs24 plain {\\b bold} {\\i italic} {\\ul under}\\ulnone  {\\strike gone} "
+                                  "{\\f1\\fs40 big} {\\cf1 red} {\\cf2\\b0 blue} {\\b\\i\\ul mix}}",
+                              doc);
+    QCOMPARE(text, QString("plain bold italic under gone big red blue mix"));
+    const QTextCharFormat plain = formatAt(doc, "plain");
+    QCOMPARE(plain.fontFamilies().toStringList(), QStringList{"Arial"});
+    QCOMPARE(plain.fontPointSize(), 12.0);
+    QCOMPARE(plain.fontWeight(), int(QFont::Normal));
+    QVERIFY(!plain.fontItalic() && !plain.fontUnderline() && !plain.fontStrikeOut());
+    QVERIFY(!plain.hasProperty(QTextFormat::ForegroundBrush));
+    QCOMPARE(formatAt(doc, "bold").fontWeight(), int(QFont::Bold));
+    QVERIFY(formatAt(doc, "italic").fontItalic());
+    QVERIFY(formatAt(doc, "under").fontUnderline());
+    QVERIFY(formatAt(doc, "gone").fontStrikeOut());
+    QCOMPARE(formatAt(doc, "big").fontPointSize(), 20.0);
+    QCOMPARE(formatAt(doc, "big").fontFamilies().toStringList(), QStringList{"Times New Roman"});
+    QCOMPARE(formatAt(doc, "red").foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(formatAt(doc, "blue").foreground().color(), QColor(0, 0, 255));
+    const QTextCharFormat mix = formatAt(doc, "mix");
+    QVERIFY(mix.fontWeight() == QFont::Bold && mix.fontItalic() && mix.fontUnderline());
+    // A group's formatting ends with it.
+    QCOMPARE(formatAt(doc, " italic").fontWeight(), int(QFont::Normal));
+  }
+
+  void paragraphsAndAlignment() {
+    QTextDocument doc;
+    read(kHeader + "\\pard\\qc centred\\par\\pard\\qr right\\par\\pard left\\line broken\\par\\qj last}", doc);
+    QCOMPARE(doc.blockCount(), 4);
+    QCOMPARE(doc.findBlockByNumber(0).text(), QString("centred"));
+    QCOMPARE(doc.findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(doc.findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(doc.findBlockByNumber(2).text(), QString("left") + QChar(QChar::LineSeparator) + "broken");
+    QCOMPARE(doc.findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(doc.findBlockByNumber(3).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+  }
+
+  void escapesAndCharacters_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("code page escapes") << QByteArray("caf\\'e9 \\'80 \\'93q\\'94") << QString::fromUtf8("café € “q”");
+    QTest::newRow("raw code page bytes") << QByteArray("na\xEFve") << QString::fromUtf8("naïve");
+    QTest::newRow("unicode with fallback") << QByteArray("\\u1488?\\u-4064?x") << QString::fromUtf8("\u05D0\uF020x");
+    QTest::newRow("unicode, two fallbacks") << QByteArray("{\\uc2\\u8364\\'80\\'80}e") << QString::fromUtf8("€e");
+    QTest::newRow("unicode, none") << QByteArray("\\uc0\\u945 b") << QString::fromUtf8("αb");
+    QTest::newRow("literal symbols") << QByteArray("\\{a\\}\\\\b\\~c") << QString::fromUtf8("{a}\\b\u00A0c");
+    QTest::newRow("named characters") << QByteArray("\\emdash\\endash\\bullet\\lquote\\rquote\\tab!")
+                                      << QString::fromUtf8("—–•‘’\t!");
+    QTest::newRow("skipped destinations")
+        << QByteArray("a{\\*\\generator Writer;}{\\info{\\title T}}{\\stylesheet{\\s0 Normal;}}"
+                      "{\\pict\\pngblip 89504e47}{\\*\\unknown x}b\\bin3 {}}c")
+        << QString("abc");
+    QTest::newRow("line ends are not text") << QByteArray("one\r\ntwo") << QString("onetwo");
+  }
+  void escapesAndCharacters() {
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    QTextDocument doc;
+    readRtf("{\\rtf1\\ansi " + body + "}", doc);
+    QCOMPARE(doc.toRawText(), text);  // the plain text would turn the no-break space into a blank
+  }
+
+  // Broken files give what text they hold and never crash or run away.
+  void malformedInput_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("cut in a group") << QByteArray("{\\rtf1 abc {\\b de") << QString("abc de");
+    QTest::newRow("stray closing braces") << QByteArray("{\\rtf1 a}}}b}") << QString("ab");
+    QTest::newRow("cut escape") << QByteArray("{\\rtf1 a\\'") << QString("a");
+    QTest::newRow("bad hex") << QByteArray("{\\rtf1 a\\'zzb}") << QString("azzb");
+    QTest::newRow("backslash at end") << QByteArray("{\\rtf1 a\\") << QString("a");
+    QTest::newRow("huge numbers") << QByteArray("{\\rtf1\\fs99999999999999999999\\cf88888888888 x\\u99999999?y}")
+                                  << QString("xy");
+    QTest::newRow("huge binary length") << QByteArray("{\\rtf1 a\\bin2147483647 zz") << QString("a");
+    QTest::newRow("negative binary length") << QByteArray("{\\rtf1 a\\bin-5 z}") << QString("az");
+    QTest::newRow("colour index out of the table") << QByteArray("{\\rtf1{\\colortbl;}\\cf7 x\\cf-1 y}")
+                                                   << QString("xy");
+    QTest::newRow("font table without end") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial") << QString();
+    QTest::newRow("very long control word") << QByteArray("{\\rtf1 \\" + QByteArray(5000, 'a') + " x}")
+                                            << QString("x");
+    QTest::newRow("nesting far too deep")
+        << QByteArray("{\\rtf1 " + QByteArray(100000, '{') + "\\b deep" + QByteArray(100000, '}') + " out}")
+        << QString("deep out");
+    QTest::newRow("not rich text at all") << QByteArray("just words") << QString("just words");
+  }
+  void malformedInput() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QTextDocument doc;
+    QCOMPARE(read(rtf, doc), text);
+  }
+
+  void deepGroupsStillBalance() {
+    // Past the nesting limit groups read flat, yet the text after them
+    // returns to the outer formatting.
+    QTextDocument doc;
+    read("{\\rtf1 " + QByteArray(300, '{') + "\\b in" + QByteArray(300, '}') + " out}", doc);
+    QCOMPARE(formatAt(doc, "in").fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatAt(doc, "out").fontWeight(), int(QFont::Normal));
+  }
+
+  void detection() {
+    QVERIFY(looksLikeRtf("{\\rtf1\\ansi x}"));
+    QVERIFY(!looksLikeRtf("plain {\\rtf1"));
+  }
+};
+
+QTEST_MAIN(TestRtf)
+#include "test_rtf.moc"
