@@ -1,0 +1,93 @@
+#include "browser/animatedpicture.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+
+#include "platform/windowtimer.h"
+#include "platform/winfs.h"
+
+namespace {
+// Browsers show a GIF frame without a delay for 100 ms; so do we.
+constexpr int kDefaultDelayMs = 100;
+constexpr qint64 kMaxPixels = 150'000'000;  // all frames together
+}  // namespace
+
+AnimatedPicture::AnimatedPicture(QWidget* parent) : QWidget(parent), timer_(new WindowTimer(this)) {
+  timer_->setOnTimer([this] { nextFrame(); });
+}
+
+bool AnimatedPicture::load(const QString& file) {
+  clear();
+  QByteArray bytes = winfs::readAll(file);
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "gif");
+  qint64 pixels = 0;
+  for (;;) {
+    const int delay = reader.nextImageDelay();
+    QImage frame = reader.read();
+    if (frame.isNull()) break;
+    pixels += qint64(frame.width()) * frame.height();
+    if (pixels > kMaxPixels) break;
+    frames_.append(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    delays_.append(delay > 0 ? delay : kDefaultDelayMs);
+    if (!reader.canRead()) break;
+  }
+  if (frames_.isEmpty()) return false;
+  size_ = frames_.first().size();
+  resize(size_);
+  schedule();
+  update();
+  return true;
+}
+
+void AnimatedPicture::clear() {
+  timer_->setEnabled(false);
+  frames_.clear();
+  delays_.clear();
+  current_ = 0;
+  size_ = QSize();
+  update();
+}
+
+void AnimatedPicture::setStretch(bool on) {
+  stretch_ = on;
+  update();
+}
+
+void AnimatedPicture::nextFrame() {
+  if (frames_.size() < 2) return;
+  current_ = (current_ + 1) % int(frames_.size());
+  update();
+  schedule();
+}
+
+void AnimatedPicture::schedule() {
+  timer_->setEnabled(false);
+  if (frames_.size() < 2 || !isVisible()) return;
+  timer_->setInterval(delays_.at(current_));
+  timer_->setEnabled(true);
+}
+
+void AnimatedPicture::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  schedule();
+}
+
+void AnimatedPicture::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  timer_->setEnabled(false);
+}
+
+void AnimatedPicture::paintEvent(QPaintEvent*) {
+  if (frames_.isEmpty()) return;
+  QPainter p(this);
+  const QImage& f = frames_.at(current_);
+  if (stretch_) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(rect(), f);
+  } else {
+    p.drawImage(0, 0, f);
+  }
+}

@@ -1,0 +1,13 @@
+#include "browser/answerfile.h"
+
+#include "platform/winfs.h"
+
+QString ReponseBiblio(const QString& DossierNavigateur) {
+  return winfs::join(DossierNavigateur, QStringLiteral("repbiblio.txt"));
+}
+
+void writeAnswer(const QString& DossierNavigateur, const QString& line) {
+  winfs::writeLines(ReponseBiblio(DossierNavigateur), {line});
+}
+
+bool answerExists(const QString& DossierNavigateur) { return winfs::fileExists(ReponseBiblio(DossierNavigateur)); }

@@ -1,0 +1,401 @@
+#include "browser/browserwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <new>
+
+#include "browser/answerfile.h"
+#include "browser/etatnavigateur.h"
+#include "browser/fitting.h"
+#include "browser/folderlist.h"
+#include "browser/lecteurpret.h"
+#include "browser/loadingwindow.h"
+#include "browser/mediapicture.h"
+#include "browser/slidesettings.h"
+#include "platform/drives.h"
+#include "platform/errorguard.h"
+#include "platform/imagecontrol.h"
+#include "platform/launcher.h"
+#include "platform/winfs.h"
+
+namespace {
+
+const QString kStartFolder = QStringLiteral("d:\\biblio");
+const QString kViewer = QStringLiteral("preview2.exe");
+constexpr int kDefaultThumbnail = 64;
+
+template <class Widget, class Signal, class Handler>
+void onSignal(Widget* w, Signal signal, QObject* context, Handler handler) {
+  QObject::connect(w, signal, context, [handler] { guarded(handler); });
+}
+
+}  // namespace
+
+TForm1::TForm1(EtatNavigateur& etat, TForm2& loading, QWidget* parent)
+    : QWidget(parent), etat_(etat), loading_(loading) {
+  setWindowTitle(QStringLiteral("Content Browser"));
+  resize(kDesignWidth, kDesignHeight);
+
+  DriveComboBox1 = new QComboBox(this);
+  DriveComboBox1->setGeometry(8, 8, 145, 22);
+  DriveComboBox1->installEventFilter(this);
+  DirectoryListBox1 = new FolderList(this);
+  DirectoryListBox1->setGeometry(8, 36, 145, kDesignHeight - 118);
+  ListView1 = new QListWidget(this);
+  ListView1->setGeometry(160, 8, kDesignWidth - 160 - 20, kDesignHeight - 125);
+  ListView1->setViewMode(QListView::IconMode);
+  ListView1->setResizeMode(QListView::Adjust);
+  ListView1->setMovement(QListView::Static);
+  ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListView1->setMouseTracking(true);  // hot tracking
+  ListView1->setWordWrap(true);
+  ListView1->setSpacing(4);
+  Image1 = new ImageControl(this);
+  Image1->setVisible(false);
+
+  Label1 = new QLabel(QStringLiteral("Max. Size:"), this);
+  Label2 = new QLabel(QStringLiteral("by"), this);
+  SpinEdit1 = new QSpinBox(this);
+  SpinEdit2 = new QSpinBox(this);
+  for (QSpinBox* s : {SpinEdit1, SpinEdit2}) s->setRange(0, 200);
+  Button1 = new QPushButton(QStringLiteral("Refresh"), this);
+  BitBtn2 = new QPushButton(this);
+  BitBtn2->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  BitBtn2->setToolTip(QStringLiteral("Zoom"));
+  OK = new QPushButton(QStringLiteral("OK"), this);
+  OK->setVisible(false);
+  BitBtn1 = new QPushButton(QStringLiteral("&Close"), this);
+  BitBtn3 = new QPushButton(QStringLiteral("Slide Show"), this);
+  Label1->setGeometry(160, kDesignHeight - 102, 55, 20);
+  SpinEdit1->setGeometry(215, kDesignHeight - 105, 50, 22);
+  Label2->setGeometry(270, kDesignHeight - 102, 18, 20);
+  SpinEdit2->setGeometry(290, kDesignHeight - 105, 50, 22);
+  Button1->setGeometry(350, kDesignHeight - 106, 75, 25);
+  BitBtn2->setGeometry(430, kDesignHeight - 106, 25, 25);
+  OK->setGeometry(160, kDesignHeight - 60, 75, 25);
+  BitBtn3->setGeometry(245, kDesignHeight - 60, 90, 25);
+  BitBtn1->setGeometry(kDesignWidth - 75 - 20, kDesignHeight - 60, 75, 25);
+
+  onSignal(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  onSignal(OK, &QPushButton::clicked, this, [this] { OKClick(); });
+  onSignal(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  onSignal(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  onSignal(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(ListView1, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { ListView1DblClick(); }); });
+  connect(DriveComboBox1, &QComboBox::activated, this, [this] { guarded([this] { DriveComboBox1Change(); }); });
+  DirectoryListBox1->setOnChange([this] { DirectoryListBox1Change(); });
+
+  // FormCreate
+  etat_.CreationEnCours = true;
+  SpinEdit1->setValue(kDefaultThumbnail);
+  SpinEdit2->setValue(kDefaultThumbnail);
+  if (etat_.DossierNavigateur.isEmpty()) etat_.DossierNavigateur = programFolder();
+  fillDriveBox();
+  if (etat_.picker) {
+    const bool there = !etat_.startFolder.isEmpty() && winfs::folderExists(etat_.startFolder);
+    DirectoryListBox1->setDirectory(there ? etat_.startFolder : etat_.DossierNavigateur);
+    OK->setVisible(true);
+    BitBtn3->setVisible(false);
+  } else {
+    DirectoryListBox1->setDirectory(winfs::folderExists(kStartFolder) ? kStartFolder : etat_.DossierNavigateur);
+    BitBtn2->setGeometry(OK->x(), OK->y(), OK->width(), BitBtn2->height());
+    BitBtn2->setText(QStringLiteral("Zoom"));
+    BitBtn2->setIcon(QIcon());
+  }
+  etat_.CreationEnCours = false;
+}
+
+TForm1::~TForm1() { etat_.AnnuleChargement = true; }
+
+void TForm1::fillDriveBox() {
+  DriveComboBox1->clear();
+  for (const Drive& d : driveTable().drives()) {
+    QString label = d.root == "/" ? QStringLiteral("/") : d.root.section('/', -1);
+    DriveComboBox1->addItem(QString(d.letter) + QStringLiteral(": [") + label + ']', QVariant(QString(d.letter)));
+  }
+}
+
+void TForm1::showDriveOf(const QString& folder) {
+  const QString letter = folder.left(1).toUpper();
+  const int i = DriveComboBox1->findData(letter);
+  if (i >= 0) DriveComboBox1->setCurrentIndex(i);
+}
+
+QChar TForm1::driveLetter() const {
+  const QString d = DriveComboBox1->currentData().toString();
+  return d.isEmpty() ? QChar('C') : d[0];
+}
+
+void TForm1::DirectoryListBox1Change() {
+  showDriveOf(DirectoryListBox1->directory());
+  FileListBox1.Directory = DirectoryListBox1->directory();
+  // The file list is read once its window exists, at the first show.
+  if (!firstShown_) return;
+  FileListBox1.Update();
+  guarded([this] { buildThumbnails(); });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (firstShown_) return;
+  firstShown_ = true;
+  // From the message loop, not from inside show(), since the build lets the loop run.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        guarded([this] {
+          FileListBox1.Update();
+          buildThumbnails();
+        });
+      },
+      Qt::QueuedConnection);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  guarded([this] { FormResize(); });
+}
+
+void TForm1::FormResize() {
+  const int w = width(), h = height();
+  ListView1->resize(std::max(0, w - ListView1->x() - 20), std::max(0, h - 125));
+  DirectoryListBox1->resize(DirectoryListBox1->width(), std::max(0, h - 118));
+  // The size boxes and "Refresh" keep their place under the thumbnails.
+  const int row = h - 106;
+  Label1->move(Label1->x(), row + 4);
+  SpinEdit1->move(SpinEdit1->x(), row + 1);
+  Label2->move(Label2->x(), row + 4);
+  SpinEdit2->move(SpinEdit2->x(), row + 1);
+  Button1->move(Button1->x(), row);
+  OK->move(OK->x(), h - 60);
+  BitBtn1->move(w - BitBtn1->width() - 20, h - 60);
+  if (!etat_.picker) {
+    BitBtn2->move(BitBtn2->x(), h - 60);
+    BitBtn3->move(BitBtn3->x(), h - 60);
+  } else {
+    BitBtn2->move(BitBtn2->x(), row);
+  }
+}
+
+void TForm1::clearView() {
+  ImageList1.clear();
+  ListView1->clear();
+}
+
+void TForm1::buildThumbnails() {
+  const int generation = ++buildGeneration_;
+  building_ = true;
+  struct Done {
+    TForm1* self;
+    int generation;
+    ~Done() {
+      if (self->buildGeneration_ == generation) self->building_ = false;
+    }
+  } done{this, generation};
+
+  // 1. The folder's drive.
+  const QString folder = FileListBox1.Directory;
+  if (!folder.isEmpty() && !LecteurPret(folder[0]))
+    ui().message(MessageKind::Ok, QStringLiteral("Please insert the CD-ROM inside the drive!"));
+  if (generation != buildGeneration_) return;
+
+  // 2. An empty list of the current size.
+  const int files = int(FileListBox1.Items.size());
+  ImageList1.setSize(SpinEdit1->value(), SpinEdit2->value());
+  Image1->resize(SpinEdit1->value(), SpinEdit2->value());
+  ListView1->clear();
+  ListView1->setIconSize(QSize(ImageList1.width(), ImageList1.height()));
+  BitBtn3->setEnabled(files > 0);
+
+  // 3. The loading window.
+  loading_.ProgressBar1->setVisible(true);
+  loading_.ProgressBar1->setRange(0, files);
+  loading_.ProgressBar1->setValue(0);
+  loading_.show();
+  etat_.AnnuleChargement = false;
+
+  BusyCursor busy;
+  Placeholders placeholders(etat_.DossierNavigateur);
+  placeholders_ = &placeholders;
+  struct Forget {
+    Placeholders*& p;
+    ~Forget() { p = nullptr; }
+  } forget{placeholders_};
+
+  for (int i = 0; i < files; ++i) {
+    // 4.1 The window stays responsive, and "Cancel" can stop the loop.
+    QCoreApplication::processEvents();
+    // Another build started meanwhile (a new folder, "Refresh") and has replaced this one.
+    if (generation != buildGeneration_) return;
+    if (etat_.AnnuleChargement) {
+      loading_.close();
+      ++buildsDone_;
+      return;
+    }
+    loading_.ProgressBar1->setValue(i + 1);
+    Image1->clearPicture();
+    try {
+      QImage tile(ImageList1.width(), ImageList1.height(), QImage::Format_RGB32);
+      if (!tile.isNull()) {
+        tile.fill(Qt::white);
+        AjusteVignette(*Image1, FileListBox1.path(i));
+        if (Image1->hasPicture()) {
+          const int w = Image1->width(), h = Image1->height();
+          const int tw = tile.width(), th = tile.height();
+          QPainter p(&tile);
+          p.drawImage(QRect(QPoint((tw - w) / 2, (th - h) / 2), QPoint((tw + w) / 2 - 1, (th + h) / 2 - 1)),
+                      Image1->picture());
+        }
+        if (ImageList1.add(tile) < 0) throw std::bad_alloc();
+      } else if (ImageList1.width() > 0 && ImageList1.height() > 0) {
+        throw std::bad_alloc();
+      }
+      auto* item = new QListWidgetItem(FileListBox1.Items[i], ListView1);
+      if (!tile.isNull()) item->setIcon(QIcon(QPixmap::fromImage(ImageList1.image(ImageList1.count() - 1))));
+    } catch (const std::bad_alloc&) {
+      etat_.EspaceInsuffisant = true;
+      break;
+    }
+  }
+
+  // 5.
+  loading_.close();
+  if (etat_.EspaceInsuffisant) {
+    ui().message(MessageKind::Ok, QStringLiteral("Not enough space on your disk to finish this operation"));
+    etat_.EspaceInsuffisant = false;
+  }
+  loading_.ProgressBar1->setVisible(false);
+  // 6. The first file has the focus, without being selected.
+  if (ListView1->count() > 0) ListView1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  ++buildsDone_;
+}
+
+MediaPicture TForm1::ChargeVignette(ImageControl& image, const QString& file) {
+  std::optional<Placeholders> own;
+  if (!placeholders_) own.emplace(etat_.DossierNavigateur);
+  Placeholders& ph = placeholders_ ? *placeholders_ : *own;
+  MediaPicture picture = MediaPicture::load(file, image.size(), ph);
+  switch (picture.status()) {
+    case MediaPicture::Status::Ok:
+      etat_.LargeurNaturelle = picture.naturalSize().width();
+      etat_.HauteurNaturelle = picture.naturalSize().height();
+      break;
+    case MediaPicture::Status::PlaceholderMissing:
+      ui().beep();
+      etat_.AnnuleChargement = true;
+      break;
+    case MediaPicture::Status::CannotOpen:
+    case MediaPicture::Status::Undecodable:
+      ui().beep();
+      break;
+    case MediaPicture::Status::NotAPicture:
+      break;  // nothing drawn; the natural size stays as it was
+  }
+  return picture;
+}
+
+void TForm1::AjusteVignette(ImageControl& image, const QString& file) {
+  const QSize maximum(SpinEdit1->value(), SpinEdit2->value());
+  image.resize(maximum);
+  image.setStretch(false);
+  const MediaPicture picture = ChargeVignette(image, file);
+  if (!picture.ok()) return;  // a failed load leaves the control as it was
+  image.setStretch(true);
+  const QSize size = fittedSize(QSize(etat_.LargeurNaturelle, etat_.HauteurNaturelle), maximum);
+  image.resize(size);
+  image.setPicture(picture.rendered(size));
+  image.update();
+}
+
+void TForm1::Button1Click() {
+  FileListBox1.Update();
+  buildThumbnails();
+}
+
+void TForm1::ListView1DblClick() {
+  QListWidgetItem* item = ListView1->currentItem();
+  if (!item) return;
+  // The viewer is ours, beside the browser: never one found in the browsed folder.
+  const QString file = winfs::join(FileListBox1.Directory, item->text());
+  startProgram(winfs::join(etat_.DossierNavigateur, kViewer), {winfs::toHost(file)}, FileListBox1.Directory);
+}
+
+void TForm1::BitBtn2Click() {
+  if (FileListBox1.Items.isEmpty()) return;
+  ListView1DblClick();
+}
+
+void TForm1::OKClick() {
+  if (ListView1->selectedItems().isEmpty()) return;
+  QListWidgetItem* item = ListView1->currentItem();
+  if (!item) return;
+  writeAnswer(etat_.DossierNavigateur, winfs::join(DirectoryListBox1->directory(), item->text()));
+  close();
+}
+
+void TForm1::BitBtn3Click() {
+  TForm4 settings(etat_, FileListBox1);
+  settings.exec();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  etat_.AnnuleChargement = true;
+  guarded([this] {
+    if (etat_.picker && !answerExists(etat_.DossierNavigateur)) writeAnswer(etat_.DossierNavigateur, kNoChoice);
+  });
+  event->accept();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm1::backToOwnFolder(QChar letter) {
+  ui().message(MessageKind::Ok, QStringLiteral("Please insert your disk inside the drive ") + letter);
+  clearView();
+  DirectoryListBox1->setDirectory(etat_.DossierNavigateur);
+  showDriveOf(etat_.DossierNavigateur);
+}
+
+void TForm1::DriveComboBox1Change() {
+  if (etat_.CreationEnCours) return;
+  const QChar letter = driveLetter();
+  try {
+    if (LecteurPret(letter)) {
+      // The folder list follows the drive (and the thumbnails with it); the
+      // view then stays empty until a folder is chosen.
+      DirectoryListBox1->setDirectory(QString(letter) + QStringLiteral(":\\"));
+      clearView();
+      DirectoryListBox1->setFocus();
+    } else {
+      backToOwnFolder(letter);
+      FileListBox1.Update();
+      buildThumbnails();
+    }
+  } catch (const AppError&) {
+    ui().message(MessageKind::Ok, QStringLiteral("Can not read on this drive"));
+  }
+}
+
+void TForm1::DriveComboBox1Exit() {
+  const QChar letter = driveLetter();
+  if (!LecteurPret(letter)) backToOwnFolder(letter);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DriveComboBox1 && event->type() == QEvent::FocusOut) guarded([this] { DriveComboBox1Exit(); });
+  return QWidget::eventFilter(watched, event);
+}

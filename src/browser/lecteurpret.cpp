@@ -1,0 +1,10 @@
+#include "browser/lecteurpret.h"
+
+#include "platform/drives.h"
+#include "platform/errors.h"
+
+bool LecteurPret(QChar letter) {
+  const QChar up = letter.toUpper();
+  if (up < 'A' || up > 'Z') throw AppError(QStringLiteral("Drive enabled"));
+  return driveReady(up);
+}

@@ -1,0 +1,37 @@
+#include "browser/mediafiles.h"
+
+#include <QSet>
+#include <algorithm>
+
+#include "platform/winfs.h"
+
+const QString kMediaMask = QStringLiteral("*.BMP;*.ICO;*.JPG;*.JPEG;*.WMF;*.MOV;*.AVI;*.MPG;*.MPEG;*.GIF;*.WAV;*.MID;*.MP3");
+
+MediaKind mediaKind(const QString& fileName) {
+  const QString ext = winfs::extension(fileName).toUpper();
+  static const QStringList videos{".AVI", ".MOV", ".MPG", ".MPEG"};
+  static const QStringList sounds{".WAV", ".MP3", ".MID"};
+  static const QStringList pictures{".JPG", ".JPEG", ".BMP", ".ICO", ".WMF", ".EMF", ".GIF", ".GIFF"};
+  if (videos.contains(ext)) return MediaKind::Video;
+  if (sounds.contains(ext)) return MediaKind::Sound;
+  if (pictures.contains(ext)) return MediaKind::Picture;
+  return MediaKind::Other;
+}
+
+QStringList listMatching(const QString& folder, const QString& mask) {
+  QStringList out;
+  QSet<QString> seen;
+  for (const QString& pattern : mask.split(';', Qt::SkipEmptyParts))
+    for (const QString& name : winfs::list(folder, pattern.trimmed(), winfs::ListKind::Files))
+      if (!seen.contains(name)) {
+        seen.insert(name);
+        out.append(name);
+      }
+  std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+  });
+  return out;
+}
+
+QString FileListBox::path(int i) const { return winfs::join(Directory, Items.value(i)); }

@@ -1,0 +1,13 @@
+#include "support_browser.h"
+
+#include <QListWidget>
+
+namespace browsertest {
+
+QStringList Browser::captions() const {
+  QStringList out;
+  for (int i = 0; i < form->ListView1->count(); ++i) out.append(form->ListView1->item(i)->text());
+  return out;
+}
+
+}  // namespace browsertest
