@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <uwmf.h>
@@ -123,7 +124,13 @@ QString MediaFolder::programWin() const { return winfs::fromHost(program_.path()
 QString MediaFolder::makeFolder(const QString& name, const QStringList& files) const {
   const QString host = media_.path() + '/' + name;
   QDir().mkpath(host);
-  for (const QString& f : files) QFile::copy(media_.path() + '/' + f, host + '/' + f);
+  for (const QString& f : files) {
+    const QFileInfo source(media_.path() + '/' + f);
+    if (source.isSymLink())
+      QFile::link(source.symLinkTarget(), host + '/' + f);
+    else
+      QFile::copy(source.filePath(), host + '/' + f);
+  }
   return winfs::fromHost(host);
 }
 
