@@ -8,6 +8,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "platform/codepage.h"
@@ -272,6 +275,13 @@ void renameFile(const QString& from, const QString& to) {
   if (src.isEmpty() || dst.isEmpty() || !QFile::rename(src, dst)) throw ioError("Cannot rename file", from, "to \"" + to + "\"");
 }
 
+void replaceFile(const QString& from, const QString& to) {
+  const QString src = toHost(from);
+  const QString dst = toHost(to);
+  if (src.isEmpty() || dst.isEmpty() || std::rename(QFile::encodeName(src).constData(), QFile::encodeName(dst).constData()) != 0)
+    throw ioError("Cannot rename file", from, "to \"" + to + "\". " + QString::fromLocal8Bit(std::strerror(errno)));
+}
+
 void makeFolder(const QString& winPath) {
   const QString host = toHost(winPath);
   if (host.isEmpty() || !QDir().mkpath(host)) throw ioError("Cannot create folder", winPath);
@@ -323,6 +333,50 @@ bool isInside(const QString& inner, const QString& folder) {
   return ci.startsWith(cf, Qt::CaseInsensitive);
 }
 
+FolderFiles::FolderFiles(const QString& winFolder) : winFolder_(winFolder), hostFolder_(toHost(winFolder)) {
+  if (hostFolder_.isEmpty()) throw ioError("Cannot open folder", winFolder);
+  const QStringList entries =
+      QDir(hostFolder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QString& e : entries) {
+    const QString key = e.toLower();
+    // The exact spelling wins; otherwise the first in name order, as toHost takes it.
+    if (!spelling_.contains(key)) spelling_.insert(key, e);
+  }
+}
+
+QString FolderFiles::hostPath(const QString& name) const {
+  if (QFileInfo::exists(childOf(hostFolder_, name))) return childOf(hostFolder_, name);
+  return childOf(hostFolder_, spelling_.value(name.toLower(), name));
+}
+
+QString FolderFiles::path(const QString& name) const { return join(winFolder_, spelling_.value(name.toLower(), name)); }
+
+bool FolderFiles::fileExists(const QString& name) const {
+  return spelling_.contains(name.toLower()) && QFileInfo(hostPath(name)).isFile();
+}
+
+QByteArray FolderFiles::readAll(const QString& name) const {
+  QFile f(hostPath(name));
+  if (!f.open(QIODevice::ReadOnly)) throw ioError("Cannot open file", path(name), f.errorString());
+  QByteArray bytes = f.readAll();
+  if (f.error() != QFile::NoError) throw ioError("Cannot read file", path(name), f.errorString());
+  return bytes;
+}
+
+void FolderFiles::writeAll(const QString& name, const QByteArray& bytes) {
+  QFile f(hostPath(name));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw ioError("Cannot create file", path(name), f.errorString());
+  if (f.write(bytes) != bytes.size() || !f.flush()) throw ioError("Cannot write file", path(name), f.errorString());
+  spelling_.insert(name.toLower(), QFileInfo(f.fileName()).fileName());
+}
+
+void FolderFiles::append(const QString& name, const QByteArray& bytes) {
+  QFile f(hostPath(name));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) throw ioError("Cannot open file", path(name), f.errorString());
+  if (f.write(bytes) != bytes.size() || !f.flush()) throw ioError("Cannot write file", path(name), f.errorString());
+  spelling_.insert(name.toLower(), QFileInfo(f.fileName()).fileName());
+}
+
 }  // namespace winfs
 
 QString programFolder() {
@@ -341,6 +395,10 @@ QString programFolderHost() { return winfs::toHost(programFolder()); }
 QString systemFolder() {
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   return winfs::fromHost(data + "/ostrivane/system");
+}
+
+QString dataHomeFolder() {
+  return winfs::fromHost(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
 QString withoutExe(const QString& name) {

@@ -6,6 +6,7 @@
 // and writing an existing file under another spelling writes that file.
 // Every file operation of the programs goes through here.
 #include <QByteArray>
+#include <QHash>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,8 @@ void writeAllAtomic(const QString& winPath, const QByteArray& bytes);  // temp f
 void copyFile(const QString& from, const QString& to);                 // replaces 'to'
 void removeFile(const QString& winPath);
 void renameFile(const QString& from, const QString& to);
+// Renames from over to in one step, replacing an existing to (same volume).
+void replaceFile(const QString& from, const QString& to);
 void makeFolder(const QString& winPath);  // with parents
 
 // These report failure by their result, as the Windows calls did.
@@ -74,6 +77,25 @@ bool samePath(const QString& a, const QString& b);
 // True when inner is folder or lies anywhere below it.
 bool isInside(const QString& inner, const QString& folder);
 
+// Many files of one folder (packing, unpacking): the folder is listed once and
+// names are matched without regard to letter case from that listing, instead
+// of one listing per file.  Only for work that owns the folder while it runs.
+class FolderFiles {
+ public:
+  explicit FolderFiles(const QString& winFolder);
+  bool fileExists(const QString& name) const;
+  QByteArray readAll(const QString& name) const;  // raises IoError
+  void writeAll(const QString& name, const QByteArray& bytes);  // replaces; raises IoError
+  void append(const QString& name, const QByteArray& bytes);    // raises IoError
+  QString path(const QString& name) const;  // Windows form, in the spelling found
+
+ private:
+  QString hostPath(const QString& name) const;
+  QString winFolder_;
+  QString hostFolder_;
+  QHash<QString, QString> spelling_;  // lower case -> name on disk
+};
+
 }  // namespace winfs
 
 // The running program's folder in Windows form, without a trailing '\'.
@@ -83,5 +105,7 @@ void setProgramFolder(const QString& winFolder);  // tests
 QString programFolderHost();
 // Per-user folder standing in for the Windows system folder (XDG data home/ostrivane/system).
 QString systemFolder();
+// The XDG data home in Windows form (document types and desktop entries live below it).
+QString dataHomeFolder();
 // A program's file name without its ".exe" extension, when it has one.
 QString withoutExe(const QString& name);

@@ -1,0 +1,229 @@
+#include "model/paquet.h"
+
+#include <QFile>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "model/etatediteur.h"
+#include "model/messageboxes.h"
+#include "model/recordfile.h"
+#include "model/records.h"
+#include "platform/errors.h"
+#include "platform/ui.h"
+#include "platform/winfs.h"
+
+namespace {
+
+// Records moved per read or write: whole buffers, never one call per record.
+constexpr int kChunkRecords = 4096;
+
+bool fits(const std::uint8_t* bytes, int offset, int capacity) { return bytes[offset] <= capacity; }
+
+// Every length byte of a packed element within its field.
+bool lengthsValid(const TEnregElementPaque& r) {
+  const auto* b = r.bytes.data();
+  const ElementLayout& L = kPackedLayout;
+  return fits(b, L.Effet, Capacity::Effet) && fits(b, L.Nom, Capacity::Nom) && fits(b, L.Filtre, Capacity::Filtre) &&
+         fits(b, L.NomAction, Capacity::NomAction) && fits(b, L.Parametre1, Capacity::Parametre) &&
+         fits(b, L.Parametre2, Capacity::Parametre) && fits(b, L.ApresClic, Capacity::OuiNon) &&
+         fits(b, L.DisparitionAuto, Capacity::OuiNon) && fits(b, L.TransitionInverse, Capacity::OuiNon) &&
+         fits(b, L.InsereFond, Capacity::OuiNon) && fits(b, L.Texte1, Capacity::Texte1) &&
+         fits(b, L.Texte2, Capacity::Texte2);
+}
+
+// Walks the packed records of an element-data file from index 1, a buffer at
+// a time.  visit returns false to stop; the result is false when it stopped.
+template <class Visit>
+bool forEachPacked(const QString& dataPath, Visit&& visit) {
+  auto file = winfs::open(dataPath, QIODevice::ReadOnly);
+  constexpr qint64 size = TEnregElementPaque::Size;
+  if (!file->seek(size)) return true;  // nothing beyond record 0
+  TEnregElementPaque rec;
+  for (;;) {
+    const QByteArray chunk = file->read(size * kChunkRecords);
+    if (chunk.isEmpty()) {
+      if (file->error() != QFile::NoError)
+        throw IoError(QStringLiteral("Cannot read file \"%1\". %2").arg(dataPath, file->errorString()));
+      return true;
+    }
+    const qint64 n = chunk.size() / size;
+    for (qint64 i = 0; i < n; ++i) {
+      std::memcpy(rec.data(), chunk.constData() + i * size, size);
+      if (!visit(rec)) return false;
+    }
+  }
+}
+
+// Writes the unpacked runs of each page: <n>.Jou and its byte copy <n>.ACT.
+// A page met again later in the file gets its new run appended.
+class PageWriter {
+ public:
+  explicit PageWriter(const QString& baseDir) : folder_(baseDir) {}
+
+  void add(int page, const TEnregElement& rec) {
+    if (page != page_) {
+      flush();
+      page_ = page;
+    }
+    run_.append(rec.data(), TEnregElement::Size);
+    if (run_.size() >= qsizetype(kChunkRecords) * TEnregElement::Size) flush();
+  }
+
+  void flush() {
+    if (run_.isEmpty()) return;
+    const QString stem = QString::number(page_);
+    if (seen_.insert(page_).second) {
+      // Record 0 is never data: the hole holds zero bytes.
+      run_.prepend(QByteArray(TEnregElement::Size, '\0'));
+      folder_.writeAll(stem + QStringLiteral(".Jou"), run_);
+      folder_.writeAll(stem + QStringLiteral(".ACT"), run_);
+    } else {
+      folder_.append(stem + QStringLiteral(".Jou"), run_);
+      folder_.append(stem + QStringLiteral(".ACT"), run_);
+    }
+    run_.clear();
+  }
+
+ private:
+  winfs::FolderFiles folder_;
+  int page_ = 0;
+  QByteArray run_;
+  std::set<int> seen_;
+};
+
+}  // namespace
+
+QString damagedFileMessage(const QString& path, const QString& reason) {
+  return QStringLiteral("The file \"%1\" is damaged: %2.").arg(path, reason);
+}
+
+QString keywordFileOf(const QString& dataPath) { return dataPath.left(dataPath.size() - 4) + QStringLiteral(".PMG"); }
+
+bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir) {
+  BusyCursor busy;
+  etat.TablePages.close();
+  etat.TablePages.open(winfs::join(etat.Base(), QStringLiteral("PAGES.TAE")));
+  const std::vector<TEnregPage> pages = etat.TablePages.readAll();
+  if (pages.empty()) {
+    etat.TablePages.close();
+    MessageOk(etat.Traduction(9));
+    etat.PageCourante = 0;
+    return false;
+  }
+
+  // Built beside the target and renamed over it once complete, so that a
+  // failure never leaves a half-written file in place of the previous one.
+  const QString temp = dataPath + QStringLiteral(".part");
+  try {
+    etat.FichierDonnees.create(temp);
+    etat.IndexDonnees = 0;
+    std::vector<TEnregElementPaque> out;
+    out.reserve(kChunkRecords);
+    auto flush = [&] {
+      etat.FichierDonnees.appendAll(out);
+      etat.IndexDonnees += int(out.size());
+      out.clear();
+    };
+    const winfs::FolderFiles folder(baseDir);
+    TEnregElement rec;
+    for (const TEnregPage& page : pages) {
+      if (!page.estVivant()) continue;
+      const QString jou = QString::number(page.NumeroPage()) + QStringLiteral(".Jou");
+      if (!folder.fileExists(jou)) continue;
+      const QByteArray bytes = folder.readAll(jou);
+      for (qsizetype at = TEnregElement::Size; at + TEnregElement::Size <= bytes.size(); at += TEnregElement::Size) {
+        std::memcpy(rec.data(), bytes.constData() + at, TEnregElement::Size);
+        if (!rec.estVivant()) continue;
+        out.emplace_back();
+        paqueteElement(rec, page.NumeroPage(), out.back());
+        if (out.size() >= size_t(kChunkRecords)) flush();
+      }
+    }
+    flush();
+    etat.FichierDonnees.close();
+    etat.TablePages.close();
+    winfs::replaceFile(temp, dataPath);
+  } catch (...) {
+    etat.FichierDonnees.close();
+    etat.TablePages.close();
+    winfs::tryRemoveFile(temp);
+    throw;
+  }
+
+  const QString mots = winfs::join(baseDir, QStringLiteral("MOTS.PMG"));
+  if (winfs::fileExists(mots)) winfs::copyFile(mots, keywordFileOf(dataPath));
+  return true;
+}
+
+bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir) {
+  // The keywords come in whenever they exist, with or without elements.
+  const QString keywords = keywordFileOf(dataPath);
+  auto copyKeywords = [&] {
+    if (winfs::fileExists(keywords)) winfs::copyFile(keywords, winfs::join(baseDir, QStringLiteral("MOTS.PMG")));
+  };
+  if (!winfs::fileExists(dataPath)) {
+    MessageOk(dataPath + QLatin1Char(' ') + etat.Traduction(3));
+    copyKeywords();
+    return false;
+  }
+  if (winfs::fileSize(dataPath) % TEnregElementPaque::Size != 0) {
+    MessageOk(damagedFileMessage(dataPath, QStringLiteral("its last record is cut short")));
+    return false;
+  }
+  PageWriter writer(baseDir);
+  const bool sound = forEachPacked(dataPath, [&](const TEnregElementPaque& rec) {
+    if (!rec.estVivant()) return true;
+    if (!lengthsValid(rec)) return false;
+    if (rec.Page() < 1) return true;  // belongs to no page a document can hold
+    depaqueteElement(rec, etat.TamponJou);
+    writer.add(rec.Page(), etat.TamponJou);
+    return true;
+  });
+  writer.flush();
+  etat.IndexJou = 0;
+  if (!sound) {
+    MessageOk(damagedFileMessage(dataPath, QStringLiteral("a text has an impossible length")));
+    return false;
+  }
+
+  copyKeywords();
+  return true;
+}
+
+QString checkPageTable(const QByteArray& bytes, int* livePages) {
+  constexpr int size = TEnregPage::Size;
+  if (bytes.size() % size != 0) return QStringLiteral("its last record is cut short");
+  int live = 0;
+  TEnregPage page;
+  for (qsizetype at = size; at < bytes.size(); at += size) {
+    std::memcpy(page.data(), bytes.constData() + at, size);
+    if (page.bytes[4] > Capacity::TitrePage) return QStringLiteral("a page title has an impossible length");
+    if (!page.estVivant()) continue;
+    if (page.NumeroPage() < 1) return QStringLiteral("a page number is out of range");
+    ++live;
+  }
+  if (livePages) *livePages = live;
+  return QString();
+}
+
+QString checkKeywordFile(const QByteArray& bytes) {
+  constexpr int size = TEnregMotCle::Size;
+  if (bytes.size() % size != 0) return QStringLiteral("its last record is cut short");
+  for (qsizetype at = size; at < bytes.size(); at += size) {
+    const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.constData() + at);
+    if (!fits(b, 0, Capacity::MotCle) || !fits(b, 151, Capacity::PageCible) || !fits(b, 252, Capacity::ColonneCible))
+      return QStringLiteral("a keyword has an impossible length");
+  }
+  return QString();
+}
+
+QString checkElementData(const QString& dataPath, qint64 maxRecords) {
+  const qint64 size = winfs::fileSize(dataPath);
+  if (size % TEnregElementPaque::Size != 0) return QStringLiteral("its last record is cut short");
+  if (size / TEnregElementPaque::Size - 1 > maxRecords)
+    return QStringLiteral("it holds more elements than the pages of the project can");
+  const bool sound =
+      forEachPacked(dataPath, [](const TEnregElementPaque& rec) { return !rec.estVivant() || lengthsValid(rec); });
+  return sound ? QString() : QStringLiteral("a text has an impossible length");
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The element-data file <name>.OSV: every live element of every live page in
+// one file of 949-byte records, page by page in page-table order, each page
+// in play order.  Packing builds it from the pages' <n>.Jou files; unpacking
+// splits it back into <n>.Jou and <n>.ACT per page.  The keyword file
+// <name>.PMG travels beside it.
+#include <QString>
+
+struct EtatEditeur;
+
+// Writes dataPath from the play-order files in baseDir, following the working
+// page table BASE\PAGES.TAE.  The new file replaces the old one only once it
+// is complete.  False (text 9) when the page table holds nothing; I/O errors
+// raise IoError and leave the previous file in place.
+bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir);
+
+// Splits dataPath into page files in baseDir and copies its keyword file over
+// baseDir\MOTS.PMG (also when the data file is missing).  False when the file
+// is missing (path and text 3) or damaged.
+bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir);
+
+// The keyword file beside an element-data file: its last four characters
+// replaced by ".PMG".
+QString keywordFileOf(const QString& dataPath);
+
+// Most element records a page can hold: one per grid cell.
+constexpr int kMaxElementsPerPage = 61 * 20;
+
+// The message for a file that fails one of the checks below.
+QString damagedFileMessage(const QString& path, const QString& reason);
+
+// Checks of a document set before anything of the open project is touched.
+// Each returns an empty text when the file is sound, else what is wrong with it.
+QString checkPageTable(const QByteArray& bytes, int* livePages = nullptr);
+QString checkKeywordFile(const QByteArray& bytes);
+// Reads the element-data file through once; maxRecords bounds the records a
+// document of that many pages can hold.
+QString checkElementData(const QString& dataPath, qint64 maxRecords);

@@ -1,0 +1,83 @@
+#pragma once
+// Shared fixtures of the model tests: a program folder in a temporary folder
+// (drive T:), the editor state over it with a language table whose text n
+// reads "Tn", a recording stand-in of the main window, and record builders.
+#include <QTemporaryDir>
+#include <QStringList>
+#include <vector>
+
+#include "model/etatediteur.h"
+#include "model/fenetreprincipale.h"
+#include "model/records.h"
+
+class ProjetTemporaire {
+ public:
+  // Drives: C: = "/", T: = the temporary folder, D: = its "cd" folder as a CD-ROM.
+  ProjetTemporaire();
+  ~ProjetTemporaire();
+
+  QTemporaryDir dir;
+  EtatEditeur etat;
+
+  // Windows path of a name below the temporary folder ("shows\\demo.PSV").
+  QString win(const QString& relative) const { return QStringLiteral("T:\\") + relative; }
+  QString base(const QString& name) const { return etat.Base() + QLatin1Char('\\') + name; }
+  QString host(const QString& winPath) const;
+  QByteArray bytes(const QString& winPath) const;
+  void write(const QString& winPath, const QByteArray& bytes) const;
+  bool exists(const QString& winPath) const;
+  // Names of the files in BASE, sorted.
+  QStringList baseFiles() const;
+};
+
+class FenetreEnregistreuse : public FenetrePrincipale {
+ public:
+  explicit FenetreEnregistreuse(EtatEditeur& etat) : etat_(etat) {}
+
+  QString caption_;
+  QStringList pageItems;
+  int selectedItem = -1;
+  bool undoEnabled = true;
+  bool pasteEnabled = true;
+  bool storyboard = false;
+  QString recent[6];
+  QStringList log;  // the operations called, in order
+
+  void setCaption(const QString& c) override { caption_ = c; }
+  QString caption() const override { return caption_; }
+  void RemplitComboPages(int page) override;
+  void clearPageList() override {
+    pageItems.clear();
+    selectedItem = -1;
+  }
+  void EffaceGrille() override { log << QStringLiteral("EffaceGrille"); }
+  void OuvrirPage(int page) override;
+  void setUndoEnabled(bool e) override { undoEnabled = e; }
+  void setPasteEnabled(bool e) override { pasteEnabled = e; }
+  void setRecentCaption(int k, const QString& c) override { recent[k] = c; }
+  bool storyboardShown() const override { return storyboard; }
+  void showGrid() override {
+    storyboard = false;
+    log << QStringLiteral("showGrid");
+  }
+  void focusBack() override { log << QStringLiteral("focusBack"); }
+  void showProjectProperties() override { log << QStringLiteral("showProjectProperties"); }
+  void runNewPageButton() override { log << QStringLiteral("runNewPageButton"); }
+  void PageAide(const QString& fr, const QString& en) override { log << QStringLiteral("PageAide ") + fr + ' ' + en; }
+
+ private:
+  EtatEditeur& etat_;
+};
+
+TEnregPage pageRecord(int numero, const QString& titre);
+// A live element with every field filled from its position, so that records differ.
+TEnregElement elementRecord(int ligne, int colonne, const QString& nom);
+TEnregMotCle motCleRecord(const QString& mot, const QString& page, const QString& colonne = QString());
+
+// Writes BASE\PAGES.TAE and, for each page, <n>.Jou and <n>.ACT holding its elements.
+struct PageFixture {
+  int numero;
+  QString titre;
+  std::vector<TEnregElement> elements;  // play order
+};
+void writeProject(ProjetTemporaire& p, const std::vector<PageFixture>& pages);
