@@ -1,6 +1,7 @@
 // Enhanced metafiles written with libuemf, drawn through the SVG conversion.
 #include <QFile>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
@@ -92,6 +93,18 @@ class TestEmf : public QObject {
     bad = picture_;
     bad[40] = 'X';  // the signature
     QVERIFY(!EmfPicture::parse(bad));
+    // Corrupted record contents reach the converter: no crash.
+    QRandomGenerator random(11);
+    QImage image(20, 10, QImage::Format_RGB32);
+    for (int round = 0; round < 300; ++round) {
+      QByteArray bytes = picture_;
+      for (int i = 0; i < 1 + int(random.bounded(6)); ++i)
+        bytes[int(random.bounded(quint32(bytes.size())))] = char(random.bounded(256));
+      if (auto emf = EmfPicture::parse(bytes)) {
+        QPainter p(&image);
+        emf->play(p, QRectF(0, 0, 20, 10));
+      }
+    }
   }
 };
 
