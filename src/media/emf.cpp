@@ -73,5 +73,5 @@ std::optional<EmfPicture> EmfPicture::parse(const QByteArray& bytes) {
 }
 
 void EmfPicture::play(QPainter& painter, const QRectF& target) const {
-  if (renderer_) renderer_->render(&painter, target);
+  if (renderer_ && painter.isActive() && target.width() > 0 && target.height() > 0) renderer_->render(&painter, target);
 }

@@ -25,6 +25,7 @@ QRect areaOf(const ImageControl& image) { return QRect(0, 0, std::max(image.widt
 // Draws picture over the image's whole area, as the control's canvas stretched it.
 void stretchOver(ImageControl& image, const QImage& picture, bool smooth) {
   QImage& canvas = image.canvas();
+  if (canvas.isNull()) return;  // a control of no size shows nothing
   QPainter p(&canvas);
   p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
   p.drawImage(areaOf(image), picture);
@@ -33,6 +34,7 @@ void stretchOver(ImageControl& image, const QImage& picture, bool smooth) {
 template <class Metafile>
 void playOver(ImageControl& image, const Metafile& m) {
   QImage& canvas = image.canvas();
+  if (canvas.isNull()) return;
   QPainter p(&canvas);
   m.play(p, QRectF(areaOf(image)));
 }
@@ -47,6 +49,7 @@ QImage readFirst(const QByteArray& bytes, const char* format) {
 
 // The branches both programs share; cells is null in the player.
 Loaded loadByExtension(ImageControl& image, const QString& file, PictureCells* cells) {
+  if (cells) cells->NbImagesGif = 1;
   const QString ext = winfs::extension(file).toUpper();
   const QByteArray bytes = winfs::readAll(file);  // IoError when it cannot be read
   auto natural = [cells](QSize s) {
@@ -54,7 +57,6 @@ Loaded loadByExtension(ImageControl& image, const QString& file, PictureCells* c
     cells->LargeurImage = s.width();
     cells->HauteurImage = s.height();
   };
-  if (cells) cells->NbImagesGif = 1;
 
   if (ext == ".JPG" || ext == ".JPEG") {
     // Decoded only as large as it is shown: DCT scaling makes big photos cheap.

@@ -646,6 +646,7 @@ std::optional<WmfPicture> WmfPicture::parse(const QByteArray& bytes) {
 }
 
 void WmfPicture::play(QPainter& painter, const QRectF& target) const {
+  if (!painter.isActive() || !(target.width() > 0 && target.height() > 0)) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
