@@ -44,6 +44,8 @@ TForm1::TForm1(EtatNavigateur& etat, TForm2& loading, QWidget* parent)
     : QWidget(parent), etat_(etat), loading_(loading) {
   setWindowTitle(QStringLiteral("Content Browser"));
   resize(kDesignWidth, kDesignHeight);
+  const QSize screen = ui().screenSize();
+  move((screen.width() - kDesignWidth) / 2, (screen.height() - kDesignHeight) / 2);
 
   DriveComboBox1 = new QComboBox(this);
   DriveComboBox1->setGeometry(8, 8, 145, 22);

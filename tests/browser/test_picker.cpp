@@ -1,0 +1,123 @@
+// The picker as the editor uses it: the real program started on a folder in
+// a virtual X display, a choice made with the mouse, the answer read back.
+#include <QtTest>
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "browser/browserwindow.h"
+#include "platform/drives.h"
+#include "platform/winfs.h"
+#include "support_mediafolder.h"
+
+using namespace browsertest;
+
+namespace {
+
+// Where the first thumbnail and the buttons lie in the window at its design size.
+const QPoint kFirstItem(160 + 4 + 32, 8 + 4 + 32);
+const QPoint kOk(160 + 37, TForm1::kDesignHeight - 60 + 12);
+const QPoint kClose(TForm1::kDesignWidth - 20 - 37, TForm1::kDesignHeight - 60 + 12);
+
+}  // namespace
+
+class TestPicker : public QObject {
+  Q_OBJECT
+  QProcess xvfb_;
+  QString display_;
+  QTemporaryDir program_;
+  QTemporaryDir media_;
+
+  bool xdotool(const QStringList& args, QString* out = nullptr) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display_);
+    p.setProcessEnvironment(env);
+    p.start("xdotool", args);
+    if (!p.waitForFinished(10000)) {
+      p.kill();
+      p.waitForFinished();
+      return false;
+    }
+    if (out) *out = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return p.exitCode() == 0;
+  }
+
+  // Starts the picker on the media folder and clicks at the points, again
+  // and again until the program ends (its thumbnails may still be coming).
+  QString pick(const QList<QPoint>& clicks) {
+    QFile::remove(program_.filePath("repbiblio.txt"));
+    QProcess preview;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display_);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("OSTRIVANE_DRIVES", "C=/");
+    preview.setProcessEnvironment(env);
+    preview.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Like the editor: the library folder, then the editor's own folder, which is ignored.
+    preview.start(program_.filePath("preview"), {winfs::fromHost(media_.path()), "C:\\editor"});
+    if (!preview.waitForStarted(10000)) return "<not started>";
+    QString window;
+    for (int i = 0; i < 100 && window.isEmpty(); ++i) {
+      xdotool({"search", "--onlyvisible", "--name", "^Content Browser$"}, &window);
+      if (window.isEmpty()) QTest::qWait(100);
+    }
+    window = window.section('\n', 0, 0);
+    if (window.isEmpty()) {
+      preview.kill();
+      preview.waitForFinished();
+      return "<no window>";
+    }
+    for (int attempt = 0; attempt < 20 && preview.state() != QProcess::NotRunning; ++attempt) {
+      for (const QPoint& at : clicks) {
+        xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        QTest::qWait(100);
+      }
+      preview.waitForFinished(500);
+    }
+    if (preview.state() != QProcess::NotRunning) {
+      preview.kill();
+      preview.waitForFinished();
+      return "<still running>";
+    }
+    QFile answer(program_.filePath("repbiblio.txt"));
+    if (!answer.open(QIODevice::ReadOnly)) return "<no answer>";
+    return QString::fromLatin1(answer.readAll());
+  }
+
+ private slots:
+  void initTestCase() {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+      QSKIP("Xvfb and xdotool are needed (scripts/install-deps.sh installs them)");
+    setDriveTable(DriveTable::fromSetting("C=/"));
+    // The program in a folder of its own: the answer goes beside it.
+    QVERIFY(QFile::copy(QStringLiteral(PROGRAM_DIR) + "/preview", program_.filePath("preview")));
+    QVERIFY(copyPlaceholders(program_.path()));
+    QVERIFY(writePicture(media_.filePath("a.bmp"), {100, 80}, kPhoto, "bmp"));
+    QVERIFY(writePicture(media_.filePath("b.jpg"), {80, 100}, kTall, "jpg"));
+
+    xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    QVERIFY(xvfb_.waitForStarted(10000));
+    QVERIFY(QTest::qWaitFor([this] { return xvfb_.canReadLine() || xvfb_.state() != QProcess::Running; }, 10000));
+    display_ = ':' + QString::fromLatin1(xvfb_.readLine()).trimmed();
+    QVERIFY2(display_.size() > 1, "Xvfb gave no display");
+  }
+
+  void cleanupTestCase() {
+    if (xvfb_.state() == QProcess::NotRunning) return;
+    xvfb_.terminate();
+    if (!xvfb_.waitForFinished(5000)) {
+      xvfb_.kill();
+      xvfb_.waitForFinished();
+    }
+  }
+
+  void aChoiceIsAnsweredWithItsPath() {
+    QCOMPARE(pick({kFirstItem, kOk}), winfs::join(winfs::fromHost(media_.path()), "a.bmp") + "\r\n");
+  }
+
+  void closingWithoutAChoiceAnswersDollar() { QCOMPARE(pick({kClose}), QString("$\r\n")); }
+};
+
+QTEST_MAIN(TestPicker)
+#include "test_picker.moc"
