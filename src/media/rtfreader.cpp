@@ -53,7 +53,7 @@ class Reader {
         case '\r':
         case '\n': break;
         case '\0': break;
-        default: text(QChar(cp1252::decode(&c, 1).at(0))); break;
+        default: text(decodeByte(c)); break;
       }
     }
     flush();
@@ -121,6 +121,11 @@ class Reader {
     word_(word, hasParam, param);
   }
 
+  static QChar decodeByte(char byte) {
+    const QString s = cp1252::decode(&byte, 1);
+    return s.isEmpty() ? QChar('?') : s.at(0);
+  }
+
   static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
   static bool isDigit(char c) { return c >= '0' && c <= '9'; }
   static int hexValue(char c) {
@@ -148,7 +153,7 @@ class Reader {
           if (hi >= 0 && lo >= 0) {
             pos_ += 2;
             const char byte = char(hi * 16 + lo);
-            text(cp1252::decode(&byte, 1).at(0));
+            text(decodeByte(byte));
           }
         }
         break;

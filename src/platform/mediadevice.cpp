@@ -275,14 +275,16 @@ qint64 MediaDevice::rawPosition() const { return player_ ? player_->position() :
 qint64 MediaDevice::position() const {
   if (!open_) return 0;
   if (heldPosition_ >= 0) return heldPosition_;
-  if (endOfMedia_) return length_;
+  if (endOfMedia_ && length_ > 0) return length_;
   // MPEG streams may report a final position past their duration.
-  return std::clamp<qint64>(rawPosition() - offset_, 0, length_);
+  const qint64 at = std::max<qint64>(0, rawPosition() - offset_);
+  return length_ > 0 ? std::min(at, length_) : at;
 }
 
 void MediaDevice::setPosition(qint64 ms) {
   if (!open_) throw MediaError(tr("The media device is not open."));
-  ms = std::clamp<qint64>(ms, 0, length_);
+  ms = std::max<qint64>(ms, 0);
+  if (length_ > 0) ms = std::min(ms, length_);
   const bool playing = mode_ == Mode::Playing;
   if (ms == 0) {
     rewindToStart();
@@ -301,7 +303,7 @@ void MediaDevice::play() {
   if (mode_ == Mode::Playing) postNotify(NotifyValue::Superseded);
   endTimer_->stop();
   qint64 from = startPos_;
-  if (from < 0 && autoRewind_ && position() >= length_) from = 0;
+  if (from < 0 && autoRewind_ && length_ > 0 && position() >= length_) from = 0;
   if (from < 0 && heldPosition_ >= 0) from = heldPosition_;
   if (!resume) playTo_ = endPos_ >= 0 ? std::min(endPos_, length_) : -1;
   startPos_ = -1;
@@ -310,7 +312,9 @@ void MediaDevice::play() {
   mode_ = Mode::Playing;
   placeVideoWindow();
   // Nothing left to play: the play ends at once, as it would on the device.
-  if (position() >= (playTo_ >= 0 ? playTo_ : length_)) {
+  // A file of unknown length plays until the player reports its end.
+  const qint64 limit = playTo_ >= 0 ? playTo_ : length_;
+  if ((playTo_ >= 0 || length_ > 0) && position() >= limit) {
     finishPlay(NotifyValue::Successful);
     return;
   }
