@@ -88,21 +88,23 @@ bool SplitPages(const QString& dataFile, const QString& baseFolder, const TableL
     return false;
   }
   // Each page's records come in one run; a page met again later starts its file anew.
+  // The folder is this run's own: it is listed once, not once per page file.
   QByteArray out;
   int page = 0;
   bool inHand = false;
+  winfs::FolderFiles dossier(baseFolder);
   auto flush = [&] {
-    if (inHand) winfs::writeAll(winfs::join(baseFolder, QString::number(page) + ".Jou"), out);
+    if (inHand) dossier.writeAll(QString::number(page) + ".Jou", out);
   };
   for (qsizetype i = 1; i < count; ++i) {
     TEnregElementPaque p;
     std::memcpy(p.data(), bytes.constData() + i * size, size);
-    if (p.Ligne() == 0 || p.Nom().isEmpty()) continue;
+    if (p.Ligne() == 0 || p.bytes[kPackedLayout.Nom] == 0) continue;  // not live
     if (!inHand || p.Page() != page) {
       flush();
       page = p.Page();
       inHand = true;
-      out = QByteArray(TEnregElement::Size, '\0');
+      out.fill('\0', TEnregElement::Size);  // record 0, never data
     }
     TEnregElement e;
     depaqueteElement(p, e);

@@ -8,25 +8,13 @@
 #include "media/transitioneffects.h"
 #include "model/messageboxes.h"
 #include "platform/imagecontrol.h"
+#include "player/masque.h"
 #include "player/tform1.h"
 
 namespace {
 
 bool estFiltreTransparent(const QString& filtre, const TableLangue& t) {
   return filtre == t.Traduction(201) || filtre == t.Traduction(202) || filtre == t.Traduction(203);
-}
-
-// The picture with its mask colour applied: those pixels get alpha 0.
-QImage masque(const QImage& picture, std::optional<QRgb> colour) {
-  QImage out = picture.convertToFormat(QImage::Format_ARGB32);
-  if (!colour) return out;
-  const QRgb key = *colour & 0xFFFFFF;
-  for (int y = 0; y < out.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < out.width(); ++x)
-      if ((line[x] & 0xFFFFFF) == key) line[x] &= 0x00FFFFFF;
-  }
-  return out;
 }
 
 }  // namespace
@@ -55,7 +43,7 @@ void TForm1::prepareImage(const TEnregElement& rec) {
     if (filtre == e.texte(201)) couleur = qRgb(255, 255, 255);
     else if (filtre == e.texte(202)) couleur = qRgb(0, 0, 0);
     else if (filtre == e.texte(203)) couleur = picture.pixel(0, picture.height() - 1);
-    slot.ListesImages.push_back(masque(picture, couleur));
+    slot.ListesImages.push_back(avecMasque(picture, couleur));
   }
   slot.DisparitionImages = TEnregElement::oui(rec.DisparitionAuto());
 }

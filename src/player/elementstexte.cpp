@@ -19,7 +19,7 @@ void TForm1::DebutTexte() {
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
     p.drawImage(QPoint(0, 0), page(), rect);
-    const QImage texte = rendTexte(r, size, e.MemoLang, *Memotext);
+    const QImage texte = rendTexte(r, size, e.MemoLang);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!texte.isNull()) p.drawImage(0, 0, texte);
   }

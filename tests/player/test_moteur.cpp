@@ -91,6 +91,33 @@ class TestMoteur : public QObject {
     QVERIFY(l.ui.messages().isEmpty());
   }
 
+  // A text is drawn with its shadow over the page, which shows around the letters.
+  void textWithShadowOverThePage() {
+    TEnregElement texte = element(geTexte, 2, "HH", QRect(100, 100, 200, 80));
+    texte.setTexte1("\"Liberation Sans\"," + T(131) + ",40");
+    texte.setFiltre(T(147) + ",0,3,3");
+    texte.setValeur1(0xFFFFFF);
+    texte.setValeur2(0x000000);
+    texte.setEffet(T(223));  // downwards
+    Lecteur l({{1, {couleur(geFond, 1, kRouge, kPleinePage), texte}}});
+    l.start();
+    l.boucle.stepUntil([&] { return l.fini(); });
+    QVERIFY(l.ui.messages().isEmpty());
+    int blanc = 0, noir = 0, rouge = 0;
+    for (int y = 100; y < 180; ++y)
+      for (int x = 100; x < 300; ++x) {
+        const quint32 c = l.at(x, y);
+        blanc += c == 0xFFFFFF;
+        noir += c == 0x000000;
+        rouge += c == pRouge;
+      }
+    QVERIFY(blanc > 100);
+    QVERIFY(noir > 100);  // the shadow
+    QVERIFY(rouge > 200 * 80 / 2);
+    QCOMPARE(blanc + noir + rouge, 200 * 80);  // keyed exactly: nothing else shows
+    QCOMPARE(l.at(99, 99), pRouge);
+  }
+
   void runOfColumns_data() {
     QTest::addColumn<int>("premiere");    // column of the first picture
     QTest::addColumn<int>("debut");       // start column given to the page

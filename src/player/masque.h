@@ -1,0 +1,8 @@
+#pragma once
+// A picture with its mask colour applied, as the picture lists keep it: the
+// pixels of exactly that colour get alpha 0 (their colour kept).
+#include <QImage>
+#include <QRgb>
+#include <optional>
+
+QImage avecMasque(const QImage& picture, std::optional<QRgb> colour);

@@ -1,0 +1,369 @@
+// Writes the demo presentation: its pictures and sound drawn here, and the
+// element-data file, settings and keywords written through the project's
+// own records, with every stored name taken from the player's language table.
+//
+//   demo_generator <rlang.asc> <host folder> <long text, UTF-8>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "model/commatext.h"
+#include "model/langue.h"
+#include "model/recordfile.h"
+#include "model/records.h"
+#include "model/settings.h"
+#include "platform/codepage.h"
+#include "platform/winfs.h"
+
+namespace {
+
+constexpr int W = 640, H = 480;
+
+quint32 rgb(int r, int g, int b) { return quint32(r) | quint32(g) << 8 | quint32(b) << 16; }
+
+struct Demo {
+  TableLangue t;
+  QString host;    // output folder, host form
+  QString media;   // media folder, host form
+
+  QString T(int n) const { return t.Traduction(n); }
+  // A media path as records keep it: without its drive.
+  QString stored(const QString& name) const { return winfs::fromHost(media + "/" + name).mid(2); }
+
+  TEnregElement base(int ligne, int colonne, QRect r) const {
+    TEnregElement e;
+    e.setLigne(ligne);
+    e.setColonne(colonne);
+    e.setEffet(T(220));
+    e.setFiltre(T(200));
+    e.setGauche(r.x());
+    e.setHaut(r.y());
+    e.setLargeur(r.width());
+    e.setHauteur(r.height());
+    e.setNomAction(T(280));
+    e.setVitesse(60);
+    e.setPause(0);
+    e.setApresClic(kOui);
+    e.setDisparitionAuto(kNon);
+    e.setTransitionInverse(kNon);
+    e.setInsereFond(kNon);
+    return e;
+  }
+  TEnregElement picture(int ligne, int colonne, const QString& nom, QRect r, int effet, double pause = 0.5) const {
+    TEnregElement e = base(ligne, colonne, r);
+    e.setNom(nom);
+    e.setEffet(T(effet));
+    e.setPause(pause);
+    e.setParamEffet(effet >= 239 && effet <= 242 ? 4 : 0);  // strips: four of them
+    return e;
+  }
+  // Lines, font (name, style word, size), alignment and shadow offset.
+  TEnregElement text(int ligne, int colonne, const QStringList& lines, QRect r, int effet, int size,
+                     quint32 colour, quint32 shadow, int shadowOffset) const {
+    TEnregElement e = base(ligne, colonne, r);
+    e.setNom(joinCommaText(lines));
+    e.setEffet(T(effet));
+    e.setTexte1(joinCommaText({"Liberation Sans", T(131), QString::number(size)}));
+    e.setFiltre(joinCommaText({T(147), "0", QString::number(shadowOffset), QString::number(shadowOffset)}));
+    e.setValeur1(qint32(colour));
+    e.setValeur2(qint32(shadow));
+    e.setPause(0.5);
+    return e;
+  }
+  TEnregElement zone(int colonne, int numero, QRect r, int action, const QString& p1) const {
+    TEnregElement e = base(geZone + numero - 1, colonne, r);
+    e.setNom(T(168) + ' ' + QString::number(numero));
+    e.setEffet(QString());
+    e.setFiltre(QString());
+    e.setVitesse(0);
+    e.setNomAction(T(action));
+    e.setParametre1(p1);
+    return e;
+  }
+  // The last element of a page goes on to the next page by itself after its pause.
+  TEnregElement goOn(TEnregElement e, int page, double pause) const {
+    e.setNomAction(T(281));
+    e.setParametre1(QString::number(page));
+    e.setApresClic(kNon);
+    e.setPause(pause);
+    return e;
+  }
+};
+
+void save(const QImage& image, const QString& path, const char* format) {
+  if (!image.save(path, format)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    std::exit(1);
+  }
+}
+
+// A landscape: sky, sun, hills, as a JPEG.
+QImage landscape() {
+  QImage img(W, H, QImage::Format_RGB32);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient sky(0, 0, 0, H);
+  sky.setColorAt(0, QColor(30, 60, 140));
+  sky.setColorAt(0.6, QColor(240, 170, 90));
+  p.fillRect(img.rect(), sky);
+  QRadialGradient sun(470, 200, 70);
+  sun.setColorAt(0, QColor(255, 250, 200));
+  sun.setColorAt(1, QColor(255, 200, 80, 0));
+  p.setBrush(sun);
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QPoint(470, 200), 70, 70);
+  const QColor hills[] = {QColor(70, 110, 60), QColor(40, 80, 45), QColor(25, 55, 35)};
+  for (int k = 0; k < 3; ++k) {
+    QPainterPath path(QPointF(0, H));
+    for (int x = 0; x <= W; x += 8)
+      path.lineTo(x, 300 + k * 50 + 30 * qSin((x + k * 170) / (90.0 + k * 25)));
+    path.lineTo(W, H);
+    p.setBrush(hills[k]);
+    p.drawPath(path);
+  }
+  return img;
+}
+
+// An emblem on white, as a BMP: the white around it is keyed out on the page.
+QImage emblem() {
+  QImage img(200, 200, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(QColor(20, 20, 80), 6));
+  p.setBrush(QColor(200, 40, 60));
+  p.drawEllipse(QRect(20, 20, 160, 160));
+  p.setBrush(QColor(250, 210, 60));
+  QPolygon star;
+  for (int i = 0; i < 10; ++i) {
+    const double a = -M_PI / 2 + i * M_PI / 5;
+    const double r = i % 2 ? 30 : 70;
+    star << QPoint(100 + int(r * qCos(a)), 100 + int(r * qSin(a)));
+  }
+  p.drawPolygon(star);
+  return img;
+}
+
+// A small icon, as an ICO.
+QImage icon() {
+  QImage img(64, 64, QImage::Format_ARGB32);
+  img.fill(QColor(40, 150, 200));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(Qt::white);
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(QRect(12, 12, 40, 40), 8, 8);
+  p.setBrush(QColor(40, 150, 200));
+  p.drawEllipse(QRect(22, 22, 20, 20));
+  return img;
+}
+
+// The frames of a turning star, joined into an animated GIF by the build.
+QImage starFrame(int i) {
+  QImage img(160, 160, QImage::Format_RGB32);
+  img.fill(QColor(20, 20, 40));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(80, 80);
+  p.rotate(i * 9);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor::fromHsv((i * 40) % 360, 200, 255));
+  QPolygonF star;
+  for (int k = 0; k < 10; ++k) {
+    const double a = -M_PI / 2 + k * M_PI / 5;
+    const double r = k % 2 ? 25 : 65;
+    star << QPointF(r * qCos(a), r * qSin(a));
+  }
+  p.drawPolygon(star);
+  return img;
+}
+
+// A short tune, 16-bit mono WAV.
+QByteArray tune() {
+  const int rate = 22050;
+  const double notes[] = {523.25, 659.25, 783.99, 1046.5, 783.99, 1046.5};
+  QByteArray pcm;
+  for (double f : notes)
+    for (int i = 0; i < rate / 4; ++i) {
+      const double env = std::min(1.0, (rate / 4 - i) / 2000.0);
+      const qint16 s = qint16(9000 * env * qSin(2 * M_PI * f * i / rate));
+      pcm.append(char(s & 0xFF)).append(char((s >> 8) & 0xFF));
+    }
+  auto le = [](quint32 v, int bytes) {
+    QByteArray b;
+    for (int i = 0; i < bytes; ++i) b.append(char((v >> (8 * i)) & 0xFF));
+    return b;
+  };
+  auto le32 = [&](quint32 v) { return le(v, 4); };
+  auto le16 = [&](quint16 v) { return le(v, 2); };
+  QByteArray wav = QByteArray("RIFF") + le32(36 + pcm.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(rate) +
+                   le32(rate * 2) + le16(2) + le16(16) + "data" + le32(pcm.size());
+  return wav + pcm;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: demo_generator <rlang.asc> <folder> <long text>\n");
+    return 2;
+  }
+  Demo d;
+  if (!d.t.load(winfs::fromHost(QString::fromLocal8Bit(argv[1])))) {
+    std::fprintf(stderr, "cannot read the language table %s\n", argv[1]);
+    return 1;
+  }
+  d.host = QString::fromLocal8Bit(argv[2]);
+  d.media = d.host + "/media";
+  winfs::makeFolder(winfs::fromHost(d.media));
+
+  save(landscape(), d.media + "/paysage.jpg", "JPG");
+  save(emblem(), d.media + "/embleme.bmp", "BMP");
+  save(icon(), d.media + "/icone.ico", "ICO");
+  for (int i = 0; i < 8; ++i) save(starFrame(i), d.media + QStringLiteral("/etoile-%1.bmp").arg(i), "BMP");
+  const QByteArray wav = tune();
+  winfs::writeAll(winfs::fromHost(d.media + "/accord.wav"), wav);
+  {
+    QFile source(QString::fromLocal8Bit(argv[3]));
+    if (!source.open(QIODevice::ReadOnly)) {
+      std::fprintf(stderr, "cannot read %s\n", argv[3]);
+      return 1;
+    }
+    const QString text = QString::fromUtf8(source.readAll());
+    winfs::writeAll(winfs::fromHost(d.media + "/histoire.txt"), cp1252::encode(QString(text).replace("\n", "\r\n")));
+  }
+  const int wavMs = int((wav.size() - 44) / 2 * 1000 / 22050);
+
+  const quint32 blanc = rgb(255, 255, 255), noir = rgb(0, 0, 0), jaune = rgb(250, 220, 80);
+  std::vector<std::pair<int, std::vector<TEnregElement>>> pages;
+
+  // Page 1: the landscape, the title, the emblem, the icon, the tune, a zone to page 2.
+  {
+    std::vector<TEnregElement> p;
+    TEnregElement son = d.base(geSon, 1, QRect());
+    son.setNom(d.stored("accord.wav"));
+    son.setEffet(QString());
+    son.setFiltre(QString());
+    son.setTexte1(d.T(380));
+    son.setValeur2(wavMs);
+    son.setVitesse(0);
+    son.setApresClic(kNon);
+    p.push_back(son);
+    p.push_back(d.picture(geFond, 1, d.stored("paysage.jpg"), QRect(0, 0, W, H), 225, 0.3));
+    p.push_back(d.text(geTexte, 2, {"Bienvenue"}, QRect(40, 30, 560, 80), 237, 40, blanc, noir, 3));
+    p.push_back(d.text(geTexte + 1, 3, {"Une présentation jouée", "élément par élément"}, QRect(40, 110, 560, 70),
+                       222, 20, jaune, noir, 2));
+    TEnregElement embleme = d.picture(geImage, 4, d.stored("embleme.bmp"), QRect(60, 220, 200, 200), 222);
+    embleme.setFiltre(d.T(201));  // white shows the page through
+    p.push_back(embleme);
+    p.push_back(d.picture(geImage + 1, 5, d.stored("icone.ico"), QRect(480, 220, 96, 96), 251));
+    p.push_back(d.zone(6, 1, QRect(300, 380, 300, 80), 281, "2"));
+    p.push_back(d.goOn(d.text(geTexte + 2, 7, {"Page suivante >"}, QRect(300, 400, 320, 40), 224, 18, blanc, noir, 2), 2, 4));
+    pages.push_back({1, p});
+  }
+  // Page 2: a gradient, the animated star, the keyword list, the long text, a zone back.
+  {
+    std::vector<TEnregElement> p;
+    TEnregElement fond = d.picture(geFond, 1, d.T(121), QRect(0, 0, W, H), 235, 0.3);
+    fond.setValeur1(qint32(rgb(20, 40, 90)));
+    fond.setValeur2(qint32(rgb(120, 20, 80)));
+    fond.setTexte1(d.T(181));
+    p.push_back(fond);
+    p.push_back(d.text(geTexte, 2, {"Formats et transitions"}, QRect(20, 20, 600, 50), 233, 28, blanc, noir, 3));
+    p.push_back(d.picture(geImage, 3, d.stored("etoile-0.gif"), QRect(40, 100, 160, 160), 237));
+    // The animated GIF is a strip of eight frames moved across the page.
+    TEnregElement anim = d.base(geAnimation, 3, QRect(40, 100, 160, 160));
+    anim.setNom(d.stored("etoile.gif"));
+    anim.setValeur1(8);
+    anim.setValeur2(40);
+    anim.setTexte1("440");
+    anim.setTexte2("100");
+    anim.setParamEffet(2);  // ends on its last frame
+    p.push_back(anim);
+    TEnregElement mots = d.base(geMotsCles, 4, QRect(40, 290, 180, 24));
+    mots.setNom(d.T(170));
+    mots.setEffet(QString());
+    mots.setFiltre(QString());
+    mots.setTexte1("Liberation Sans");
+    mots.setTexte2(d.T(130));
+    mots.setParamEffet(12);
+    mots.setValeur1(qint32(noir));
+    mots.setValeur2(qint32(blanc));
+    mots.setVitesse(5);
+    mots.setApresClic(kNon);
+    mots.setDisparitionAuto(kOui);
+    mots.setNomAction(QString());
+    p.push_back(mots);
+    TEnregElement histoire = d.base(geTexteLong, 4, QRect(240, 90, 380, 300));
+    histoire.setNom(d.stored("histoire.txt"));
+    histoire.setEffet(QString());
+    histoire.setFiltre(QString());
+    histoire.setTexte1("Liberation Serif");
+    histoire.setTexte2(d.T(130));
+    histoire.setParamEffet(12);
+    histoire.setValeur1(qint32(rgb(30, 30, 30)));
+    histoire.setValeur2(qint32(rgb(250, 245, 230)));
+    histoire.setVitesse(1);
+    histoire.setApresClic(kNon);
+    histoire.setDisparitionAuto(kOui);
+    histoire.setNomAction(QString());
+    p.push_back(histoire);
+    p.push_back(d.zone(5, 1, QRect(20, 400, 200, 60), 281, "1"));
+    p.push_back(d.goOn(d.text(geTexte + 1, 6, {"< Retour"}, QRect(20, 410, 200, 40), 226, 18, jaune, noir, 2), 3, 6));
+    pages.push_back({2, p});
+  }
+  // Page 3: a solid background, pictures in corners and strips, a zone that quits.
+  {
+    std::vector<TEnregElement> p;
+    TEnregElement fond = d.picture(geFond, 1, d.T(120), QRect(0, 0, W, H), 248, 0.3);
+    fond.setValeur1(qint32(rgb(240, 235, 220)));
+    p.push_back(fond);
+    p.push_back(d.picture(geImage, 2, d.stored("paysage.jpg"), QRect(40, 40, 260, 195), 238));
+    p.push_back(d.picture(geImage + 1, 3, d.stored("etoile-3.bmp"), QRect(340, 40, 260, 195), 239));
+    p.push_back(d.picture(geImage + 2, 4, d.stored("embleme.bmp"), QRect(40, 260, 260, 180), 254));
+    p.push_back(d.text(geTexte, 5, {"Échap pour quitter"}, QRect(320, 330, 300, 60), 230, 22, rgb(40, 40, 120),
+                       rgb(180, 180, 200), 2));
+    p.push_back(d.zone(6, 1, QRect(320, 300, 300, 120), 291, QString()));
+    p.push_back(d.goOn(d.picture(geImage + 3, 7, d.T(120), QRect(0, 470, W, 10), 222, 6), 1, 6));
+    p.back().setValeur1(qint32(rgb(40, 40, 120)));
+    pages.push_back({3, p});
+  }
+
+  std::vector<TEnregElementPaque> records;
+  for (auto& [numero, elements] : pages) {
+    // Play order: by column, and within a column by row.
+    std::stable_sort(elements.begin(), elements.end(), [](const TEnregElement& a, const TEnregElement& b) {
+      return a.Colonne() != b.Colonne() ? a.Colonne() < b.Colonne() : a.Ligne() < b.Ligne();
+    });
+    for (const TEnregElement& e : elements) {
+      TEnregElementPaque packed;
+      paqueteElement(e, numero, packed);
+      records.push_back(packed);
+    }
+  }
+  const QString folder = winfs::fromHost(d.host);
+  const QString document = winfs::join(folder, "demo.OSV");
+  writeRecords(winfs::join(folder, "demo.OSV"), records);
+  ParamProjet settings;
+  settings.setLines({document, QString::number(W), QString::number(H), "1", "0"});
+  settings.save(winfs::join(folder, "demo.INI"));
+  std::vector<TEnregMotCle> keywords;
+  for (const auto& [word, page] : std::vector<std::pair<QString, QString>>{{"Accueil", "1"}, {"Formats", "2"}, {"Fin", "3"}}) {
+    TEnregMotCle k;
+    k.setMotCle(word);
+    k.setPageCible(page);
+    keywords.push_back(k);
+  }
+  writeRecords(winfs::join(folder, "demo.PMG"), keywords);
+  return 0;
+}
