@@ -1,0 +1,91 @@
+#include "media/copielog.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "model/etatediteur.h"
+#include "platform/errorguard.h"
+#include "platform/ui.h"
+
+TFCopyLog::TFCopyLog(Exportation& exportation, QWidget* owner) : QDialog(owner), exportation_(exportation) {
+  setObjectName(QStringLiteral("FCopyLog"));
+  setWindowTitle(QStringLiteral("Copy Presentation and Files"));
+  setFixedSize(420, 150);
+  Label1 = new QLabel(this);
+  Label1->setGeometry(8, 12, 404, 20);
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setGeometry(8, 44, 404, 20);
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  StartBtn = new QPushButton(QStringLiteral("Start"), this);
+  StartBtn->setGeometry(60, 100, 90, 25);
+  StartBtn->setDefault(true);
+  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelBtn->setGeometry(165, 100, 90, 25);
+  CancelBtn->hide();
+  HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
+  HelpBtn->setGeometry(270, 100, 90, 25);
+  connect(StartBtn, &QPushButton::clicked, this, [this] { guarded([this] { StartBtnClick(); }); });
+  connect(CancelBtn, &QPushButton::clicked, this, [this] { guarded([this] { CancelBtnClick(); }); });
+  connect(HelpBtn, &QPushButton::clicked, this, [this] { guarded([this] { exportation_.aide(); }); });
+}
+
+void TFCopyLog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) guarded([this] { FormActivate(); });
+}
+
+void TFCopyLog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    guarded([this] { exportation_.aide(); });
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TFCopyLog::FormActivate() {
+  Label1->setText(exportation_.etat().Traduction(101));
+  exportation_.Export.ExportAnnule = false;
+}
+
+void TFCopyLog::reject() {
+  // Escape or the close box: a running export ends by itself.
+  if (running_)
+    exportation_.Export.ExportAnnule = true;
+  else
+    QDialog::reject();
+}
+
+void TFCopyLog::CancelBtnClick() {
+  exportation_.Export.ExportAnnule = true;
+  if (!running_) done(ModalResult::Cancel);
+}
+
+void TFCopyLog::StartBtnClick() {
+  setResult(ModalResult::None);
+  StartBtn->hide();
+  CancelBtn->show();
+  CancelBtn->repaint();
+  running_ = true;
+  bool finished = false;
+  guarded([&] { finished = exportation_.Execute(*this); });
+  running_ = false;
+  // A run stopped by an error leaves the dialog open; Cancel closes it.
+  if (finished) done(ModalResult::Yes);
+}
+
+void TFCopyLog::status(const QString& text) {
+  Label1->setText(text);
+  Label1->repaint();
+}
+
+void TFCopyLog::progress(int value, int maximum) {
+  ProgressBar1->setMaximum(std::max(maximum, 1));
+  ProgressBar1->setValue(std::min(value, std::max(maximum, 1)));
+}
+
+void TFCopyLog::pending() { QCoreApplication::processEvents(); }

@@ -1,0 +1,39 @@
+#pragma once
+// The third export dialog: runs the export with its status line and
+// progress bar; Cancel stops the media pass at the next page.
+#include <QDialog>
+
+#include "media/export.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class TFCopyLog : public QDialog, private SuiviExport {
+  Q_OBJECT
+ public:
+  explicit TFCopyLog(Exportation& exportation, QWidget* owner = nullptr);
+
+  QLabel* Label1 = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QPushButton* StartBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+  QPushButton* HelpBtn = nullptr;
+
+  void FormActivate();
+  void StartBtnClick();
+  void CancelBtnClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void reject() override;
+
+ private:
+  void status(const QString& text) override;
+  void progress(int value, int maximum) override;
+  void pending() override;
+
+  Exportation& exportation_;
+  bool running_ = false;
+};

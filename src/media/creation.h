@@ -1,0 +1,33 @@
+#pragma once
+// The second export dialog: the presentation's title and the names of its
+// four media sub-folders.
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class Exportation;
+
+class TFCreation : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFCreation(Exportation& exportation, QWidget* owner = nullptr);
+
+  QLineEdit* Edit1 = nullptr;  // title
+  QLineEdit* Edit2 = nullptr;  // video
+  QLineEdit* Edit3 = nullptr;  // sound
+  QLineEdit* Edit4 = nullptr;  // images
+  QLineEdit* Edit5 = nullptr;  // text
+  QPushButton* OKBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+  QPushButton* HelpBtn = nullptr;
+
+  void FormActivate();
+  void OKBtnClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Exportation& exportation_;
+};

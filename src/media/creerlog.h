@@ -1,0 +1,54 @@
+#pragma once
+// The first export dialog: the folder that receives the presentation, with
+// its sub-dialog that makes a new folder there.
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class Exportation;
+
+class TFCreerLog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFCreerLog(Exportation& exportation, QWidget* owner = nullptr);
+
+  // A folder list bound to a drive box: ".." and the sub-folders of the current one.
+  QComboBox* DriveComboBox1 = nullptr;
+  QLabel* DirLabel = nullptr;
+  QListWidget* DirectoryListBox1 = nullptr;
+  QPushButton* OKBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+  QPushButton* CreateBtn = nullptr;
+  QPushButton* HelpBtn = nullptr;
+
+  QString directory() const { return directory_; }
+  void setDirectory(const QString& folder);
+
+  void OKBtnClick();
+  void CancelBtnClick();
+  void CreateBtnClick();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void enter(const QString& entry);
+  Exportation& exportation_;
+  QString directory_;
+};
+
+class TFDir : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFDir(Exportation& exportation, QWidget* owner = nullptr);
+  QLineEdit* Edit1 = nullptr;
+  QPushButton* OKBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+  void OKBtnClick();
+
+ private:
+  Exportation& exportation_;
+};

@@ -1,0 +1,419 @@
+#include "media/export.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include "media/copielog.h"
+#include "media/creation.h"
+#include "media/creerlog.h"
+#include "media/lookup.h"
+#include "model/etatediteur.h"
+#include "model/messageboxes.h"
+#include "model/paquet.h"
+#include "model/recordfile.h"
+#include "platform/errors.h"
+#include "platform/installfiles.h"
+#include "platform/ui.h"
+#include "platform/winfs.h"
+
+namespace {
+
+QString withoutDrive(const QString& path) { return path.mid(2); }
+
+bool mediaKind(int kind) { return (kind >= geSon && kind <= geAnimation + 3) || kind == geTexteLong; }
+
+// A free name in folder for name, not taken by this run: "a.jpg", "a_2.jpg", "a_3.jpg"...
+QString numbered(const QString& name, int n) {
+  const int dot = name.lastIndexOf('.');
+  const QString stem = dot > 0 ? name.left(dot) : name;
+  const QString ext = dot > 0 ? name.mid(dot) : QString();
+  return QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(ext);
+}
+
+}  // namespace
+
+Exportation::Exportation(EtatEditeur& etat) : etat_(etat) {
+  showModal = [](QDialog& d) { return d.exec(); };
+}
+
+QString Exportation::nomProjet() const {
+  const QString file = winfs::fileName(etat_.CurrentProjectFile);
+  return file.left(file.size() - 4);
+}
+
+QString Exportation::dossierProjet() const { return winfs::folderOf(etat_.CurrentProjectFile); }
+
+void Exportation::aide() {
+  if (PageAide) PageAide(QStringLiteral("appli.htm"), QStringLiteral("export_presentation.htm"));
+}
+
+void Exportation::Crerexecutable1Click() {
+  if (etat_.PageCourante == 0) {
+    MessageOk(etat_.Traduction(60));
+    return;
+  }
+  if (etat_.Modifie) {
+    const int answer = MessageOuiNonAnnuler(etat_.Traduction(93));
+    if (answer == ModalResult::Cancel) return;
+    if (answer == ModalResult::Yes) {
+      const bool untitled = etat_.CurrentProjectFile == etat_.Traduction(91);
+      const bool saved = untitled ? (EnregistrerSousChoisi && EnregistrerSousChoisi())
+                                  : (EnregistrerProjet && EnregistrerProjet());
+      if (!saved) return;
+      etat_.Modifie = false;
+    }
+  }
+  EnchaineExport();
+}
+
+void Exportation::EnchaineExport() {
+  {
+    TFCreerLog d(*this, QApplication::activeWindow());
+    if (showModal(d) != ModalResult::Yes) return;
+  }
+  {
+    TFCreation d(*this, QApplication::activeWindow());
+    if (showModal(d) != ModalResult::Yes) return;
+  }
+  TFCopyLog d(*this, QApplication::activeWindow());
+  showModal(d);
+}
+
+QString Exportation::dossierRefuse(const QString& folder) const {
+  // The program folder holds the editor's working folder BASE.
+  if (winfs::isInside(folder, etat_.DossierProg) || winfs::isInside(folder, etat_.Base()) ||
+      folder.compare(etat_.DossierProg, Qt::CaseInsensitive) == 0)
+    return etat_.Traduction(441);
+  return QString();
+}
+
+QString Exportation::titreRefuse(const QString& title) const {
+  for (QChar c : title)
+    if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
+      return QStringLiteral("The title \"%1\" cannot name the presentation's files: leave out \\ / : * ? \" < > |.")
+          .arg(title);
+  if (title == QLatin1String(".") || title == QLatin1String(".."))
+    return QStringLiteral("The title \"%1\" cannot name the presentation's files.").arg(title);
+  if (etat_.CurrentProjectFile != etat_.Traduction(91) && title.compare(nomProjet(), Qt::CaseInsensitive) == 0 &&
+      winfs::samePath(Export.RepExport, dossierProjet()))
+    return QStringLiteral("The presentation would replace the project's own files: choose another folder, or "
+                          "another title than \"%1\".")
+        .arg(title);
+  return QString();
+}
+
+bool Exportation::CreeRepertoire(const QString& path) {
+  try {
+    if (!winfs::folderExists(path)) winfs::makeFolder(path);
+    return true;
+  } catch (const IoError&) {
+    MessageOk(etat_.Traduction(28) + QLatin1Char(' ') + path);
+  } catch (const std::exception&) {
+    MessageOk(etat_.Traduction(29) + QLatin1Char(' ') + path);
+  }
+  return false;
+}
+
+bool Exportation::copyFixed(const QString& from, const QString& to, bool program) {
+  if (program ? tryCopyProgram(from, to) : winfs::tryCopyFile(from, to)) return true;
+  MessageOk(QStringLiteral("The file \"%1\" could not be copied to \"%2\". The export has stopped.").arg(from, to));
+  return false;
+}
+
+bool Exportation::Execute(SuiviExport& suivi) {
+  EtatExport& x = Export;
+  failed_ = false;
+  published_.clear();
+  suivi.pending();
+
+  const QString dir = dossierProjet();
+  const QString name = nomProjet();
+  const QString prog = etat_.DossierProg;
+  const QString src = winfs::join(dir, name);
+  const QString out = winfs::join(x.RepExport, x.TitreExport);
+  const QString data = out + QStringLiteral(".osv");
+  auto inProg = [&](const char* f) { return winfs::join(prog, QString::fromLatin1(f)); };
+
+  if (!x.ExportAnnule) {
+    suivi.status(etat_.Traduction(102));
+    const struct {
+      QString path;
+      int text;
+    } required[] = {{etat_.CurrentProjectFile, 5}, {src + ".ini", 6},           {inProg("tovique"), 7},
+                    {inProg("tovique.res"), 8},    {inProg("rlang.asc"), 401},  {inProg("xpl.bmp"), 461},
+                    {inProg("$setup.ini"), 419},   {inProg("$setup.ex_"), 421}, {inProg("$setup.res"), 420}};
+    for (const auto& r : required)
+      if (!winfs::fileExists(r.path)) {
+        MessageOk(etat_.Traduction(r.text));
+        return false;
+      }
+    for (const QString& refused : {dossierRefuse(x.RepExport), titreRefuse(x.TitreExport)})
+      if (!refused.isEmpty()) {
+        MessageOk(refused);
+        return false;
+      }
+  }
+
+  if (!x.ExportAnnule) {
+    const bool keywords = winfs::fileExists(src + ".pmg");
+    const int maximum = keywords ? 10 : 9;
+    int step = 0;
+    suivi.progress(0, maximum);
+    struct Fixed {
+      QString from, to;
+      bool program;
+    };
+    QList<Fixed> files{{src + ".osv", data, false}, {src + ".ini", out + ".ini", false}};
+    if (keywords) files.append({src + ".pmg", out + ".pmg", false});
+    files.append({{inProg("tovique"), out, true},
+                  {inProg("tovique.res"), out + ".res", false},
+                  {inProg("rlang.asc"), winfs::join(x.RepExport, "rlang.asc"), false},
+                  {inProg("xpl.bmp"), winfs::join(x.RepExport, "xpl.bmp"), false},
+                  {inProg("$setup.ini"), winfs::join(x.RepExport, "setup.ini"), false},
+                  {inProg("$setup.ex_"), winfs::join(x.RepExport, etat_.Traduction(465)), true},
+                  {inProg("$setup.res"), winfs::join(x.RepExport, "setup.res"), false}});
+    for (const Fixed& f : files) {
+      if (!copyFixed(f.from, f.to, f.program)) return false;
+      suivi.progress(++step, maximum);
+    }
+  }
+
+  // The scratch copy: a folder of the run's own, holding the saved page table
+  // and the unpacked pages, so that both passes walk the saved project.
+  EtatEditeur scratch;
+  scratch.Langue = etat_.Langue;
+  if (!x.ExportAnnule) {
+    suivi.status(etat_.Traduction(103));
+    try {
+      int n = 1;
+      do scratch_ = winfs::join(x.RepExport, QStringLiteral("$export%1").arg(n++));
+      while (winfs::exists(scratch_));
+      scratch.DossierProg = scratch_;
+      winfs::makeFolder(scratch.Base());
+      winfs::copyFile(etat_.CurrentProjectFile, winfs::join(scratch.Base(), QStringLiteral("PAGES.TAE")));
+      if (!DepaqueterDonnees(scratch, data, scratch.Base())) {
+        MessageOk(etat_.Traduction(20));
+        return false;
+      }
+    } catch (const AppError& e) {
+      MessageOk(etat_.Traduction(20) + QLatin1Char('\n') + e.message());
+      return false;
+    }
+  } else {
+    scratch_.clear();
+  }
+
+  if (x.ExportAnnule) {
+    MessageOk(etat_.Traduction(404));
+  } else {
+    suivi.status(etat_.Traduction(104));
+    if (!CompressImages(suivi)) return false;
+
+    suivi.status(etat_.Traduction(105));
+    suivi.progress(0, 3);
+    try {
+      if (!PaqueterDonnees(scratch, data, scratch.Base())) {
+        MessageOk(etat_.Traduction(21));
+        return false;
+      }
+    } catch (const AppError& e) {
+      MessageOk(etat_.Traduction(21) + QLatin1Char('\n') + e.message());
+      return false;
+    }
+    suivi.status(etat_.Traduction(106));
+    suivi.progress(1, 3);
+    try {
+      ParamProjet ini;
+      ini.load(out + ".ini");
+      // The published player plays the published data.
+      ini.setLine(ParamLigne::FichierDonnees, data);
+      ini.setLine(ParamLigne::ImagesArchivees, QStringLiteral("1"));
+      ini.setLine(ParamLigne::DossierImages, x.RepImages);
+      ini.setLine(ParamLigne::DossierVideo, x.RepVideo);
+      ini.setLine(ParamLigne::DossierSon, x.RepSon);
+      ini.setLine(ParamLigne::DossierTexte, x.RepTexte);
+      const QStringList setupValues{withoutDrive(data), ini.line(ParamLigne::EconomiseurEcran),
+                                    ini.line(ParamLigne::HeureOuverture), ini.line(ParamLigne::HeureFermeture)};
+      ini.save(out + ".ini");
+      LineSettings setup;
+      const QString setupPath = winfs::join(x.RepExport, QStringLiteral("setup.ini"));
+      setup.load(setupPath);
+      // Replaced in place: a line the template does not have is not added.
+      for (int i = 0; i < setupValues.size() && i < setup.count(); ++i) setup.setLine(i, setupValues[i]);
+      setup.save(setupPath);
+    } catch (const AppError& e) {
+      MessageOk(e.message());
+      return false;
+    }
+  }
+
+  suivi.status(etat_.Traduction(107));
+  suivi.progress(2, 3);
+  if (!cleanScratch()) failed_ = true;
+  suivi.progress(3, 3);
+
+  if (!x.ExportAnnule && !failed_)
+    MessageOk(etat_.Traduction(23) + QStringLiteral(" \"") + x.TitreExport + QStringLiteral("\" ") +
+              etat_.Traduction(24));
+  return true;
+}
+
+bool Exportation::cleanScratch() {
+  if (scratch_.isEmpty()) return true;
+  const QString base = winfs::join(scratch_, QStringLiteral("base"));
+  bool ok = true;
+  for (const QString& f : winfs::list(base))
+    if (!winfs::tryRemoveFile(winfs::join(base, f))) {
+      MessageOk(QStringLiteral("The file \"%1\" could not be deleted.").arg(winfs::join(base, f)));
+      ok = false;
+    }
+  if (ok && !(winfs::tryRemoveFolder(base) && winfs::tryRemoveFolder(scratch_))) {
+    MessageOk(QStringLiteral("The folder \"%1\" could not be removed.").arg(scratch_));
+    ok = false;
+  }
+  scratch_.clear();
+  return ok;
+}
+
+bool Exportation::CompressImages(SuiviExport& suivi) {
+  EtatExport& x = Export;
+  const QString base = winfs::join(scratch_, QStringLiteral("base"));
+  const QString table = winfs::join(base, QStringLiteral("PAGES.TAE"));
+  try {
+    if (!winfs::fileExists(table)) return false;
+    const std::vector<TEnregPage> pages = readRecords<TEnregPage>(table);
+    int count = 0;
+    for (const TEnregPage& p : pages) count += p.estVivant() ? 1 : 0;
+    suivi.progress(0, count);
+    if (pages.empty()) return false;
+
+    DriveCells drives(etat_);
+    const QString t285 = etat_.Traduction(285), t288 = etat_.Traduction(288);
+    auto missing = [&](const QString& path) {
+      MessageOk(etat_.Traduction(2) + QLatin1Char(' ') + path + QLatin1Char(' ') + etat_.Traduction(3));
+    };
+    // A file named as written, else looked up on the drives.
+    auto locate = [&](const QString& path, QString& found) {
+      if (winfs::fileExists(path)) {
+        found = path;
+        return true;
+      }
+      if (!ChercheFichier(drives, path)) return false;
+      found = etat_.LecteurCourant + path;
+      return true;
+    };
+
+    int done = 0;
+    for (const TEnregPage& page : pages) {
+      suivi.pending();
+      if (x.ExportAnnule) break;
+      if (!page.estVivant()) continue;
+      const QString jou = winfs::join(base, QString::number(page.NumeroPage()) + QStringLiteral(".jou"));
+      if (!winfs::fileExists(jou)) continue;
+
+      const QString archive = winfs::join(x.RepImages, QString::number(page.NumeroPage()) + QStringLiteral(".cds"));
+      x.Cds.create(archive);
+      published_.insert(archive.toUpper(), QString());  // no action file may take its name
+      etat_.FichierJou.close();
+      RecordFile<TEnregElement> file;
+      file.open(jou);
+      std::vector<TEnregElement> recs = file.readAll();
+      for (size_t i = 0; i < recs.size(); ++i) {
+        TEnregElement& rec = recs[i];
+        const QByteArray before(rec.data(), TEnregElement::Size);
+
+        const QString action = rec.NomAction();
+        const int mode = action == t288 ? 2 : action == t285 ? 1 : 0;
+        if (mode != 0 && !action.isEmpty()) {
+          const QString param = mode == 2 ? rec.Parametre1() : rec.Parametre2();
+          QString found;
+          if (param.isEmpty()) {
+          } else if (locate(param, found)) {
+            CopieFichierAction(found, mode, rec);
+          } else {
+            missing(param);
+          }
+        }
+
+        const int kind = rec.Ligne();
+        const QString nom = rec.Nom();
+        if (mediaKind(kind) && nom.startsWith('\\')) {
+          if (!ChercheFichier(drives, nom)) {
+            MessageOk(nom + QLatin1Char(' ') + etat_.Traduction(3));
+          } else if (kind == geSon || kind == geVideo || kind == geTexteLong) {
+            CopieMediaCompresse(etat_.LecteurCourant + nom, kind, rec, false);
+          } else {
+            // The record keeps its path: it is the picture's key in the archive.
+            x.Cds.EnvoiPageCds(etat_.LecteurCourant + nom, nom);
+          }
+          if (kind == gePersonnage && !rec.Texte1().isEmpty()) {
+            const QString son = rec.Texte1();
+            if (ChercheFichier(drives, son))
+              CopieMediaCompresse(etat_.LecteurCourant + son, kind, rec, true);
+            else
+              missing(son);
+          }
+        }
+        if (QByteArray(rec.data(), TEnregElement::Size) != before) file.write(int(i) + 1, rec);
+      }
+      file.close();
+      x.Cds.close();
+      suivi.progress(++done, count);
+    }
+    return true;
+  } catch (const AppError& e) {
+    x.Cds.close();
+    MessageOk(etat_.Traduction(25) + QLatin1Char('\n') + e.message());
+  } catch (const std::exception& e) {
+    x.Cds.close();
+    MessageOk(etat_.Traduction(25) + QLatin1Char('\n') + QString::fromLocal8Bit(e.what()));
+  }
+  return false;
+}
+
+QString Exportation::publie(const QString& source, const QString& folder, int capacity) {
+  const QString name = winfs::fileName(source);
+  QString target = winfs::join(folder, name);
+  // A second file under a name this run has already published gets a name of its own.
+  for (int n = 2;; ++n) {
+    const auto it = published_.constFind(target.toUpper());
+    if (it == published_.constEnd()) break;
+    if (winfs::samePath(*it, source)) return withoutDrive(target);  // copied already
+    target = winfs::join(folder, numbered(name, n));
+  }
+  const QString value = withoutDrive(target);
+  if (value.size() > capacity) {
+    MessageOk(QStringLiteral("The path \"%1\" is too long for the presentation's data (%2 characters at most): the "
+                             "element keeps its path \"%3\".")
+                  .arg(value)
+                  .arg(capacity)
+                  .arg(withoutDrive(source)));
+    failed_ = true;
+    return QString();
+  }
+  // A file left by an earlier export into this folder is replaced.
+  if (!winfs::tryCopyFile(source, target))
+    throw IoError(QStringLiteral("Cannot copy file \"%1\" to \"%2\".").arg(source, target));
+  published_.insert(target.toUpper(), source);
+  return value;
+}
+
+void Exportation::CopieMediaCompresse(const QString& source, int kind, TEnregElement& rec, bool son) {
+  const EtatExport& x = Export;
+  const QString folder = kind == geVideo ? x.RepVideo : kind == geTexteLong ? x.RepTexte : x.RepSon;
+  const QString value = publie(source, folder, son ? Capacity::Texte1 : Capacity::Nom);
+  if (value.isEmpty()) return;
+  if (son)
+    rec.setTexte1(value);
+  else
+    rec.setNom(value);
+}
+
+void Exportation::CopieFichierAction(const QString& source, int mode, TEnregElement& rec) {
+  const QString value = publie(source, mode == 1 ? Export.RepImages : Export.RepTexte, Capacity::Parametre);
+  if (value.isEmpty()) return;
+  if (mode == 2)
+    rec.setParametre1(value);
+  else
+    rec.setParametre2(value);
+}

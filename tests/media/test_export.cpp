@@ -1,0 +1,525 @@
+// The presentation export end to end, its dialogs' checks, and Cancel during
+// the media pass.  The project is a saved document set on C: whose media lie
+// on a CD drive D:; the published folder is checked file by file and its data
+// file unpacked again to see that every media path lands inside it.
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "media/copielog.h"
+#include "media/creation.h"
+#include "media/creerlog.h"
+#include "media/export.h"
+#include "model/archive.h"
+#include "model/etatediteur.h"
+#include "model/paquet.h"
+#include "model/recordfile.h"
+#include "platform/drives.h"
+#include "platform/installfiles.h"
+#include "platform/ui.h"
+#include "platform/winfs.h"
+
+namespace {
+
+const QString U = QStringLiteral("$");
+
+struct Elt {
+  int page, ligne, colonne;
+  QString nom;
+  QString texte1 = {};
+  QString action = {};
+  QString p1 = {}, p2 = {};
+};
+
+TEnregElementPaque packed(const Elt& e) {
+  TEnregElement r;
+  r.setLigne(e.ligne);
+  r.setColonne(e.colonne);
+  r.setNom(e.nom);
+  r.setTexte1(e.texte1);
+  r.setNomAction(e.action);
+  r.setParametre1(e.p1);
+  r.setParametre2(e.p2);
+  TEnregElementPaque p;
+  paqueteElement(r, e.page, p);
+  return p;
+}
+
+TEnregPage page(int n, const QString& title) {
+  TEnregPage p;
+  p.setNumeroPage(n);
+  p.setTitrePage(title);
+  return p;
+}
+
+QByteArray picture(const char* format, const QColor& colour) {
+  QImage img(16, 12, QImage::Format_RGB32);
+  img.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  img.save(&buffer, format);
+  return bytes;
+}
+
+}  // namespace
+
+class TestExport : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> tmp_;
+  std::unique_ptr<EtatEditeur> etat_;
+  std::unique_ptr<Exportation> export_;
+  QString prog_, shows_, out_, cd_;
+  QMap<QString, QByteArray> media_;  // drive-less path -> bytes on D:
+
+  QString w(const QString& host) { return winfs::fromHost(host); }
+  void put(const QString& path, const QByteArray& bytes) {
+    winfs::makeFolder(winfs::folderOf(path));
+    winfs::writeAll(path, bytes);
+  }
+  void medium(const QString& path, const QByteArray& bytes) {
+    media_[path] = bytes;
+    put("D:" + path, bytes);
+  }
+
+  // The dialogs answer as the test scripts them.
+  std::function<void(TFCreerLog&)> onCreerLog;
+  std::function<void(TFCreation&)> onCreation;
+  std::function<void(TFCopyLog&)> onCopyLog;
+  QStringList shownDialogs;
+
+  void install() {
+    export_ = std::make_unique<Exportation>(*etat_);
+    export_->showModal = [this](QDialog& d) {
+      shownDialogs << d.windowTitle();
+      d.show();
+      if (auto* c = qobject_cast<TFCreerLog*>(&d)) {
+        if (onCreerLog) onCreerLog(*c);
+      } else if (auto* c = qobject_cast<TFCreation*>(&d)) {
+        if (onCreation) onCreation(*c);
+      } else if (auto* c = qobject_cast<TFCopyLog*>(&d)) {
+        if (onCopyLog) onCopyLog(*c);
+      }
+      const int r = d.isVisible() ? 0 : d.result();
+      d.hide();
+      return r;
+    };
+    onCreerLog = [this](TFCreerLog& d) {
+      d.setDirectory(out_);
+      d.OKBtn->click();
+    };
+    onCreation = [](TFCreation& d) { d.OKBtn->click(); };
+    onCopyLog = [](TFCopyLog& d) { d.StartBtn->click(); };
+  }
+
+ private slots:
+  void init() {
+    tmp_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(tmp_->isValid());
+    const QString root = tmp_->path();
+    QDir().mkpath(root + "/cd");
+    setDriveTable(DriveTable::fromSetting("C=/;D=" + root + "/cd:cd"));
+    prog_ = w(root) + "\\prog";
+    shows_ = w(root) + "\\shows";
+    out_ = w(root) + "\\out";
+    cd_ = "D:";
+    winfs::makeFolder(out_);
+    winfs::makeFolder(shows_);
+
+    // The program folder: the staged shipped files and a stand-in player.
+    winfs::makeFolder(prog_);
+    for (const char* f : {"rlang.asc", "xpl.bmp", "tovique.res", "$setup.ini", "$setup.ex_", "$setup.res"})
+      QVERIFY2(tryCopyProgram(winfs::fromHost(PROGRAM_DIR "/" + QString(f)), winfs::join(prog_, f)), f);
+    put(winfs::join(prog_, "tovique"), "#!/bin/sh\necho player\n");
+    QFile::setPermissions(winfs::toHost(winfs::join(prog_, "tovique")), QFile::ReadOwner | QFile::WriteOwner |
+                                                                           QFile::ExeOwner);
+    winfs::makeFolder(prog_ + "\\base");
+
+    etat_ = std::make_unique<EtatEditeur>();
+    etat_->initialise(prog_, 640);
+    etat_->LecteurCourant = "C:";
+    etat_->Lecteur1 = "C:";
+    etat_->Lecteur2 = "D:";
+    etat_->LecteurCD = "D:";
+    QStringList lines;
+    for (int i = 0; i < 480; ++i) lines << QStringLiteral("%1,T%1").arg(i);
+    lines[91] = "91,Untitled";
+    lines[110] = "110,Video";
+    lines[111] = "111,Sound";
+    lines[402] = "402,Images";
+    lines[403] = "403,Text";
+    lines[465] = "465,setup";
+    etat_->Langue.setLines(lines);
+    etat_->CurrentProjectFile = shows_ + "\\demo.PSV";
+    etat_->ProjectDir = shows_;
+    etat_->ProjectBase = shows_ + "\\demo";
+    etat_->PageCourante = 1;
+    shownDialogs.clear();
+    media_.clear();
+    install();
+  }
+
+  // Writes the saved document set of the project.
+  void project(const std::vector<TEnregPage>& pages, const std::vector<Elt>& elements, bool keywords) {
+    writeRecords<TEnregPage>(shows_ + "\\demo.PSV", pages);
+    std::vector<TEnregElementPaque> recs;
+    for (const Elt& e : elements) recs.push_back(packed(e));
+    writeRecords<TEnregElementPaque>(shows_ + "\\demo.osv", recs);
+    QStringList ini(16, U);
+    ini[0] = shows_ + "\\demo.OSV";
+    ini[1] = "800";
+    ini[2] = "600";
+    ini[3] = "1";
+    ini[13] = "oui";
+    ini[15] = "18:00";
+    winfs::writeLines(shows_ + "\\demo.ini", ini);
+    if (keywords) {
+      TEnregMotCle k;
+      k.setMotCle("castle");
+      k.setPageCible("3");
+      writeRecords<TEnregMotCle>(shows_ + "\\demo.pmg", {k});
+    }
+  }
+
+  void endToEnd() {
+    const QString t285 = "T285", t288 = "T288";
+    medium("\\media\\bg.jpg", picture("JPG", Qt::blue));
+    medium("\\media\\logo.bmp", picture("BMP", Qt::red));
+    medium("\\media\\Icon.ico", picture("ICO", Qt::green));
+    medium("\\media\\walk.gif", "GIF89a frames");
+    medium("\\media\\clip.avi", "RIFF video");
+    medium("\\media\\music.wav", "RIFF music");
+    medium("\\snd1\\beep.wav", "beep one");
+    medium("\\snd2\\beep.wav", "beep two");
+    medium("\\sounds\\step.wav", "step");
+    medium("\\texts\\story.rtf", "{\\rtf1 story}");
+    medium("\\docs\\guide.pdf", "%PDF guide");
+    medium("\\docs\\notes.txt", "notes");
+    project({page(1, "Intro"), page(2, " "), page(3, "Castle"), page(4, "Empty")},
+            {{1, 1, 1, "\\media\\music.wav"},
+             {1, 2, 1, "\\media\\clip.avi"},
+             {1, 3, 1, "\\media\\bg.jpg"},
+             {1, 4, 2, "\\media\\logo.bmp", {}, t285, "viewer", "\\docs\\guide.pdf"},
+             {1, 5, 2, "\\media\\logo.bmp"},
+             {1, 6, 3, "\\media\\Icon.ico"},
+             {1, 7, 3, "\\media\\gone.jpg"},
+             {1, 30, 4, "Hello, world"},
+             {1, 1, 5, "\\snd1\\beep.wav"},
+             {1, 1, 6, "\\snd2\\beep.wav"},
+             {2, 3, 1, "\\media\\logo.bmp"},
+             {3, 2, 1, "\\media\\clip.avi"},
+             {3, 1, 1, "\\media\\music.wav"},
+             {3, 24, 2, "\\media\\walk.gif", "\\sounds\\step.wav"},
+             {3, 50, 3, "T168 1", {}, t288, "\\docs\\notes.txt"},
+             {3, 61, 4, "\\texts\\story.rtf"},
+             {3, 3, 5, "\\media\\bg.jpg"}},
+            true);
+    // Left by an earlier export: a sound that must be replaced, and the user's own base folder.
+    put(out_ + "\\Sound\\music.wav", "old export");
+    put(out_ + "\\base\\mine.txt", "the user's");
+    const QStringList projectFiles = winfs::list(shows_);
+    QMap<QString, QByteArray> before;
+    for (const QString& f : projectFiles) before[f] = winfs::readAll(winfs::join(shows_, f));
+
+    ScriptedUi ui;
+    export_->Crerexecutable1Click();
+    QCOMPARE(shownDialogs, (QStringList{"Select a directory for your presentation", "Export Presentation",
+                                        "Copy Presentation and Files"}));
+    QCOMPARE(ui.messages(), (QStringList{"\\media\\gone.jpg T3", "T23 \"demo\" T24"}));
+
+    // Layout of the published folder.
+    QCOMPARE(winfs::list(out_, "*.*", winfs::ListKind::Both),
+             (QStringList{"base", "demo", "demo.ini", "demo.osv", "demo.pmg", "demo.res", "Images", "rlang.asc",
+                          "setup", "setup.ini", "setup.res", "Sound", "Text", "Video", "xpl.bmp"}));
+    QCOMPARE(winfs::readAll(out_ + "\\base\\mine.txt"), QByteArray("the user's"));
+    QVERIFY(QFileInfo(winfs::toHost(out_ + "\\demo")).isExecutable());
+    QVERIFY(QFileInfo(winfs::toHost(out_ + "\\setup")).isExecutable());
+    QCOMPARE(winfs::readAll(out_ + "\\demo"), winfs::readAll(prog_ + "\\tovique"));
+    QCOMPARE(winfs::readAll(out_ + "\\demo.pmg"), before["demo.pmg"]);
+    QCOMPARE(winfs::readAll(out_ + "\\xpl.bmp"), winfs::readAll(prog_ + "\\xpl.bmp"));
+    QCOMPARE(winfs::list(out_ + "\\Video"), QStringList{"clip.avi"});
+    QCOMPARE(winfs::list(out_ + "\\Sound"), (QStringList{"beep.wav", "beep_2.wav", "music.wav", "step.wav"}));
+    QCOMPARE(winfs::readAll(out_ + "\\Sound\\music.wav"), QByteArray("RIFF music"));
+    QCOMPARE(winfs::readAll(out_ + "\\Sound\\beep_2.wav"), QByteArray("beep two"));
+    QCOMPARE(winfs::list(out_ + "\\Text"), (QStringList{"notes.txt", "story.rtf"}));
+    QCOMPARE(winfs::list(out_ + "\\Images"), (QStringList{"1.cds", "3.cds", "guide.pdf"}));
+
+    // Settings.
+    const QStringList ini = winfs::readLines(out_ + "\\demo.ini");
+    QCOMPARE(ini[0], out_ + "\\demo.osv");
+    QCOMPARE(ini[1], QString("800"));
+    QCOMPARE(ini[4], QString("1"));
+    QCOMPARE(ini[6], out_ + "\\Images");
+    QCOMPARE(ini[7], out_ + "\\Video");
+    QCOMPARE(ini[8], out_ + "\\Sound");
+    QCOMPARE(ini[9], out_ + "\\Text");
+    QCOMPARE(ini[13], QString("oui"));
+    const QStringList setup = winfs::readLines(out_ + "\\setup.ini");
+    const QStringList shipped = winfs::readLines(prog_ + "\\$setup.ini");
+    QCOMPARE(setup.size(), shipped.size());
+    QCOMPARE(setup.mid(0, 4), (QStringList{(out_ + "\\demo.osv").mid(2), "oui", U, "18:00"}));
+    QCOMPARE(setup.mid(4), shipped.mid(4));
+
+    // Archives: the page's pictures in play order, a picture used twice stored twice.
+    auto entries = [&](const QString& cds) -> QStringList {
+      QStringList keys;
+      const QByteArray b = winfs::readAll(cds);
+      for (qsizetype at = 0; at < b.size();) {
+        keys << QString::fromLatin1(b.constData() + at);
+        const qint64 n = QByteArray(b.constData() + at + cds::KeyField).toLongLong();
+        if (b.mid(at + cds::HeaderSize, n) != media_.value(keys.last())) keys.last() += " (other bytes)";
+        at += cds::HeaderSize + n;
+      }
+      return keys;
+    };
+    QCOMPARE(entries(out_ + "\\Images\\1.cds"),
+             (QStringList{"\\media\\bg.jpg", "\\media\\logo.bmp", "\\media\\logo.bmp", "\\media\\Icon.ico"}));
+    QCOMPARE(entries(out_ + "\\Images\\3.cds"), (QStringList{"\\media\\walk.gif", "\\media\\bg.jpg"}));
+
+    // The published data, unpacked: every media path lies in the published folder.
+    EtatEditeur check;
+    check.initialise(w(tmp_->path()) + "\\check", 640);
+    winfs::makeFolder(check.Base());
+    QVERIFY(DepaqueterDonnees(check, out_ + "\\demo.osv", check.Base()));
+    QCOMPARE(winfs::readAll(check.Base() + "\\MOTS.PMG"), before["demo.pmg"]);
+    QStringList seen;
+    for (int p : {1, 3}) {
+      const auto recs = readRecords<TEnregElement>(check.Base() + QStringLiteral("\\%1.jou").arg(p));
+      ArchiveImages archive;
+      archive.open(out_ + QStringLiteral("\\Images\\%1.cds").arg(p));
+      for (const TEnregElement& r : recs) {
+        const int kind = r.Ligne();
+        auto inside = [&](const QString& path) {
+          QVERIFY2(path.startsWith('\\') && winfs::fileExists("C:" + path) && winfs::isInside("C:" + path, out_),
+                   qPrintable(path));
+          seen << path.mid(out_.size() - 2);
+        };
+        if (kind == 1 || kind == 2 || kind == 61) inside(r.Nom());
+        if (kind >= 3 && kind <= 29 && r.Nom() != "\\media\\gone.jpg") {
+          QVERIFY2(archive.find(r.Nom()), qPrintable(r.Nom()));
+          QCOMPARE(archive.LitImage(), media_.value(r.Nom()));
+        }
+        if (kind == 24) inside(r.Texte1());
+        if (r.NomAction() == t285) inside(r.Parametre2());
+        if (r.NomAction() == t288) inside(r.Parametre1());
+      }
+    }
+    QCOMPARE(seen, (QStringList{"\\Sound\\music.wav", "\\Video\\clip.avi", "\\Images\\guide.pdf",
+                                "\\Sound\\beep.wav", "\\Sound\\beep_2.wav", "\\Video\\clip.avi",
+                                "\\Sound\\music.wav", "\\Sound\\step.wav", "\\Text\\notes.txt",
+                                "\\Text\\story.rtf"}));
+
+    // The author's project is untouched.
+    QCOMPARE(winfs::list(shows_), projectFiles);
+    for (const QString& f : projectFiles) QCOMPARE(winfs::readAll(winfs::join(shows_, f)), before[f]);
+
+    // The installer copies the folder and points the settings at the copy.
+    QProcess setupRun;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", tmp_->path() + "/xdg");
+    env.remove("DISPLAY");
+    setupRun.setProcessEnvironment(env);
+    setupRun.start(winfs::toHost(out_ + "\\setup"), {tmp_->path() + "/installed"});
+    QVERIFY(setupRun.waitForFinished(20000));
+    QCOMPARE(setupRun.exitCode(), 0);
+    const QStringList installed = winfs::readLines(w(tmp_->path()) + "\\installed\\demo.ini");
+    QCOMPARE(installed[0], w(tmp_->path()) + "\\installed\\demo.osv");
+    QCOMPARE(installed[6], w(tmp_->path()) + "\\installed\\Images");
+    QVERIFY(QFileInfo(tmp_->path() + "/xdg/applications/demo.desktop").exists());
+  }
+
+  void cancelDuringTheMediaPass() {
+    medium("\\a.jpg", picture("JPG", Qt::yellow));
+    project({page(1, "one"), page(2, "two"), page(3, "three")},
+            {{1, 3, 1, "\\a.jpg"}, {2, 3, 1, "\\a.jpg"}, {3, 3, 1, "\\a.jpg"}}, false);
+    onCopyLog = [this](TFCopyLog& d) {
+      connect(d.ProgressBar1, &QProgressBar::valueChanged, &d, [&d, this](int v) {
+        if (v == 1 && d.Label1->text() == "T104")
+          QMetaObject::invokeMethod(d.CancelBtn, "click", Qt::QueuedConnection);
+      });
+      QVERIFY(!d.CancelBtn->isVisible());
+      d.StartBtn->click();
+      QVERIFY(!d.isVisible());
+      QCOMPARE(d.result(), 6);
+      QVERIFY(export_->Export.ExportAnnule);
+    };
+    ScriptedUi ui;
+    export_->Crerexecutable1Click();
+    QCOMPARE(ui.messages(), QStringList());
+    QCOMPARE(winfs::list(out_ + "\\Images"), QStringList{"1.cds"});
+    // The re-pack, the settings and the clean-up still ran.
+    QCOMPARE(winfs::readLines(out_ + "\\demo.ini")[4], QString("1"));
+    QCOMPARE(readRecords<TEnregElementPaque>(out_ + "\\demo.osv").size(), size_t(3));
+    QVERIFY(winfs::list(out_, "$export*", winfs::ListKind::Both).isEmpty());
+    QVERIFY(!winfs::exists(out_ + "\\demo.pmg"));
+  }
+
+  void startAndCancelBeforeTheRun() {
+    project({page(1, "one")}, {}, false);
+    onCopyLog = [](TFCopyLog& d) {
+      QCOMPARE(d.Label1->text(), QString("T101"));
+      d.CancelBtn->click();
+    };
+    ScriptedUi ui;
+    export_->Crerexecutable1Click();
+    QCOMPARE(ui.messages(), QStringList());
+    QVERIFY(!winfs::exists(out_ + "\\demo.osv"));
+  }
+
+  void missingShippedFilesStopTheRun_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("player") << "tovique" << "T7";
+    QTest::newRow("closing picture") << "xpl.bmp" << "T461";
+    QTest::newRow("installer resource") << "$setup.res" << "T420";
+    QTest::newRow("project settings") << "..\\shows\\demo.ini" << "T6";
+  }
+  void missingShippedFilesStopTheRun() {
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    project({page(1, "one")}, {}, false);
+    winfs::removeFile(winfs::join(prog_, file));
+    onCopyLog = [](TFCopyLog& d) {
+      d.StartBtn->click();
+      QVERIFY(d.isVisible());
+      QCOMPARE(d.result(), 0);
+      QVERIFY(d.StartBtn->isHidden());
+      d.CancelBtn->click();
+      QVERIFY(!d.isVisible());
+    };
+    ScriptedUi ui;
+    export_->Crerexecutable1Click();
+    QCOMPARE(ui.messages(), QStringList{message});
+    QVERIFY(!winfs::exists(out_ + "\\demo.osv"));
+  }
+
+  void beforeTheDialogs() {
+    ScriptedUi ui;
+    etat_->PageCourante = 0;
+    export_->Crerexecutable1Click();
+    QCOMPARE(ui.messages(), QStringList{"T60"});
+    QVERIFY(shownDialogs.isEmpty());
+
+    // An untitled modified project must be saved first; a cancelled save stops.
+    ui.clear();
+    etat_->PageCourante = 1;
+    etat_->Modifie = true;
+    etat_->CurrentProjectFile = "Untitled";
+    int saves = 0;
+    export_->EnregistrerSousChoisi = [&] { return ++saves, false; };
+    export_->Crerexecutable1Click();
+    QCOMPARE(ui.messages(), QStringList{"T93"});
+    QCOMPARE(saves, 1);
+    QVERIFY(shownDialogs.isEmpty());
+
+    // Declining to save exports what was saved; Cancel stops.
+    ui.clear();
+    ui.messageAnswers = {ModalResult::Cancel};
+    export_->Crerexecutable1Click();
+    QVERIFY(shownDialogs.isEmpty());
+    ui.messageAnswers = {ModalResult::No};
+    onCreerLog = [](TFCreerLog& d) { d.CancelBtn->click(); };
+    export_->Crerexecutable1Click();
+    QCOMPARE(shownDialogs, QStringList{"Select a directory for your presentation"});
+    QVERIFY(etat_->Modifie);
+  }
+
+  void folderDialogChecks() {
+    ScriptedUi ui;
+    TFCreerLog d(*export_);
+    d.show();
+    QCOMPARE(d.directory(), shows_.isEmpty() ? QString() : (winfs::folderExists(shows_) ? shows_ : prog_));
+    // The program folder, its working folder and anything inside them are refused.
+    for (const QString& f : {prog_, prog_.toUpper(), prog_ + "\\base", prog_ + "\\base\\..\\sub"}) {
+      winfs::makeFolder(prog_ + "\\sub");
+      ui.clear();
+      d.setDirectory(f);
+      d.OKBtn->click();
+      QCOMPARE(ui.messages(), QStringList{"T441"});
+      QVERIFY(d.isVisible());
+    }
+    ui.clear();
+    d.setDirectory(out_);
+    d.OKBtn->click();
+    QCOMPARE(d.result(), 6);
+
+    // Making a new folder at a drive root and where a file is in the way.
+    TFCreerLog d2(*export_);
+    d2.show();
+    d2.setDirectory("D:\\");
+    export_->showModal = [](QDialog& dd) {
+      auto& dir = static_cast<TFDir&>(dd);
+      dd.show();
+      dir.Edit1->setText("shows");
+      dir.OKBtn->click();
+      return dd.isVisible() ? 0 : dd.result();
+    };
+    d2.CreateBtn->click();
+    QCOMPARE(d2.directory(), QString("D:\\shows"));
+    QVERIFY(QFileInfo(tmp_->path() + "/cd/shows").isDir());
+    put("D:\\file", "x");
+    export_->Export.RepExport = "D:\\file";
+    TFDir bad(*export_);
+    bad.show();
+    bad.Edit1->setText("sub");
+    bad.OKBtn->click();
+    QCOMPARE(ui.messages(), QStringList{"T33 D:\\file\\sub"});
+    QVERIFY(bad.isVisible());
+  }
+
+  void creationDialogChecks() {
+    ScriptedUi ui;
+    export_->Export.RepExport = out_;
+    {
+      TFCreation d(*export_);
+      d.show();
+      QCOMPARE(d.Edit1->text(), QString("demo"));
+      QCOMPARE(d.Edit2->text(), QString("Video"));
+      QCOMPARE(d.Edit5->text(), QString("Text"));
+      d.Edit3->clear();
+      d.OKBtn->click();
+      QCOMPARE(ui.messages(), QStringList{"T27"});
+      QCOMPARE(d.result(), 7);
+    }
+    {
+      // The project's own folder under the project's name would overwrite the project.
+      ui.clear();
+      export_->Export.RepExport = shows_;
+      winfs::makeFolder(shows_);
+      TFCreation d(*export_);
+      d.show();
+      d.Edit1->setText("DEMO");
+      d.OKBtn->click();
+      QCOMPARE(ui.messages().size(), 1);
+      QVERIFY(ui.messages()[0].contains("replace the project's own files"));
+      QVERIFY(d.isVisible());
+      d.Edit1->setText("demo2");
+      d.Edit4->clear();
+      d.OKBtn->click();
+      QCOMPARE(d.result(), 6);
+      QCOMPARE(export_->Export.RepImages, shows_ + "\\");
+      QCOMPARE(export_->Export.RepSon, shows_ + "\\Sound");
+      QVERIFY(winfs::folderExists(shows_ + "\\Sound"));
+    }
+    {
+      ui.clear();
+      export_->Export.RepExport = out_;
+      put(out_ + "\\Video", "a file in the way");
+      TFCreation d(*export_);
+      d.show();
+      d.OKBtn->click();
+      QCOMPARE(ui.messages(), QStringList{"T28 " + out_ + "\\Video"});
+      QCOMPARE(d.result(), 7);
+    }
+  }
+};
+
+QTEST_MAIN(TestExport)
+#include "test_export.moc"
