@@ -87,9 +87,6 @@ void DessineTexte(const TableLangue& langue, const QString& text, const QString&
                   int left, int top, int width, int height) {
   const QFont font = textFont(langue, fontCommaText);
   const WinColour key = textKeyColour(textColour, shadowColour);
-  target = textPicture(width, height);
-  target.fill(toQColor(key));
-
   const QStringList layout = splitCommaText(layoutCommaText);
   const QString alignment = valueAt(layout, 0);
   const int spacing = strToInt(valueAt(layout, 1));
@@ -97,6 +94,10 @@ void DessineTexte(const TableLangue& langue, const QString& text, const QString&
   const int shadowY = strToInt(valueAt(layout, 3));
   const int absX = std::abs(shadowX);
   const int absY = std::abs(shadowY);
+
+  target = textPicture(width, height);
+  if (target.isNull()) return;  // an element of no size shows nothing
+  target.fill(toQColor(key));
 
   const QFontMetrics fm(font, &target);
   int y = 0;

@@ -22,10 +22,14 @@
 namespace {
 
 // The FFmpeg backend of this Qt crashes without a sound device and plays no
-// MIDI; the choice has to be made before the first player exists.
+// MIDI; the choices have to be made before the first player exists.
 void chooseBackend() {
   static const bool done = [] {
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // Sounds of low sample rates (8 to 22 kHz, common in presentations)
+    // stall for over a second at their start on the sound server's default
+    // buffering; a fixed latency keeps them in time.
+    if (!qEnvironmentVariableIsSet("PULSE_LATENCY_MSEC")) qputenv("PULSE_LATENCY_MSEC", "100");
     return true;
   }();
   (void)done;
