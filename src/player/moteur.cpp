@@ -26,6 +26,11 @@ int pauseMs(double pause) {
   return roundHalfEven(ms);
 }
 
+// The page file of the page being played.
+QString cheminJou(const EtatLecteur& e) {
+  return winfs::join(e.DossierRacine, QStringLiteral("BASE\\%1.JOU").arg(e.PageCourante));
+}
+
 }  // namespace
 
 void TForm1::curseur(bool sablier) { CurseurSablier(etat_.Effet, sablier); }
@@ -56,10 +61,8 @@ void TForm1::pageDifferee(int pageCible, int colonne) {
 
 bool TForm1::OpenPageFile() {
   EtatLecteur& e = etat_;
-  const QString path =
-      winfs::join(e.DossierRacine, QStringLiteral("BASE\\%1.JOU").arg(e.PageCourante));
   e.IndexJou = 0;
-  if (!e.Jou.open(path)) {
+  if (!e.Jou.open(cheminJou(e))) {
     e.JouFerme = true;
     MessageOk(e.texte(19));
     demandeFermeture();
@@ -347,6 +350,17 @@ void TForm1::EffaceDisparitions() {
 }
 
 void TForm1::Timer2Timer() {
-  // The delayed sound action comes with the sound players.
+  // Without sound devices a sound's action runs once its duration has passed.
+  EtatLecteur& e = etat_;
+  if (e.EtatSon <= 0) return;  // no sound, or one without action
+  if (!e.PageFinie) finMarche();
+  FichierPage jou;
+  if (!jou.open(cheminJou(e))) return;
+  const std::optional<TEnregElement> action = jou.read(e.EtatSon);
+  jou.close();
+  e.EtatSon = 0;
   Timer2->setEnabled(false);
+  if (!action) return;
+  e.InverseSuivant = TEnregElement::oui(action->TransitionInverse());
+  ExecuteAction(action->NomAction(), action->Parametre1(), action->Parametre2());
 }

@@ -79,6 +79,8 @@ TForm1::TForm1(EtatLecteur& etat, Boucle* boucle, SingleInstance& instance, QWid
   RichEdit1->setReadOnly(true);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEdit1->hide();
+  // Keys reach the form first, whichever control has the focus.
+  for (QWidget* w : std::initializer_list<QWidget*>{Im1, ComboBox1, Memotext, RichEdit1}) w->installEventFilter(this);
   Timer1 = boucle_->createTimer();
   Timer1->setEnabled(false);
   Timer1->setInterval(10);
@@ -191,6 +193,14 @@ void TForm1::FormActivate() {
 void TForm1::keyPressEvent(QKeyEvent* event) {
   const int key = event->key() == Qt::Key_Escape ? 27 : 0;
   guarded([&] { FormKeyDown(key); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    keyPressEvent(static_cast<QKeyEvent*>(event));
+    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::FormKeyDown(int key) {

@@ -195,6 +195,9 @@ class TestImport : public QObject {
   // Preview: the editor's working folder is played where it is and kept.
   void previewPlaysTheEditorsWorkingFilesAndDeletesNothing() {
     Demarrage d;
+    // The editor that started the preview holds the name: the preview runs all the same.
+    SingleInstance editeur(QStringLiteral("TestImport%1").arg(QCoreApplication::applicationPid()));
+    QVERIFY(editeur.acquire());
     const QString base = d.banc.prog + "/base";
     QDir().mkpath(base);
     writeRecords(winfs::fromHost(base + "/3.Jou"), std::vector<TEnregElement>{couleur(geFond, 1, 0x00FF00, kPleinePage)});
@@ -202,6 +205,7 @@ class TestImport : public QObject {
     s.setLines({"$", "320", "200"});
     s.save(winfs::fromHost(base + "/$inip.ini"));
     d.create({"somm", "3"});
+    QVERIFY(d.form->creationReussie());
     QVERIFY(d.etat.LanceParEditeur);
     QCOMPARE(d.etat.DossierRacine, d.banc.win(d.banc.prog));
     QCOMPARE(d.form->size(), QSize(320, 200));

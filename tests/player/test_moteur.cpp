@@ -164,6 +164,24 @@ class TestMoteur : public QObject {
     QCOMPARE(l.at(150, 150), disparait ? pRouge : pBleu);
   }
 
+  // Without sound devices a sound's action runs from Timer2 after its duration.
+  void delayedSoundActionWithoutSoundDevices() {
+    TEnregElement son = element(geSon, 1, "\\son.wav", QRect());
+    son.setNomAction(T(281));
+    son.setParametre1("2");
+    Lecteur l({{1, {son}}, {2, {couleur(geFond, 1, kVert, kPleinePage)}}});
+    l.start();
+    l.etat.EtatSon = 1;
+    l.form->Timer2->setInterval(3000);
+    l.form->Timer2->setEnabled(true);
+    const double t0 = l.boucle.now;
+    l.boucle.stepUntil([&] { return l.etat.PageCourante == 2; });
+    QCOMPARE(l.boucle.now - t0, 3000.0);
+    l.boucle.stepUntil([&] { return l.fini(); });
+    QCOMPARE(l.at(5, 5), pVert);
+    QVERIFY(!l.form->Timer2->enabled());
+  }
+
   void disappearElementPaintsTheBackgroundBack() {
     TEnregElement efface = element(geImage, 3, T(122), kRectBleu);
     efface.setEffet(T(222));
