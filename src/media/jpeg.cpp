@@ -7,6 +7,8 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "platform/imagecontrol.h"
+
 namespace {
 
 // Decoded pictures beyond this many pixels are refused (a hostile header can
@@ -120,7 +122,7 @@ bool runDecode(DecodeJob& job) {
     ERREXIT(&cinfo, JERR_IMAGE_TOO_BIG);
 
   QImage& image = job.result.image;
-  image = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
+  image = newBitmap(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
   if (image.isNull()) ERREXIT(&cinfo, JERR_OUT_OF_MEMORY);
   jpeg_start_decompress(&cinfo);
   JSAMPARRAY cmykRow = nullptr;

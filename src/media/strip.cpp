@@ -27,6 +27,7 @@ void DecoupeAnimation(ImageList& list, ImageControl& strip, const QImage& stage,
   strip.clearPicture();
   list.setDrawingStyle(DrawingStyle::Transparent);
   QImage& canvas = strip.canvas();
+  if (canvas.isNull()) return;  // a strip control of no size shows nothing
   for (int i = 0; i < n; ++i) {
     {
       QPainter p(&canvas);

@@ -1,6 +1,25 @@
 #include "platform/imagecontrol.h"
 
 #include <QPainter>
+#include <cstdlib>
+#include <limits>
+
+#include <sys/mman.h>
+
+QImage newBitmap(int width, int height, QImage::Format format) {
+  constexpr qint64 kHugePage = 2 << 20;
+  if (width <= 0 || height <= 0) return QImage();
+  const qint64 depth = QImage::toPixelFormat(format).bitsPerPixel();
+  const qint64 bytesPerLine = ((qint64(width) * depth + 31) / 32) * 4;
+  const qint64 bytes = bytesPerLine * height;
+  if (bytes < 4 * kHugePage || bytesPerLine > std::numeric_limits<int>::max()) return QImage(width, height, format);
+  const size_t rounded = size_t((bytes + kHugePage - 1) / kHugePage * kHugePage);
+  void* data = std::aligned_alloc(size_t(kHugePage), rounded);
+  if (!data) return QImage();
+  madvise(data, rounded, MADV_HUGEPAGE);  // a hint only: without huge pages this is a plain buffer
+  return QImage(static_cast<uchar*>(data), width, height, qsizetype(bytesPerLine), format,
+                [](void* p) { std::free(p); }, data);
+}
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
 

@@ -28,6 +28,11 @@ constexpr QRgb toQRgb(WinColour c) { return qRgb(winRed(c), winGreen(c), winBlue
 constexpr WinColour fromQRgb(QRgb c) { return winRgb(qRed(c), qGreen(c), qBlue(c)); }
 inline QColor toQColor(WinColour c) { return QColor(toQRgb(c)); }
 
+// A new, uninitialised bitmap.  Large ones sit on huge memory pages where the
+// system offers them: filling 48 MB of fresh small pages costs more than
+// decoding a photograph into them.
+QImage newBitmap(int width, int height, QImage::Format format);
+
 class ImageControl : public QWidget {
  public:
   explicit ImageControl(QWidget* parent = nullptr);

@@ -197,6 +197,13 @@ class TestPicture : public QObject {
     QCOMPARE(decodeJpeg(bytes, QSize(100, 75)).image.size(), QSize(100, 75));
     QCOMPARE(decodeJpeg(bytes, QSize(101, 75)).image.size(), QSize(200, 150));
     QCOMPARE(decodeJpeg(bytes, QSize(400, 300)).naturalSize, QSize(800, 600));
+    // A large picture lives in a buffer of its own; it behaves as any other.
+    const JpegResult large = decodeJpeg(encoded(solid({2048, 1536}, Qt::blue), "jpg"));
+    QCOMPARE(large.image.size(), QSize(2048, 1536));
+    QVERIFY(near(large.image.pixel(2047, 1535), qRgb(0, 0, 255)));
+    QImage copy = large.image;
+    copy.setPixel(0, 0, qRgb(1, 1, 1));
+    QVERIFY(near(large.image.pixel(0, 0), qRgb(0, 0, 255)));
   }
 
   // Damaged files of every kind: a failure shown, never a crash.
