@@ -124,6 +124,30 @@ class TestMediaDevice : public QObject {
     QVERIFY(notes.isEmpty());
   }
 
+  // MPEG program streams count their time from their first time stamp; the
+  // device still shows positions from 0 and keeps a stopped position.
+  void mpegStopAndResume() {
+    MediaDevice device;
+    QList<Notify> notes;
+    device.setNotifyHandler([&](Notify v) { notes.append(v); });
+    device.setFileName(path("clip.mpg"));
+    device.open();
+    QCOMPARE(device.position(), 0);
+    device.play();
+    QTest::qWait(400);
+    device.stop();
+    const qint64 at = device.position();
+    QVERIFY2(at > 100 && at < 900, qPrintable(QString::number(at)));
+    QTRY_COMPARE_WITH_TIMEOUT(notes, QList<Notify>{Notify::Aborted}, 1000);
+    QTest::qWait(200);
+    QCOMPARE(device.position(), at);
+    notes.clear();
+    device.play();
+    QTRY_VERIFY_WITH_TIMEOUT(!notes.isEmpty(), 5000);
+    QCOMPARE(notes.first(), Notify::Successful);
+    QCOMPARE(device.position(), device.length());
+  }
+
   void videoInDisplay() {
     QWidget panel;
     panel.resize(200, 150);
