@@ -77,12 +77,12 @@ TForm1::TForm1(EtatNavigateur& etat, TForm2& loading, QWidget* parent)
   OK->setVisible(false);
   BitBtn1 = new QPushButton(QStringLiteral("&Close"), this);
   BitBtn3 = new QPushButton(QStringLiteral("Slide Show"), this);
-  Label1->setGeometry(160, kDesignHeight - 102, 55, 20);
-  SpinEdit1->setGeometry(215, kDesignHeight - 105, 50, 22);
-  Label2->setGeometry(270, kDesignHeight - 102, 18, 20);
-  SpinEdit2->setGeometry(290, kDesignHeight - 105, 50, 22);
-  Button1->setGeometry(350, kDesignHeight - 106, 75, 25);
-  BitBtn2->setGeometry(430, kDesignHeight - 106, 25, 25);
+  Label1->setGeometry(160, kDesignHeight - 102, 64, 20);
+  SpinEdit1->setGeometry(225, kDesignHeight - 105, 50, 22);
+  Label2->setGeometry(280, kDesignHeight - 102, 18, 20);
+  SpinEdit2->setGeometry(298, kDesignHeight - 105, 50, 22);
+  Button1->setGeometry(356, kDesignHeight - 106, 75, 25);
+  BitBtn2->setGeometry(436, kDesignHeight - 106, 25, 25);
   OK->setGeometry(160, kDesignHeight - 60, 75, 25);
   BitBtn3->setGeometry(245, kDesignHeight - 60, 90, 25);
   BitBtn1->setGeometry(kDesignWidth - 75 - 20, kDesignHeight - 60, 75, 25);
@@ -92,7 +92,8 @@ TForm1::TForm1(EtatNavigateur& etat, TForm2& loading, QWidget* parent)
   onSignal(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   onSignal(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   onSignal(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  connect(ListView1, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { ListView1DblClick(); }); });
+  // A double click anywhere on the list means the focused file, as on the list itself.
+  ListView1->viewport()->installEventFilter(this);
   connect(DriveComboBox1, &QComboBox::activated, this, [this] { guarded([this] { DriveComboBox1Change(); }); });
   DirectoryListBox1->setOnChange([this] { DirectoryListBox1Change(); });
 
@@ -398,6 +399,13 @@ void TForm1::DriveComboBox1Exit() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == DriveComboBox1 && event->type() == QEvent::FocusOut) guarded([this] { DriveComboBox1Exit(); });
+  // The drive box's own list taking the focus is no leaving.
+  if (watched == DriveComboBox1 && event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+    guarded([this] { DriveComboBox1Exit(); });
+  if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    guarded([this] { ListView1DblClick(); });
+    return true;
+  }
   return QWidget::eventFilter(watched, event);
 }

@@ -230,6 +230,7 @@ bool TForm3::AfficheDiapo(const QString& file) {
     const bool vertical = wh - kLabelHeight < natural.height();
     place = QRect(horizontal ? 0 : (ww - natural.width()) / 2,
                   vertical ? 0 : (wh - natural.height() - kLabelHeight) / 2, natural.width(), natural.height());
+    resize(area_);  // back to its size, should the user have changed it
     setScrollBars(horizontal, vertical, QSize(std::max(ww, natural.width()), std::max(wh, natural.height())));
     Image1->raise();
   } else {
@@ -325,6 +326,11 @@ TForm3::Loaded TForm3::OuvreMediaDiapo(const QString& file) {
     etat_.HauteurNaturelle = bar.height();
   }
   return {true, {}};
+}
+
+void TForm3::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  scroller_->setGeometry(rect());
 }
 
 void TForm3::done(int result) {

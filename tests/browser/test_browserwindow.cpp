@@ -247,8 +247,11 @@ class TestBrowserWindow : public QObject {
     RecordingLauncher rec;
     b.form->ListView1->setCurrentRow(indexOf(b, "tall.jpg"));
     b.form->BitBtn2Click();
-    b.form->ListView1DblClick();
+    QListWidgetItem* item = b.form->ListView1->currentItem();
+    QTest::mouseDClick(b.form->ListView1->viewport(), Qt::LeftButton, {},
+                       b.form->ListView1->visualItemRect(item).center());
     QCOMPARE(rec.started.size(), 2);
+    QCOMPARE(rec.started[1].arguments, rec.started[0].arguments);
     QCOMPARE(rec.started[0].program, QFileInfo(media_->programHost() + "/preview2").absoluteFilePath());
     QCOMPARE(rec.started[0].arguments, QStringList{QFileInfo(media_->host() + "/tall.jpg").absoluteFilePath()});
     QCOMPARE(rec.started[0].workingFolder, media_->host());
