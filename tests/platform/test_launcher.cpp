@@ -77,9 +77,14 @@ class TestLauncher : public QObject {
     QCOMPARE(rec.started[1].program, QFileInfo(dir_.filePath("my tools/run")).absoluteFilePath());
     QCOMPARE(rec.started[1].arguments, (QStringList{"x", "y"}));
 
+    // Quoted, the path is taken as it stands and the rest split into arguments.
+    QVERIFY(winExec("\"" + winfs::join(win_, "my tools\\run.exe") + "\" \"one arg\""));
+    QCOMPARE(rec.started[2].program, rec.started[1].program);
+    QCOMPARE(rec.started[2].arguments, QStringList{"one arg"});
+
     QVERIFY(!winExec("no-such-program.exe x"));
     QVERIFY(!winExec(""));
-    QCOMPARE(rec.started.size(), 2);
+    QCOMPARE(rec.started.size(), 3);
   }
 
   void startsARealProgramWithoutAShell() {
