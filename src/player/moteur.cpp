@@ -197,6 +197,12 @@ void TForm1::elementNonJoue() {
 }
 
 void TForm1::demarreTransition(int intervalle) {
+  if (ferme_) return;  // closed from a message box the element showed
+  if (etat_.BitmapElement.isNull()) {
+    // A rectangle no picture can be made for: the element is passed over.
+    elementNonJoue();
+    return;
+  }
   Timer1->setInterval(intervalle);
   Timer1->setEnabled(true);
 }

@@ -6,6 +6,7 @@
 
 #include "model/recordfile.h"
 #include "model/settings.h"
+#include "platform/drives.h"
 #include "platform/imagecontrol.h"
 #include "platform/singleinstance.h"
 #include "platform/ui.h"
@@ -86,6 +87,9 @@ class TestImport : public QObject {
   // scratch folder of this run under the runtime folder, split page by page.
   void documentImportedIntoItsOwnScratchFolder() {
     Demarrage d;
+    // The editor's working folder beside the player: never played from, never emptied.
+    QDir().mkpath(d.banc.prog + "/base");
+    writeRecords(winfs::fromHost(d.banc.prog + "/base/2.Jou"), std::vector<TEnregElement>{couleur(geFond, 1, 0xFF, kPleinePage)});
     writePresentation(d.doc, "demo", deuxPages(), {"x", "320", "240", "2", ""});
     const QString path = d.osv();
     const int blank = path.indexOf(' ');
@@ -94,7 +98,6 @@ class TestImport : public QObject {
     QCOMPARE(d.form->size(), QSize(320, 240));
     QCOMPARE(d.etat.PageCourante, 2);
     QVERIFY(winfs::isInside(d.etat.DossierRacine, d.banc.win(d.banc.runtime)));
-    QVERIFY(!winfs::exists(winfs::join(d.banc.win(d.banc.prog), "base")));  // nothing beside the program
     const QString base = winfs::join(d.etat.DossierRacine, "base");
     QVERIFY(winfs::fileExists(winfs::join(d.etat.DossierRacine, "rlang.asc")));
     QCOMPARE(winfs::readAll(winfs::join(base, "pages.tae")), winfs::readAll(path));
@@ -114,6 +117,24 @@ class TestImport : public QObject {
     const QString racine = d.etat.DossierPrive;
     d.form->close();
     QVERIFY(!winfs::exists(racine));
+    QCOMPARE(QDir(d.banc.runtime).entryList({"tovique-*"}, QDir::AllEntries).size(), 0);
+    QCOMPARE(QDir(d.banc.prog + "/base").entryList(QDir::Files), QStringList{"2.Jou"});
+  }
+
+  // A document on a CD plays from this run's scratch folder too; nothing is
+  // written to a folder of the hard disk that others could share.
+  void documentOnACdDrive() {
+    Demarrage d;
+    writePresentation(d.doc, "demo", deuxPages(), {"x", "640", "480", "1"});
+    setDriveTable(DriveTable::fromSetting("C=/;D=" + d.doc + ":cd"));
+    d.create({"D:\\demo.OSV"});
+    QCOMPARE(d.etat.CheminDocument, QString("D:\\demo.OSV"));
+    QVERIFY(winfs::isInside(d.etat.DossierRacine, d.banc.win(d.banc.runtime)));
+    QVERIFY(winfs::fileExists(winfs::join(d.etat.DossierRacine, "base\\1.Jou")));
+    QVERIFY(!QFile::exists("/tovtemp"));
+    d.run();
+    QVERIFY(d.ui.messages().isEmpty());
+    d.form->close();
     QCOMPARE(QDir(d.banc.runtime).entryList({"tovique-*"}, QDir::AllEntries).size(), 0);
   }
 
