@@ -233,9 +233,20 @@ class TestBrowserWindow : public QObject {
       QVERIFY(!b.form->isVisible());
       QCOMPARE(answerText(media_->programHost()), QString("<none>"));
     }
+    QFile::remove(media_->programHost() + "/repbiblio.txt");
+    {
+      // A drive's root: one backslash between the folder and the name.
+      setDriveTable(DriveTable::fromSetting("C=/;M=" + media_->host()));
+      Browser b(media_->programWin(), true, "m:\\");
+      QVERIFY(b.showAndBuild());
+      b.form->ListView1->setCurrentRow(indexOf(b, "icon.ico"));
+      b.form->OKClick();
+      QCOMPARE(answerText(media_->programHost()), QString("M:\\icon.ico\r\n"));
+      setDriveTable(DriveTable::fromSetting("C=/"));
+    }
     // No temporary file is left beside the answer.
     const QStringList left = QDir(media_->programHost()).entryList(QDir::Files);
-    QCOMPARE(left, (QStringList{"son.bmp", "video.bmp"}));
+    QCOMPARE(left, (QStringList{"repbiblio.txt", "son.bmp", "video.bmp"}));
   }
 
   void zoomStartsOurViewerWithTheFile() {
