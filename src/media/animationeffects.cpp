@@ -1,6 +1,9 @@
 #include "media/animationeffects.h"
 
+#include <QRegion>
 #include <algorithm>
+#include <optional>
+#include <cstring>
 
 #include "media/transition.h"
 #include "model/langue.h"
@@ -43,11 +46,16 @@ void paste(QImage& page, const QImage& picture, QRect r) {
   if (page.depth() != 32) page = page.convertToFormat(QImage::Format_RGB32);
   const QImage src = picture.depth() == 32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
   const QRect area = r.intersected(page.rect()).intersected(QRect(r.topLeft(), src.size()));
-  const quint32 alpha = page.hasAlphaChannel() ? 0 : 0xFF000000u;
+  if (area.isEmpty()) return;
+  const bool addAlpha = !page.hasAlphaChannel() && src.hasAlphaChannel();
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y - r.top()));
-    auto* out = reinterpret_cast<QRgb*>(page.scanLine(y));
-    for (int x = area.left(); x <= area.right(); ++x) out[x] = in[x - r.left()] | alpha;
+    const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y - r.top())) + (area.left() - r.left());
+    auto* out = reinterpret_cast<QRgb*>(page.scanLine(y)) + area.left();
+    if (!addAlpha) {
+      std::memcpy(out, in, size_t(area.width()) * sizeof(QRgb));
+    } else {
+      for (int x = 0; x < area.width(); ++x) out[x] = in[x] | 0xFF000000u;
+    }
   }
 }
 
@@ -70,9 +78,44 @@ QImage withFrame(QImage base, const ImageList* list, int index) {
   return base;
 }
 
-// Editor: a frame onto the page at r; the frame bitmap starts as the page under it.
+// Editor: a frame onto the page at r.  The frame bitmap starts as the page
+// under it, so this is the frame drawn straight onto the page.
 void drawFrame(QImage& page, QRect r, const ImageList* list, int index) {
-  paste(page, withFrame(pageUnder(page, r), list, index), r);
+  if (!list || index < 0 || index >= list->count()) return;
+  if (page.depth() != 32) page = page.convertToFormat(QImage::Format_RGB32);
+  if (list->width() <= r.width() && list->height() <= r.height()) list->draw(page, r.left(), r.top(), index);
+  else paste(page, withFrame(pageUnder(page, r), list, index), r);
+}
+
+// The part r of the page put back as it was before the animation.
+void restore(QImage& page, const QImage& before, QRect r) {
+  const QRect area = r.intersected(page.rect()).intersected(before.rect());
+  if (area.isEmpty() || before.format() != page.format()) return;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    std::memcpy(reinterpret_cast<QRgb*>(page.scanLine(y)) + area.left(),
+                reinterpret_cast<const QRgb*>(before.constScanLine(y)) + area.left(), size_t(area.width()) * sizeof(QRgb));
+}
+
+// Does frame index paint every pixel of its rectangle?
+bool coversAll(const ImageList* list, int index, QRect r) {
+  return list && index >= 0 && index < list->count() && !list->hasMask(index) &&
+         (list->drawingStyle() == DrawingStyle::Normal || list->drawingStyle() == DrawingStyle::Transparent) &&
+         list->width() == r.width() && list->height() == r.height();
+}
+
+// One move of 261: the frame leaves from (none on the first move) for to.
+// The page outside to goes back to what it was, and so does the page under
+// to when the frame lets some of it show; then the frame is drawn.
+void move(QImage& page, EtatAnimation& anim, const ImageList* list, std::optional<QRect> from, QRect to) {
+  if (!from || anim.pageBefore.size() != page.size()) {
+    if (page.depth() != 32) page = page.convertToFormat(QImage::Format_RGB32);
+    if (from) paste(page, anim.FondAnim, *from);  // a page changed under us: the Part's own erasing
+    anim.pageBefore = page.copy();
+  } else {
+    for (const QRect& uncovered : QRegion(*from).subtracted(QRegion(to))) restore(page, anim.pageBefore, uncovered);
+  }
+  if (!coversAll(list, anim.ImageAnim, to)) restore(page, anim.pageBefore, to);
+  drawFrame(page, to, list, anim.ImageAnim);
 }
 
 // Editor end of 259 and 260: the end mode's frame on the page and on the element's picture.
@@ -126,15 +169,19 @@ void EffetAnimation(EtatTransition& etat, EtatAnimation& anim, const AnimationFr
   if (list) list->setDrawingStyle(anim.FiltreTransparent ? DrawingStyle::Transparent : DrawingStyle::Normal);
 
   if (anim.SegmentAnim < segments) {
-    if (anim.SegmentAnim > 0) paste(f.page, anim.FondAnim, position(anim.SegmentAnim - 1));
+    const std::optional<QRect> from =
+        anim.SegmentAnim > 0 ? std::optional<QRect>(position(anim.SegmentAnim - 1)) : std::nullopt;
     const QRect at = position(anim.SegmentAnim);
-    anim.FondAnim = pageUnder(f.page, at);
-    drawFrame(f.page, at, list, anim.ImageAnim);
+    if (anim.SegmentAnim == 0) anim.FondAnim = pageUnder(f.page, at);
+    move(f.page, anim, list, from, at);
     advance(anim.ImageAnim, list);
     ++anim.SegmentAnim;
     return;
   }
-  paste(f.page, anim.FondAnim, position(anim.SegmentAnim - 1));
+  const QRect last = position(anim.SegmentAnim - 1);
+  if (anim.pageBefore.size() == f.page.size()) anim.FondAnim = pageUnder(anim.pageBefore, last);
+  paste(f.page, anim.FondAnim, last);
+  anim.pageBefore = QImage();
   if (f.ParamEffet == FinPremiereImage) anim.ImageAnim = 0;
   if (f.ParamEffet == FinDerniereImage) anim.ImageAnim = lastFrame(list);
   if (f.ParamEffet != FinSansImage) drawFrame(f.page, position(anim.SegmentAnim), list, anim.ImageAnim);
@@ -145,10 +192,11 @@ void EffetAnimation(EtatTransition& etat, EtatAnimation& anim, const AnimationFr
 namespace {
 
 // Player: the work bitmap starts as the page the character stands on when
-// the frames are transparent, so the previous frame does not show through.
-QImage playerBase(const QImage& page, const EtatAnimation& anim, QRect r) {
-  if (anim.FiltreTransparent && anim.FondAnim.size() == r.size()) return anim.FondAnim.convertToFormat(QImage::Format_RGB32);
-  return pageUnder(page, r);
+// the frames are transparent, so the previous frame does not show through;
+// then the frame over it.
+void drawPlayerFrame(QImage& page, const EtatAnimation& anim, QRect r, const ImageList* frames, int index) {
+  if (anim.FiltreTransparent && anim.FondAnim.size() == r.size()) paste(page, anim.FondAnim, r);
+  drawFrame(page, r, frames, index);
 }
 
 void prepareList(const EtatAnimation& anim, PlayerAnimation& player) {
@@ -184,7 +232,7 @@ void EffetPersoSonJoueur(EtatTransition& etat, EtatAnimation& anim, const Animat
   TimerPause pause(f.timer);
   prepareList(anim, player);
   if (player.soundPlaying && player.soundPlaying()) {
-    paste(f.page, withFrame(playerBase(f.page, anim, f.rect), player.frames, anim.ImageAnim), f.rect);
+    drawPlayerFrame(f.page, anim, f.rect, player.frames, anim.ImageAnim);
     advance(anim.ImageAnim, player.frames);
     return;
   }
@@ -196,7 +244,7 @@ void EffetPersoRepeteJoueur(EtatTransition& etat, EtatAnimation& anim, const Ani
   TimerPause pause(f.timer);
   prepareList(anim, player);
   if (anim.CompteurPerso < anim.RepetitionsPerso) {
-    paste(f.page, withFrame(playerBase(f.page, anim, f.rect), player.frames, anim.ImageAnim), f.rect);
+    drawPlayerFrame(f.page, anim, f.rect, player.frames, anim.ImageAnim);
     if (advance(anim.ImageAnim, player.frames)) ++anim.CompteurPerso;
     return;
   }
@@ -218,16 +266,20 @@ void EffetAnimationJoueur(EtatTransition& etat, EtatAnimation& anim, const Anima
   };
 
   if (anim.SegmentAnim <= segments) {
-    if (anim.SegmentAnim > 0) paste(f.page, anim.FondAnim, position(anim.SegmentAnim - 1));
+    const std::optional<QRect> from =
+        anim.SegmentAnim > 0 ? std::optional<QRect>(position(anim.SegmentAnim - 1)) : std::nullopt;
     const QRect at = position(anim.SegmentAnim);
-    anim.FondAnim = pageUnder(f.page, at);
-    paste(f.page, withFrame(anim.FondAnim, player.frames, anim.ImageAnim), at);
+    if (anim.SegmentAnim == 0) anim.FondAnim = pageUnder(f.page, at);
+    move(f.page, anim, player.frames, from, at);
     moved(at);
     advance(anim.ImageAnim, player.frames);
     ++anim.SegmentAnim;
     return;
   }
-  paste(f.page, anim.FondAnim, position(anim.SegmentAnim - 1));
+  const QRect last = position(anim.SegmentAnim - 1);
+  if (anim.pageBefore.size() == f.page.size()) anim.FondAnim = pageUnder(anim.pageBefore, last);
+  paste(f.page, anim.FondAnim, last);
+  anim.pageBefore = QImage();
   const int mode = f.ParamEffet;
   if (mode == FinPremiereImage) anim.ImageAnim = 0;
   else if (mode == FinDerniereImage) anim.ImageAnim = lastFrame(player.frames);

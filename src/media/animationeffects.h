@@ -29,6 +29,10 @@ struct EtatAnimation {
   QImage FondAnim;  // the page under the animation's current position
   // The record's Filtre is one of the transparent filters (texts 201 to 203).
   bool FiltreTransparent = false;
+  // 261: the page as it was when the animation set off.  Nothing else draws
+  // on the page while it runs, so the page under any position is this; moves
+  // restore only what the new frame leaves uncovered.
+  QImage pageBefore;
 };
 
 // True when the filter text is language text 201, 202 or 203.

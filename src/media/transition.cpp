@@ -73,55 +73,87 @@ const QImage& source32(const TransitionFrame& f, QImage& holder) {
 
 }  // namespace
 
+RegionCopier::RegionCopier(const TransitionFrame& f) : page_(f.page), X_(f.rect.left()), Y_(f.rect.top()) {
+  ensureFormats(page_);
+  source_ = &source32(f, holder_);
+  // Within the element, the page and the source.
+  const QRect area = QRect(QPoint(0, 0), f.rect.size())
+                         .intersected(page_.rect().translated(-f.rect.topLeft()))
+                         .intersected(source_->rect());
+  left_ = area.left();
+  top_ = area.top();
+  right_ = area.isEmpty() ? left_ : area.right() + 1;
+  bottom_ = area.isEmpty() ? top_ : area.bottom() + 1;
+  addAlpha_ = !page_.hasAlphaChannel() && source_->hasAlphaChannel();
+}
+
+void RegionCopier::copy(int x1, int y1, int x2, int y2) {
+  x1 = std::max(x1, left_);
+  y1 = std::max(y1, top_);
+  x2 = std::min(x2, right_);
+  y2 = std::min(y2, bottom_);
+  if (x2 <= x1 || y2 <= y1) return;
+  const size_t bytes = size_t(x2 - x1) * sizeof(QRgb);
+  for (int y = y1; y < y2; ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(source_->constScanLine(y)) + x1;
+    auto* out = reinterpret_cast<QRgb*>(page_.scanLine(Y_ + y)) + X_ + x1;
+    if (!addAlpha_) {
+      std::memcpy(out, in, bytes);
+    } else {
+      for (int x = 0; x < x2 - x1; ++x) out[x] = in[x] | 0xFF000000u;
+    }
+  }
+}
+
 void stretchRegion(const TransitionFrame& f, QRect srcRect, QRect elementRect) {
   if (srcRect.isEmpty() || elementRect.isEmpty() || f.source.isNull()) return;
+  if (srcRect.size() == elementRect.size() && srcRect.topLeft() == elementRect.topLeft()) {
+    RegionCopier(f).copy(elementRect.left(), elementRect.top(), elementRect.right() + 1, elementRect.bottom() + 1);
+    return;
+  }
   ensureFormats(f.page);
   QImage holder;
   const QImage& src = source32(f, holder);
   const QRect dst = elementRect.translated(f.rect.topLeft());
   const QRect clip = clipOf(f).intersected(dst);
   if (clip.isEmpty()) return;
-  const bool opaquePage = !f.page.hasAlphaChannel();
-  const quint32 alpha = opaquePage ? 0xFF000000u : 0;
+  const quint32 alpha = f.page.hasAlphaChannel() ? 0 : 0xFF000000u;
 
-  if (srcRect.size() == dst.size()) {
-    // Plain copy: clip the source side as well.
-    const QPoint offset = srcRect.topLeft() - dst.topLeft();
-    const QRect area = clip.intersected(src.rect().translated(-offset));
-    if (area.isEmpty()) return;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y + offset.y())) + area.left() + offset.x();
-      auto* out = reinterpret_cast<QRgb*>(f.page.scanLine(y)) + area.left();
-      if (alpha == 0 || !src.hasAlphaChannel()) {
-        std::memcpy(out, in, size_t(area.width()) * sizeof(QRgb));
-      } else {
-        for (int x = 0; x < area.width(); ++x) out[x] = in[x] | alpha;
-      }
-    }
-    return;
-  }
-
-  // Nearest pixel, as a stretching block copy does.
+  // Nearest pixel, as a stretching block copy does; columns outside the
+  // source are left alone.
   std::vector<int> columns(size_t(clip.width()));
-  for (int x = clip.left(); x <= clip.right(); ++x)
-    columns[size_t(x - clip.left())] =
-        srcRect.left() + int(qint64(x - dst.left()) * srcRect.width() / dst.width());
+  int firstValid = clip.width(), lastValid = -1;
+  for (int i = 0; i < clip.width(); ++i) {
+    const int sx = srcRect.left() + int(qint64(clip.left() + i - dst.left()) * srcRect.width() / dst.width());
+    columns[size_t(i)] = sx;
+    if (sx >= 0 && sx < src.width()) {
+      firstValid = std::min(firstValid, i);
+      lastValid = i;
+    }
+  }
+  if (lastValid < firstValid) return;
+  const int* map = columns.data();
+  int previousSy = -1;
+  const QRgb* previousOut = nullptr;
   for (int y = clip.top(); y <= clip.bottom(); ++y) {
     const int sy = srcRect.top() + int(qint64(y - dst.top()) * srcRect.height() / dst.height());
     if (sy < 0 || sy >= src.height()) continue;
-    const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
     auto* out = reinterpret_cast<QRgb*>(f.page.scanLine(y)) + clip.left();
-    for (int i = 0; i < clip.width(); ++i) {
-      const int sx = columns[size_t(i)];
-      if (sx >= 0 && sx < src.width()) out[i] = in[sx] | alpha;
+    if (sy == previousSy && previousOut) {
+      // Rows that enlarge the same source row are the same pixels.
+      std::memcpy(out + firstValid, previousOut + firstValid, size_t(lastValid - firstValid + 1) * sizeof(QRgb));
+    } else {
+      const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+      for (int i = firstValid; i <= lastValid; ++i) out[i] = in[map[i]] | alpha;
     }
+    previousSy = sy;
+    previousOut = out;
   }
 }
 
 void copyRegion(const TransitionFrame& f, int x1, int y1, int x2, int y2) {
   if (x2 <= x1 || y2 <= y1) return;
-  const QRect r(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
-  stretchRegion(f, r, r);
+  RegionCopier(f).copy(x1, y1, x2, y2);
 }
 
 void scaledRegion(const TransitionFrame& f, int x1, int y1, int x2, int y2) {

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <optional>
+#include <vector>
 
 class RandomGenerator;
 class WindowTimer;
@@ -44,7 +45,10 @@ void CurseurSablier(EtatTransition& etat, bool on);
 // the whole rectangle do not allocate on every tick.  Owned by the driver;
 // optional (effects allocate their own when none is given).
 struct TransitionBuffers {
-  QImage mask;
+  QImage mask;                 // shape effects: where the shape lies
+  quint32 maskSerial = 0;      // colour of the last shape painted into it
+  std::vector<bool> redRows;   // rows of the picture holding the mask's red
+  qint64 redRowsFrom = 0;      // cache key of the picture they were found in
 };
 
 // Everything an effect tick works with besides its pictures.
@@ -85,6 +89,22 @@ int partDe(int p, int size, double divisor);  // Round(p x size / divisor)
 // Drawing onto the page, every region clipped to the element's rectangle
 // (and to the page).  Regions are in element coordinates.
 namespace transitiondraw {
+// Copies many regions of one frame in place: the pictures are checked once,
+// each region is only clipped.
+class RegionCopier {
+ public:
+  explicit RegionCopier(const TransitionFrame& f);
+  void copy(int x1, int y1, int x2, int y2);
+
+ private:
+  QImage& page_;
+  QImage holder_;
+  const QImage* source_;
+  int X_, Y_;
+  int left_, top_, right_, bottom_;  // where copies may land, element coordinates, right and bottom excluded
+  bool addAlpha_;
+};
+
 // Copy the region of the source in place.
 void copyRegion(const TransitionFrame& f, int x1, int y1, int x2, int y2);
 // The whole source drawn scaled into the region.

@@ -3,6 +3,12 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/imagelist.h"
 
@@ -39,14 +45,6 @@ void box(QPainter& painter, int x1, int y1, int x2, int y2) {
   if (x2 > x1 && y2 > y1) painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), painter.brush());
 }
 
-// Everything the shape can paint, with a margin for the outline.
-QRect shapeBounds(int numero, int p, int SW, int SH) {
-  const Shape s = shapeAt(p, SW, SH);
-  const int rx = std::max(s.a, s.a2), ry = std::max(s.c, s.c2);
-  return QRect(QPoint(s.cx - rx - 2, s.cy - ry - 2), QPoint(s.cx + rx + 2, s.cy + ry + 2))
-      .intersected(QRect(0, 0, SW, SH));
-}
-
 void paintMask(QImage& mask, int numero, int p, int SW, int SH, QRect area) {
   QPainter painter(&mask);
   painter.setClipRect(area);
@@ -56,39 +54,99 @@ void paintMask(QImage& mask, int numero, int p, int SW, int SH, QRect area) {
   DessineForme(painter, numero, p, SW, SH);
 }
 
+// Everything the shape can paint, with a margin for the outline.
+QRect shapeBounds(int p, int SW, int SH) {
+  const Shape s = shapeAt(p, SW, SH);
+  const int rx = std::max(s.a, s.a2), ry = std::max(s.c, s.c2);
+  return QRect(QPoint(s.cx - rx - 2, s.cy - ry - 2), QPoint(s.cx + rx + 2, s.cy + ry + 2))
+      .intersected(QRect(0, 0, SW, SH));
+}
+
+// Rows of the picture holding a pixel of exactly the mask's red (those pixels
+// stay transparent inside the shape); made once per picture.
+const std::vector<bool>& redRows(const QImage& src, TransitionBuffers* buffers, std::vector<bool>& local) {
+  std::vector<bool>& rows = buffers ? buffers->redRows : local;
+  if (buffers && buffers->redRowsFrom == src.cacheKey() && rows.size() == size_t(src.height())) return rows;
+  rows.assign(size_t(src.height()), false);
+  for (int y = 0; y < src.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+    for (int x = 0; x < src.width(); ++x)
+      if ((in[x] & 0xFFFFFF) == (kRougeMasque & 0xFFFFFF)) {
+        rows[size_t(y)] = true;
+        break;
+      }
+  }
+  if (buffers) buffers->redRowsFrom = src.cacheKey();
+  return rows;
+}
+
+// First index in [from, to) whose pixel is (equal) or is not (!equal) c.
+int findPixel(const quint32* row, int from, int to, quint32 c, bool equal) {
+  int x = from;
+#if defined(__SSE2__)
+  const __m128i key = _mm_set1_epi32(int(c));
+  for (; x + 4 <= to; x += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    const int hits = _mm_movemask_epi8(_mm_cmpeq_epi32(v, key));
+    if (equal ? hits != 0 : hits != 0xFFFF) break;
+  }
+#endif
+  while (x < to && (row[x] == c) != equal) ++x;
+  return x;
+}
+
 // Inside the shape the picture, except its pixels of exactly the mask's red;
-// outside it the page stays as it is.
+// outside it the page stays as it is: what the mask, cut-out and composite
+// give.  The shape is painted into one reused picture in a colour of its own
+// for each frame, so nothing needs clearing, and only its runs are copied.
 void composeFast(int numero, int p, const TransitionFrame& f, TransitionBuffers* buffers) {
   const int SW = f.sourceSize.width(), SH = f.sourceSize.height();
   if (SW <= 0 || SH <= 0 || f.rect.isEmpty() || f.source.isNull()) return;
   if (f.page.depth() != 32) f.page = f.page.convertToFormat(QImage::Format_RGB32);
-  QImage local;
-  QImage& mask = buffers ? buffers->mask : local;
-  if (mask.size() != QSize(SW, SH) || mask.format() != QImage::Format_RGB32)
-    mask = QImage(SW, SH, QImage::Format_RGB32);
-  const QRect area = shapeBounds(numero, p, SW, SH);
+  TransitionBuffers local;
+  TransitionBuffers& b = buffers ? *buffers : local;
+  if (b.mask.size() != QSize(SW, SH) || b.mask.format() != QImage::Format_RGB32 || b.maskSerial >= 0xFFFFFF) {
+    b.mask = QImage(SW, SH, QImage::Format_RGB32);
+    b.mask.fill(0);
+    b.maskSerial = 0;
+  }
+  const quint32 colour = 0xFF000000u | ++b.maskSerial;
+  const QRect area = shapeBounds(p, SW, SH);
   if (area.isEmpty()) return;
-  paintMask(mask, numero, p, SW, SH, area);
+  {
+    QPainter painter(&b.mask);
+    painter.setClipRect(area);
+    painter.setPen(QPen(QColor::fromRgb(colour), 1));
+    painter.setBrush(QColor::fromRgb(colour));
+    DessineForme(painter, numero, p, SW, SH);
+  }
 
   QImage holder;
   const QImage& src = f.source.depth() == 32 ? f.source : (holder = f.source.convertToFormat(QImage::Format_RGB32));
+  const std::vector<bool>& red = redRows(src, buffers, local.redRows);
   // Mask pixel (x, y) lands on page pixel (X + x, Y + y), within the element and the page.
   const QRect onPage = area.translated(f.rect.topLeft())
                            .intersected(f.rect)
                            .intersected(f.page.rect())
-                           .intersected(QRect(f.rect.topLeft(), QSize(std::min(SW, src.width()), std::min(SH, src.height()))));
+                           .intersected(QRect(f.rect.topLeft(), src.size()));
+  if (onPage.isEmpty()) return;
   const quint32 alpha = f.page.hasAlphaChannel() ? 0 : 0xFF000000u;
+  const int mx0 = onPage.left() - f.rect.left(), mx1 = onPage.right() + 1 - f.rect.left();
   for (int y = onPage.top(); y <= onPage.bottom(); ++y) {
     const int my = y - f.rect.top();
-    const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(my));
+    const auto* m = reinterpret_cast<const quint32*>(b.mask.constScanLine(my));
     const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(my));
-    auto* out = reinterpret_cast<QRgb*>(f.page.scanLine(y));
-    for (int x = onPage.left(); x <= onPage.right(); ++x) {
-      const int mx = x - f.rect.left();
-      if ((m[mx] & 0xFFFFFF) != (kVertMasque & 0xFFFFFF)) continue;
-      const QRgb c = in[mx];
-      if ((c & 0xFFFFFF) == (kRougeMasque & 0xFFFFFF)) continue;
-      out[x] = c | alpha;
+    auto* out = reinterpret_cast<QRgb*>(f.page.scanLine(y)) + f.rect.left();
+    const bool plain = !red[size_t(my)] && (alpha == 0 || !src.hasAlphaChannel());
+    for (int x = findPixel(m, mx0, mx1, colour, true); x < mx1; x = findPixel(m, x, mx1, colour, true)) {
+      const int start = x;
+      x = findPixel(m, x, mx1, colour, false);
+      if (plain) {
+        std::memcpy(out + start, in + start, size_t(x - start) * sizeof(QRgb));
+      } else {
+        for (int i = start; i < x; ++i)
+          if ((in[i] & 0xFFFFFF) != (kRougeMasque & 0xFFFFFF)) out[i] = in[i] | alpha;
+      }
     }
   }
 }

@@ -24,6 +24,7 @@ void strips(int numero, int p, const TransitionFrame& f) {
   const int across = horizontal ? H : W;
   const int a = partDe(p, length, 100.0);
   const qint64 s = arrondi(double(across) / L);
+  RegionCopier copier(f);
   // Strips past the element draw nothing: stop there, so a huge count costs nothing.
   for (qint64 k = 1; k <= L; ++k) {
     const qint64 from = (k - 1) * s;
@@ -31,8 +32,8 @@ void strips(int numero, int p, const TransitionFrame& f) {
     const int lo = int(from), hi = int(std::min<qint64>(k * s, across + 1));
     const bool fromStart = ((k & 1) == 1) == oddFromStart;
     const int b1 = fromStart ? 0 : length - a, b2 = fromStart ? a : length;
-    if (horizontal) copyRegion(f, b1, lo, b2, hi);
-    else copyRegion(f, lo, b1, hi, b2);
+    if (horizontal) copier.copy(b1, lo, b2, hi);
+    else copier.copy(lo, b1, hi, b2);
   }
 }
 
@@ -41,15 +42,16 @@ void randomStrips(int numero, RandomGenerator& random, const TransitionFrame& f)
   const int W = f.rect.width(), H = f.rect.height();
   const bool columns = numero == 21 || numero == 22;
   const double w = (columns ? f.sourceSize.width() : f.sourceSize.height()) / 100.0;
+  RegionCopier copier(f);
   for (int i = 0; i < 100; ++i) {
     const int lo = arrondi(i * w), hi = arrondi((i + 1) * w);
     const int r = random.Random(100);
     const int d = partDe(r, columns ? H : W, 100.0);
     switch (numero) {
-      case 21: copyRegion(f, lo, d, hi, H); break;
-      case 22: copyRegion(f, lo, 0, hi, d); break;
-      case 23: copyRegion(f, 0, lo, d, hi); break;
-      case 24: copyRegion(f, d, lo, W, hi); break;
+      case 21: copier.copy(lo, d, hi, H); break;
+      case 22: copier.copy(lo, 0, hi, d); break;
+      case 23: copier.copy(0, lo, d, hi); break;
+      case 24: copier.copy(d, lo, W, hi); break;
       default: break;
     }
   }
@@ -66,10 +68,11 @@ void dissolve(TransitionContext& ctx, const TransitionFrame& f) {
   }
   ctx.random.Randomize();
   const int n = 5000 / ctx.etat.PasEffet;
+  RegionCopier copier(f);
   for (int i = 0; i <= n; ++i) {
     const int x = ctx.random.Random(SW);
     const int y = ctx.random.Random(SH);
-    copyRegion(f, x, y, arrondi(x + bw), arrondi(y + bh));
+    copier.copy(x, y, arrondi(x + bw), arrondi(y + bh));
   }
 }
 
@@ -118,18 +121,23 @@ void squares(TransitionContext& ctx, const TransitionFrame& f) {
     }
   }
   // Copy the covered runs of each row.
+  RegionCopier copier(f);
   for (int y = 0; y < H; ++y) {
     const std::uint64_t* line = &marks[size_t(y) * words];
     int x = 0;
     while (x < W) {
-      const bool on = (line[x >> 6] >> (x & 63)) & 1;
-      int end = x + 1;
-      while (end < W && (((line[end >> 6] >> (end & 63)) & 1) != 0) == on) {
-        // Whole words of the same state at once.
-        if ((end & 63) == 0 && end + 64 <= W && line[end >> 6] == (on ? ~std::uint64_t(0) : 0)) end += 64;
-        else ++end;
-      }
-      if (on) copyRegion(f, x, y, end, y + 1);
+      // Start of the next run: first set bit from x.
+      int wi = x >> 6;
+      std::uint64_t bits = line[wi] & (~std::uint64_t(0) << (x & 63));
+      while (bits == 0 && ++wi < words) bits = line[wi];
+      if (bits == 0) break;
+      const int start = wi * 64 + __builtin_ctzll(bits);
+      // End of the run: first clear bit from start.
+      wi = start >> 6;
+      std::uint64_t gaps = ~line[wi] & (~std::uint64_t(0) << (start & 63));
+      while (gaps == 0 && ++wi < words) gaps = ~line[wi];
+      const int end = gaps == 0 ? W : std::min(W, wi * 64 + __builtin_ctzll(gaps));
+      copier.copy(start, y, end, y + 1);
       x = end;
     }
   }
@@ -144,13 +152,14 @@ void lines(int numero, TransitionContext& ctx, const TransitionFrame& f) {
   }
   ctx.random.Randomize();
   const int W = f.rect.width(), H = f.rect.height();
+  RegionCopier copier(f);
   for (int i = 0; i < 51; ++i) {
     if (numero == 26) {
       const int y = ctx.random.Random(f.sourceSize.height());
-      copyRegion(f, 0, y, W, y + 1);
+      copier.copy(0, y, W, y + 1);
     } else {
       const int x = ctx.random.Random(f.sourceSize.width());
-      copyRegion(f, x, 0, x + 1, H);
+      copier.copy(x, 0, x + 1, H);
     }
   }
 }

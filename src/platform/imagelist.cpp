@@ -2,25 +2,29 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 void ImageList::setSize(int width, int height) {
   width_ = width;
   height_ = height;
-  images_.clear();
+  clear();
 }
 
 int ImageList::add(const QImage& picture, std::optional<QRgb> maskColour) {
   if (picture.isNull() || picture.width() < width_ || picture.height() < height_) return -1;
   QImage cell = picture.copy(0, 0, width_, height_).convertToFormat(QImage::Format_ARGB32);
+  bool opaque = true;
   for (int y = 0; y < height_; ++y) {
     auto* row = reinterpret_cast<QRgb*>(cell.scanLine(y));
     for (int x = 0; x < width_; ++x) {
       const QRgb rgb = row[x] & 0xFFFFFF;
       const bool masked = maskColour && rgb == (*maskColour & 0xFFFFFF);
+      opaque = opaque && !masked;
       row[x] = rgb | (masked ? 0u : 0xFF000000u);
     }
   }
   images_.push_back(std::move(cell));
+  opaque_.push_back(opaque);
   return count() - 1;
 }
 
@@ -61,8 +65,14 @@ void ImageList::draw(QImage& target, int x, int y, int index, DrawingStyle style
   const int k = blendPercent(style);
   // Opaque targets keep their alpha byte at 0xFF whatever the picture's was.
   const QRgb alpha = target.hasAlphaChannel() ? 0 : 0xFF000000u;
+  if (x1 <= x0) return;
   for (int sy = y0; sy < y1; ++sy) {
     const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+    if (k == 0 && opaque_[size_t(index)]) {
+      // Stored alpha is 0xFF everywhere: right for opaque and alpha targets alike.
+      std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(sy + y)) + x + x0, in + x0, size_t(x1 - x0) * sizeof(QRgb));
+      continue;
+    }
     auto* out = reinterpret_cast<QRgb*>(target.scanLine(sy + y)) + x;
     for (int sx = x0; sx < x1; ++sx) {
       const QRgb c = in[sx];

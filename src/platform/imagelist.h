@@ -32,7 +32,10 @@ class ImageList {
   // Changing the size empties the list.
   void setSize(int width, int height);
   int count() const { return int(images_.size()); }
-  void clear() { images_.clear(); }
+  void clear() {
+    images_.clear();
+    opaque_.clear();
+  }
 
   // Adds a picture as the next image: its top-left width() x height() pixels;
   // pixels equal to maskColour (RGB, alpha ignored) become transparent.
@@ -43,6 +46,8 @@ class ImageList {
   // Image i as stored: ARGB32, alpha 0 on the masked pixels (their colour kept).
   const QImage& image(int index) const { return images_.at(size_t(index)); }
   bool isOpaque(int index, int x, int y) const { return qAlpha(images_.at(size_t(index)).pixel(x, y)) != 0; }
+  // Image i has masked pixels.
+  bool hasMask(int index) const { return !opaque_.at(size_t(index)); }
 
   DrawingStyle drawingStyle() const { return style_; }
   void setDrawingStyle(DrawingStyle style) { style_ = style; }
@@ -64,6 +69,7 @@ class ImageList {
   int width_ = 0;
   int height_ = 0;
   std::vector<QImage> images_;
+  std::vector<bool> opaque_;  // no masked pixel: drawn by plain row copies
   DrawingStyle style_ = DrawingStyle::Normal;
   std::optional<QRgb> blend_;
 };

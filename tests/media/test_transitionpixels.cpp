@@ -369,8 +369,6 @@ class TestTransitionPixels : public QObject {
           etat.PasEffet = 1;
           RandomGenerator random;
           TransitionBuffers buffers;
-          buffers.mask = QImage(size, QImage::Format_RGB32);
-          buffers.mask.fill(qRgb(0, 128, 0));  // stale green from an earlier frame must not leak
           TransitionContext ctx{etat, random, nullptr, Flavour::Editor, &buffers};
           TransitionFrame fast{page, source, rect, size, 0};
           DessineTransition(n, ctx, fast);

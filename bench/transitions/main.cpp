@@ -1,0 +1,164 @@
+// Times every tick of every effect over whole transitions and prints the
+// median and slowest tick per effect, at 640 x 480 and 1920 x 1080.  A tick
+// must stay well inside the 15.625 ms timer period; the target is a median
+// under 2 ms at full HD.  The shape effects are also checked pixel for pixel
+// against the literal image-list composition, which is timed beside them.
+//
+// usage: bench_transitions [step]   (default 1, the slowest speed: most blocks per tick)
+#include <QImage>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "media/animationeffects.h"
+#include "media/random.h"
+#include "media/transitioneffects.h"
+#include "media/transitionshapes.h"
+#include "model/langue.h"
+#include "platform/ui.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+QImage picture(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) row[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
+  }
+  return image;
+}
+
+struct Timing {
+  double median = 0, slowest = 0;
+  int ticks = 0;
+};
+
+Timing summarise(std::vector<double>& ms) {
+  Timing t;
+  if (ms.empty()) return t;
+  std::sort(ms.begin(), ms.end());
+  t.median = ms[ms.size() / 2];
+  t.slowest = ms.back();
+  t.ticks = int(ms.size());
+  return t;
+}
+
+// Every tick of effect n from start to end.
+Timing timeRun(int n, QSize size, int step, const QImage& source) {
+  QImage page(size, QImage::Format_RGB32);
+  page.fill(qRgb(20, 20, 40));
+  EtatTransition etat;
+  etat.PasEffet = step;
+  RandomGenerator random;
+  TransitionBuffers buffers;
+  TransitionContext ctx{etat, random, nullptr, Flavour::Player, &buffers};
+  TransitionFrame frame{page, source, QRect(QPoint(0, 0), size), size, n >= 17 && n <= 20 ? 8 : 0};
+
+  EtatAnimation anim;
+  PlayerAnimation hooks;
+  ImageList frames(size.width(), size.height());
+  if (n >= 40) {
+    for (int i = 0; i < 4; ++i) frames.add(source);
+    hooks.frames = &frames;
+    int played = 0;
+    hooks.soundPlaying = [played]() mutable { return ++played < 100; };
+    anim.RepetitionsPerso = 25;
+    anim.SegmentsAnim = 100;
+    anim.ArriveeX = size.width() / 2;
+    anim.ArriveeY = size.height() / 2;
+  }
+  PlayerAnimationTick animation{anim, hooks};
+  etat.EffetCourant = n;
+  std::vector<double> ms;
+  TableLangue none;
+  while (!etat.FinEffet && ms.size() < 1000) {
+    const auto start = Clock::now();
+    EffectTick(none, ctx, frame, &animation);
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return summarise(ms);
+}
+
+// The machine may be busy with other work: the best of three runs.
+Timing timeEffect(int n, QSize size, int step, const QImage& source) {
+  Timing best;
+  for (int run = 0; run < 3; ++run) {
+    const Timing t = timeRun(n, size, step, source);
+    if (run == 0 || t.median < best.median) best = t;
+  }
+  return best;
+}
+
+// The shape effects' fast frames against the image-list composition.
+bool shapesMatch(QSize size, double& fastMs, double& listMs) {
+  const QImage source = picture(size);
+  bool same = true;
+  std::vector<double> fast, list;
+  TransitionBuffers buffers;
+  for (int n = 32; n <= 39; ++n)
+    for (int p = 5; p <= 100; p += 19) {
+      if (n <= 35 && p > 99) continue;
+      QImage base(size, QImage::Format_RGB32);
+      base.fill(qRgb(9, 80, 9));
+      QImage a = base, b = base;
+      TransitionFrame fa{a, source, QRect(QPoint(0, 0), size), size, 0};
+      TransitionFrame fb{b, source, QRect(QPoint(0, 0), size), size, 0};
+      auto t0 = Clock::now();
+      ComposeFormeParListe(n, p, fb);
+      auto t1 = Clock::now();
+      EtatTransition etat;
+      etat.ProgresEffet = p - 1;
+      RandomGenerator random;
+      TransitionContext ctx{etat, random, nullptr, Flavour::Player, &buffers};
+      DessineTransition(n, ctx, fa);
+      auto t2 = Clock::now();
+      list.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+      fast.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+      if (a != b) {
+        std::printf("  effect %d p %d at %dx%d: fast frame differs from the image-list composition\n", n, p,
+                    size.width(), size.height());
+        same = false;
+      }
+    }
+  fastMs = summarise(fast).median;
+  listMs = summarise(list).median;
+  return same;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ScriptedUi quiet;  // the hourglass goes nowhere
+  const int step = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+  const QSize sizes[] = {QSize(640, 480), QSize(1920, 1080)};
+  const QImage small = picture(sizes[0]), large = picture(sizes[1]);
+  std::printf("step %d; times in ms per tick\n", step);
+  std::printf("| text | effect | ticks | 640x480 median | 640x480 max | 1920x1080 median | 1920x1080 max |\n");
+  std::printf("|---|---|---|---|---|---|---|\n");
+  double worstMedian = 0;
+  int worstEffect = 0;
+  for (int n = 1; n <= kDernierEffet; ++n) {
+    const Timing a = timeEffect(n, sizes[0], step, small);
+    const Timing b = timeEffect(n, sizes[1], step, large);
+    std::printf("| %d | %d | %d | %.3f | %.3f | %.3f | %.3f |\n", TexteEffet(n), n, b.ticks, a.median, a.slowest,
+                b.median, b.slowest);
+    if (b.median > worstMedian) {
+      worstMedian = b.median;
+      worstEffect = n;
+    }
+  }
+  std::printf("slowest median at 1920x1080: effect %d (text %d), %.3f ms%s\n", worstEffect, TexteEffet(worstEffect),
+              worstMedian, worstMedian < 2.0 ? " (under 2 ms)" : " (OVER 2 ms)");
+  for (QSize size : sizes) {
+    double fastMs = 0, listMs = 0;
+    const bool same = shapesMatch(size, fastMs, listMs);
+    std::printf("shape frames at %dx%d: %s; median %.3f ms, image-list composition %.3f ms\n", size.width(),
+                size.height(), same ? "pixel-identical to the image-list composition" : "DIFFERENT", fastMs, listMs);
+    if (!same) return 1;
+  }
+  return 0;
+}
