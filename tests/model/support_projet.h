@@ -2,7 +2,10 @@
 // Shared fixtures of the model tests: a program folder in a temporary folder
 // (drive T:), the editor state over it with a language table whose text n
 // reads "Tn", a recording stand-in of the main window, and record builders.
+#include <QApplication>
+#include <QDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QStringList>
 #include <vector>
 
@@ -81,3 +84,18 @@ struct PageFixture {
   std::vector<TEnregElement> elements;  // play order
 };
 void writeProject(ProjetTemporaire& p, const std::vector<PageFixture>& pages);
+
+// Acts on the next modal form of type Form once its modal loop runs, then
+// closes it if it is still open, so that a test never waits on a form.
+template <class Form, class Act>
+void onNextModal(Act act, int tries = 50) {
+  QTimer::singleShot(0, [act, tries]() {
+    auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
+    if (!form) {
+      if (tries > 0) onNextModal<Form>(act, tries - 1);
+      return;
+    }
+    act(form);
+    if (form->isVisible()) static_cast<QDialog*>(form)->reject();
+  });
+}

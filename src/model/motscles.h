@@ -1,0 +1,54 @@
+#pragma once
+// The Keywords list: the live keywords of BASE\MOTS.PMG with their target
+// page and column; New, Modify and Delete (a deleted keyword keeps its slot
+// with an empty word).  The keyword file is open while the list is, and is
+// closed however the list is left.
+#include <QDialog>
+
+#include "model/motsclesnouveau.h"
+
+struct EtatEditeur;
+class FenetrePrincipale;
+class QHeaderView;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class TForm23 : public QDialog {
+  Q_OBJECT
+ public:
+  TForm23(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* parent = nullptr);
+  ~TForm23() override;
+
+  QHeaderView* Header1 = nullptr;
+  QListWidget* ListBox1 = nullptr;  // one line per live keyword: its record index
+  QLabel* Label1 = nullptr;         // count
+  QPushButton* BitBtn1 = nullptr;   // New
+  QPushButton* BitBtn2 = nullptr;   // Modify
+  QPushButton* BitBtn3 = nullptr;   // Delete
+  QPushButton* BitBtn4 = nullptr;   // Close
+  QPushButton* BitBtn5 = nullptr;   // Help
+  CellulesMotsCles Cellules;
+
+  void FormActivate();
+  void RemplitMotsCles();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void BitBtn3Click();
+  void BitBtn4Click();
+  void BitBtn5Click();
+  void ListBox1Click();
+  void ListBox1DrawItem(QPainter& canvas, int index, const QRect& rect, bool selected);
+
+  void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;  // FormKeyDown
+
+ private:
+  void newOrModify(bool modify);
+  void selectFirstLine();
+  EtatEditeur& etat_;
+  FenetrePrincipale& fenetre_;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// The New Keyword form: adds a keyword at the end of BASE\MOTS.PMG, or
+// rewrites the selected one in place (MotCleModifie).  Works on the keyword
+// file that the Keywords list opened; modal result 6: a keyword was written.
+#include <QDialog>
+
+struct EtatEditeur;
+class FenetrePrincipale;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class QRect;
+
+// The cells the two keyword forms share.
+struct CellulesMotsCles {
+  bool MotCleModifie = false;
+  QString IndexMotCleEdite;  // record index of the selected keyword, in decimal
+};
+
+class TForm24 : public QDialog {
+  Q_OBJECT
+ public:
+  TForm24(EtatEditeur& etat, FenetrePrincipale& fenetre, CellulesMotsCles& cellules, QWidget* parent = nullptr);
+
+  QLineEdit* Edit1 = nullptr;  // keyword
+  QLineEdit* Edit2 = nullptr;  // target page
+  QPushButton* BtAct = nullptr;
+  QLineEdit* Edit3 = nullptr;  // target column
+  QPushButton* BitBtn1 = nullptr;  // OK
+  QPushButton* BitBtn2 = nullptr;  // Cancel
+  QPushButton* BitBtn5 = nullptr;  // Help
+
+  void FormActivate();
+  void BitBtn1Click();
+  void BtActClick();
+  void BitBtn5Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;  // FormKeyDown
+
+ private:
+  EtatEditeur& etat_;
+  FenetrePrincipale& fenetre_;
+  CellulesMotsCles& cellules_;
+};
+
+int AfficheNouveauMotCle(EtatEditeur& etat, FenetrePrincipale& fenetre, CellulesMotsCles& cellules,
+                         QWidget* parent = nullptr);
+
+// Draws text in rect, clipped to it, at its top; alignment 1 left, 2 centre, 3 right.
+void EcritCellule(QPainter& canvas, const QRect& rect, const QString& text, int alignment);

@@ -1,0 +1,44 @@
+#pragma once
+// The New Page dialog: creates a page, or (ModifPage set by the caller)
+// changes the number and title of the current page.  Modal result 6: a page
+// was written and the table sorted again.
+#include <QDialog>
+
+struct EtatEditeur;
+class FenetrePrincipale;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TForm2 : public QDialog {
+  Q_OBJECT
+ public:
+  TForm2(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* parent = nullptr);
+
+  QLabel* Label1 = nullptr;
+  QLineEdit* Edit1 = nullptr;  // number
+  QLabel* Label2 = nullptr;
+  QLineEdit* Edit2 = nullptr;  // title
+  QPushButton* BitBtn1 = nullptr;  // OK
+  QPushButton* BitBtn5 = nullptr;  // Help
+  QPushButton* BitBtn2 = nullptr;  // Cancel
+
+  void FormActivate();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void BitBtn5Click();
+  void ChargePageModifiee();
+
+  int AncienNumero = 0;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;  // FormKeyDown
+  void reject() override;
+
+ private:
+  void writePage();
+  EtatEditeur& etat_;
+  FenetrePrincipale& fenetre_;
+  bool pageFound_ = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The page picker: lists the live pages; OK or a double-click leaves the
+// chosen page number in PageChoisie (modal result 6), Cancel leaves 0.
+#include <QDialog>
+
+struct EtatEditeur;
+class QListWidget;
+class QPushButton;
+
+class TFormpage : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFormpage(EtatEditeur& etat, QWidget* parent = nullptr);
+
+  QListWidget* ListBox1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;  // OK
+  QPushButton* BitBtn2 = nullptr;  // Cancel
+
+  void FormActivate();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void ListBox1DblClick();
+  // The page number at the start of line i of the list.
+  int NumeroPageListe(int i) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void reject() override;
+
+ private:
+  EtatEditeur& etat_;
+};
+
+// Shows the picker modally and returns PageChoisie.
+int AffichePage(EtatEditeur& etat, QWidget* parent = nullptr);
