@@ -10,7 +10,7 @@
 namespace {
 // Browsers show a GIF frame without a delay for 100 ms; so do we.
 constexpr int kDefaultDelayMs = 100;
-constexpr qint64 kMaxPixels = 150'000'000;  // all frames together
+constexpr qint64 kMaxPixels = 50'000'000;  // all frames together (200 MB): a larger file shows its first frames
 }  // namespace
 
 AnimatedPicture::AnimatedPicture(QWidget* parent) : QWidget(parent), timer_(new WindowTimer(this)) {
