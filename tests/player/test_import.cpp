@@ -115,7 +115,16 @@ class TestImport : public QObject {
     QVERIFY(d.ui.messages().isEmpty());
     QCOMPARE(pixel(d.form->Im1->picture(), 2, 2), 0x00FF00u);  // page 2, the start page
     const QString racine = d.etat.DossierPrive;
+    QImage xpl(40, 20, QImage::Format_RGB32);
+    xpl.fill(Qt::red);
+    QVERIFY(xpl.save(d.banc.prog + "/xpl.bmp", "BMP"));
     d.form->close();
+    // The closing picture, unscaled in the middle of a white page, for 3 s.
+    const QImage& fin = d.form->Im1->picture();
+    QCOMPARE(pixel(fin, 160, 120), 0xFF0000u);
+    QCOMPARE(pixel(fin, 139, 109), 0xFFFFFFu);
+    QCOMPARE(pixel(fin, 140, 110), 0xFF0000u);
+    QCOMPARE(d.boucle.waits.size(), size_t(1));
     QVERIFY(!winfs::exists(racine));
     QCOMPARE(QDir(d.banc.runtime).entryList({"tovique-*"}, QDir::AllEntries).size(), 0);
     QCOMPARE(QDir(d.banc.prog + "/base").entryList(QDir::Files), QStringList{"2.Jou"});
