@@ -26,6 +26,7 @@
 
 #include "browser/browserwindow.h"
 #include "browser/etatnavigateur.h"
+#include "browser/fitting.h"
 #include "browser/loadingwindow.h"
 #include "platform/drives.h"
 #include "platform/ui.h"
@@ -207,7 +208,7 @@ int main(int argc, char** argv) {
   }
   QImageReader sample(out + "/" + photoName(0));
   const QSize vipsSize = sample.size();
-  const QSize oursSize = QSize(64, 48);
+  const QSize oursSize = fittedSize(QSize(kWidth, kHeight), last.tile);
 
   const double v = median(vips), v1 = median(vipsOne), o = median(ours);
   std::printf("median of %d runs\n", runs);
