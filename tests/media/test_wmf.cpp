@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
+#include <cstring>
 
 #include <uwmf.h>
 
@@ -205,6 +206,35 @@ class TestWmf : public QObject {
     p.end();
     QCOMPARE(image.pixel(5, 10), kBlue);
     QCOMPARE(image.pixel(30, 10), qRgb(255, 255, 255));
+  }
+
+  // Text placed by its alignment, and an opaque box given left, top, right, bottom.
+  void textAlignmentAndOpaqueBox() {
+    WmfWriter w(dir_.path() + "/text.wmf", QSizeF(2, 1), 96);
+    w.add(U_WMRSETWINDOWEXT_set(point16_set(192, 96)));
+    w.add(U_WMRSETBKMODE_set(U_TRANSPARENT));
+    w.add(U_WMRSETTEXTCOLOR_set(WmfWriter::colour(kBlue)));
+    w.select(w.font(-20, "Liberation Sans"));
+    w.add(U_WMRSETTEXTALIGN_set(U_TA_RIGHT | U_TA_BOTTOM));
+    char text[] = "WW";
+    w.add(U_WMRTEXTOUT_set(point16_set(96, 48), text));
+    // EXTTEXTOUT, opaque, no string: y, x, count, options, box.
+    w.add(U_WMRSETBKCOLOR_set(WmfWriter::colour(kYellow)));
+    const qint16 words[] = {11, 0, 0x0A32, 0, 0, 0, 2, 150, 60, 170, 90};
+    QByteArray record(reinterpret_cast<const char*>(words), sizeof words);
+    w.add(static_cast<char*>(std::memcpy(std::malloc(size_t(record.size())), record.constData(), size_t(record.size()))));
+    auto wmf = WmfPicture::parse(w.finish());
+    QVERIFY(wmf);
+    QImage image(192, 96, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    wmf->play(p, QRectF(0, 0, 192, 96));
+    p.end();
+    QVERIFY(countOf(image, QRect(50, 20, 46, 28), kBlue) > 30);   // left of and above (96, 48)
+    QCOMPARE(countOf(image, QRect(96, 0, 50, 96), kBlue), 0);
+    QCOMPARE(countOf(image, QRect(0, 49, 96, 47), kBlue), 0);
+    QCOMPARE(countOf(image, QRect(150, 60, 20, 30), kYellow), 600);
+    QCOMPARE(countOf(image, QRect(0, 0, 192, 96), kYellow), 600);
   }
 
   // Every cut of the file is refused; corrupted bytes play without a crash.
