@@ -116,14 +116,16 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
   // failure never leaves a half-written file in place of the previous one.
   const QString temp = dataPath + QStringLiteral(".part");
   try {
-    etat.FichierDonnees.create(temp);
+    // Written a buffer at a time straight from the conversion: this is the
+    // save's longest step.
+    auto out = winfs::open(temp, QIODevice::ReadWrite | QIODevice::Truncate);
     etat.IndexDonnees = 0;
-    std::vector<TEnregElementPaque> out;
-    out.reserve(kChunkRecords);
+    QByteArray buffer;
+    buffer.reserve(qsizetype(kChunkRecords + 1) * TEnregElementPaque::Size);
     auto flush = [&] {
-      etat.FichierDonnees.appendAll(out);
-      etat.IndexDonnees += int(out.size());
-      out.clear();
+      if (out->write(buffer) != buffer.size())
+        throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(temp, out->errorString()));
+      buffer.clear();
     };
     const winfs::FolderFiles folder(baseDir);
     TEnregElement rec;
@@ -135,17 +137,20 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
       for (qsizetype at = TEnregElement::Size; at + TEnregElement::Size <= bytes.size(); at += TEnregElement::Size) {
         std::memcpy(rec.data(), bytes.constData() + at, TEnregElement::Size);
         if (!rec.estVivant()) continue;
-        out.emplace_back();
-        paqueteElement(rec, page.NumeroPage(), out.back());
-        if (out.size() >= size_t(kChunkRecords)) flush();
+        // Record 0 is never data: the hole in front of the first record holds zero bytes.
+        if (etat.IndexDonnees == 0) buffer.append(QByteArray(TEnregElementPaque::Size, '\0'));
+        paqueteElement(rec, page.NumeroPage(), etat.TamponDonnees);
+        buffer.append(etat.TamponDonnees.data(), TEnregElementPaque::Size);
+        ++etat.IndexDonnees;
+        if (buffer.size() >= qsizetype(kChunkRecords) * TEnregElementPaque::Size) flush();
       }
     }
     flush();
-    etat.FichierDonnees.close();
+    if (!out->flush()) throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(temp, out->errorString()));
+    out.reset();
     etat.TablePages.close();
     winfs::replaceFile(temp, dataPath);
   } catch (...) {
-    etat.FichierDonnees.close();
     etat.TablePages.close();
     winfs::tryRemoveFile(temp);
     throw;

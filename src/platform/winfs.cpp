@@ -345,8 +345,11 @@ FolderFiles::FolderFiles(const QString& winFolder) : winFolder_(winFolder), host
 }
 
 QString FolderFiles::hostPath(const QString& name) const {
+  const auto found = spelling_.constFind(name.toLower());
+  // A name the folder does not hold yet, or held in this very spelling.
+  if (found == spelling_.constEnd() || *found == name) return childOf(hostFolder_, name);
   if (QFileInfo::exists(childOf(hostFolder_, name))) return childOf(hostFolder_, name);
-  return childOf(hostFolder_, spelling_.value(name.toLower(), name));
+  return childOf(hostFolder_, *found);
 }
 
 QString FolderFiles::path(const QString& name) const { return join(winFolder_, spelling_.value(name.toLower(), name)); }
