@@ -147,6 +147,17 @@ class TestDocument : public QObject {
     QCOMPARE(s.p.etat.Config.line(6), s.p.win("shows\\demo.PSV"));
   }
 
+  void saveAsRefreshesTheInstalledCopies() {
+    Session s;
+    int installs = 0;
+    s.doc.InstallationsEnregistrerSous = [&] { ++installs; };
+    QVERIFY(s.doc.EnregistrerSous(s.p.win("shows\\demo")));
+    QCOMPARE(installs, 1);
+    QVERIFY(s.doc.EnregistrerProjet());
+    QVERIFY(!s.doc.EnregistrerSous("D:\\demo"));
+    QCOMPARE(installs, 1);
+  }
+
   void savesThatAreRefused() {
     {
       Session s;

@@ -153,6 +153,23 @@ class TestPaquet : public QObject {
     QCOMPARE(p.baseFiles(), (QStringList{"$inip.ini", "3.ACT", "3.Jou", "4.ACT", "4.Jou"}));
   }
 
+  void pageFilesAreFoundWhateverTheirLetterCase() {
+    ProjetTemporaire p;
+    ScriptedUi ui;
+    writeProject(p, {{5, "Cinq", {elementRecord(3, 1, "\\a.jpg")}}});
+    winfs::renameFile(p.base("5.Jou"), p.base("5.JOU.tmp"));
+    winfs::renameFile(p.base("5.JOU.tmp"), p.base("5.JOU"));
+    const QString osv = p.win("demo.OSV");
+    QVERIFY(PaqueterDonnees(p.etat, osv, p.etat.Base()));
+    QCOMPARE(packedSummary(osv), QStringList{"5:3/1:\\a.jpg"});
+    // Unpacking writes the files that are there under another spelling.
+    winfs::removeFile(p.base("5.ACT"));
+    p.write(p.base("5.act"), "stale");
+    QVERIFY(DepaqueterDonnees(p.etat, osv, p.etat.Base()));
+    QCOMPARE(p.baseFiles(), (QStringList{"$inip.ini", "5.act", "5.JOU", "PAGES.TAE"}));
+    QCOMPARE(p.bytes(p.base("5.act")), p.bytes(p.base("5.JOU")));
+  }
+
   void unpackRefusesMissingAndDamagedFiles() {
     ProjetTemporaire p;
     ScriptedUi ui;
