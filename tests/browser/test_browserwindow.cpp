@@ -330,10 +330,13 @@ class TestBrowserWindow : public QObject {
     Browser b(media_->programWin(), true, media_->win());
     QVERIFY(b.showAndBuild());
     // "Cancel" pressed while the third file is made.
-    int progress = 0;
+    int progress = 0, shownSoFar = -1;
     QObject::connect(b.loading->ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
       progress = v;
-      if (v == 3) QMetaObject::invokeMethod(b.loading->Button1, "click", Qt::QueuedConnection);
+      if (v == 3) {
+        shownSoFar = b.form->ListView1->count();  // the first thumbnails are there while the rest come
+        QMetaObject::invokeMethod(b.loading->Button1, "click", Qt::QueuedConnection);
+      }
     });
     b.form->Button1Click();
     QCOMPARE(b.form->ListView1->count(), 3);
@@ -341,6 +344,7 @@ class TestBrowserWindow : public QObject {
     QVERIFY(!b.loading->ProgressBar1->isHidden());  // left as it was
     QVERIFY(b.etat.AnnuleChargement);
     QCOMPARE(progress, 3);
+    QCOMPARE(shownSoFar, 2);
   }
 
   void aNewBuildReplacesOneInProgress() {
