@@ -75,12 +75,10 @@ void removePrivateScratch(EtatLecteur& etat) {
   etat.DossierPrive.clear();
 }
 
-bool SplitPages(const QString& dataFile, const QString& baseFolder, const TableLangue& langue) {
-  if (!winfs::fileExists(dataFile)) {
-    MessageOk(dataFile + ' ' + langue.Traduction(3));
-    return false;
-  }
-  const QByteArray bytes = winfs::readAll(dataFile);
+namespace {
+
+// The split of an element-data file already in memory.
+bool splitBytes(const QByteArray& bytes, const QString& baseFolder, const TableLangue& langue) {
   constexpr int size = TEnregElementPaque::Size;
   const qsizetype count = bytes.size() / size;  // record slots, record 0 included
   if (count < 2) {
@@ -114,6 +112,16 @@ bool SplitPages(const QString& dataFile, const QString& baseFolder, const TableL
   return true;
 }
 
+}  // namespace
+
+bool SplitPages(const QString& dataFile, const QString& baseFolder, const TableLangue& langue) {
+  if (!winfs::fileExists(dataFile)) {
+    MessageOk(dataFile + ' ' + langue.Traduction(3));
+    return false;
+  }
+  return splitBytes(winfs::readAll(dataFile), baseFolder, langue);
+}
+
 void OpenDocument(EtatLecteur& etat) {
   etat.PageCourante = 1;
   const LigneCommande ligne = analyseLigneCommande(etat.Arguments);
@@ -145,10 +153,16 @@ void OpenDocument(EtatLecteur& etat) {
 
   const QString base = winfs::join(etat.DossierRacine, QStringLiteral("base"));
   for (const QString& f : winfs::list(base)) winfs::tryRemoveFile(winfs::join(base, f));
-  const QString donnees = winfs::join(base, QStringLiteral("pages.tae"));
-  // A missing document is reported under its own path, not the copy's.
-  const QString source = winfs::tryCopyFile(document, donnees) ? donnees : document;
   const QString motsCles = document.left(document.size() - 4) + ".PMG";
   if (winfs::fileExists(motsCles)) winfs::tryCopyFile(motsCles, winfs::join(base, QStringLiteral("MOTS.PMG")));
-  if (!SplitPages(source, base, etat.MemoLang)) MessageOk(etat.MemoLang.Traduction(16));
+  bool imported = false;
+  if (winfs::fileExists(document)) {
+    // Read once: the scratch copy is written from the bytes that are then split.
+    const QByteArray bytes = winfs::readAll(document);
+    winfs::writeAll(winfs::join(base, QStringLiteral("pages.tae")), bytes);
+    imported = splitBytes(bytes, base, etat.MemoLang);
+  } else {
+    imported = SplitPages(document, base, etat.MemoLang);  // says that it is missing
+  }
+  if (!imported) MessageOk(etat.MemoLang.Traduction(16));
 }
