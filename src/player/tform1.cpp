@@ -92,7 +92,14 @@ TForm1::TForm1(EtatLecteur& etat, Boucle* boucle, SingleInstance& instance, QWid
   guarded([&] { FormCreate(instance); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // A window that goes without being closed still takes its scratch folder along.
+  if (ferme_ || etat_.LanceParEditeur) return;
+  try {
+    removePrivateScratch(etat_);
+  } catch (...) {
+  }
+}
 
 QImage& TForm1::page() { return Im1->canvas(); }
 

@@ -199,6 +199,9 @@ class TestImport : public QObject {
     d.create({"/s"});
     QCOMPARE(d.etat.CheminDocument, d.osv());
     QCOMPARE(d.form->size(), QSize(500, 400));
+    // A window destroyed without being closed takes its scratch folder along too.
+    d.form.reset();
+    QCOMPARE(QDir(d.banc.runtime).entryList({"tovique-*"}, QDir::AllEntries).size(), 0);
   }
 
   void openDialogCancelledEndsTheProgram() {
