@@ -56,8 +56,9 @@ bool drawCommon(int n, TransitionContext& ctx, const TransitionFrame& f, bool ha
 
 }  // namespace
 
-void EffetTransition(const QString& nom, const TableLangue& langue, TransitionContext& ctx,
+void EffetTransition(const QString& nom, const TableLangue& langue, TransitionContext& given,
                      const TransitionFrame& f, EditorAnimation* animation) {
+  TransitionContext ctx{given.etat, given.random, given.timer, Flavour::Editor, given.buffers};
   const int n = findEffect(nom, langue, false);
   if (n == kEffetInconnu) {
     if (ctx.timer) ctx.timer->setEnabled(false);
@@ -97,8 +98,9 @@ int NumeroEffet(const QString& nom, const TableLangue& langue, TransitionContext
   return kEffetInconnu;
 }
 
-void EffectTick(const TableLangue& langue, TransitionContext& ctx, const TransitionFrame& f,
+void EffectTick(const TableLangue& langue, TransitionContext& given, const TransitionFrame& f,
                 PlayerAnimationTick* animation) {
+  TransitionContext ctx{given.etat, given.random, given.timer, Flavour::Player, given.buffers};
   CurseurSablier(ctx.etat, true);
   const int n = ctx.etat.EffetCourant;
   if (n == kEffetInconnu) {

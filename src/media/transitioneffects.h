@@ -30,7 +30,8 @@ struct EditorAnimation {
   QImage* elementPicture = nullptr;  // the element's own picture control (Image1)
 };
 
-// Editor: one frame of the named transition.  An unknown name switches the
+// Editor: one frame of the named transition (in the editor's flavour,
+// whatever ctx says).  An unknown name switches the
 // timer off, shows message 40 and ends the transition.
 void EffetTransition(const QString& nom, const TableLangue& langue, TransitionContext& ctx,
                      const TransitionFrame& f, EditorAnimation* animation);
@@ -39,7 +40,7 @@ void EffetTransition(const QString& nom, const TableLangue& langue, TransitionCo
 // shown once for the element).  Leaves the hourglass on for a known name.
 int NumeroEffet(const QString& nom, const TableLangue& langue, TransitionContext& ctx);
 
-// Player: one frame of ctx.etat.EffetCourant.
+// Player: one frame of ctx.etat.EffetCourant (in the player's flavour).
 struct PlayerAnimationTick {
   EtatAnimation& anim;
   PlayerAnimation& player;

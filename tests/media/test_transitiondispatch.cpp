@@ -199,6 +199,22 @@ class TestTransitionDispatch : public QObject {
     QVERIFY(scripted.messages().isEmpty());
   }
 
+  void eachDispatcherKeepsItsOwnDoors() {
+    // Text 256 at speed 100: the editor hurries the doors (q = 111), the player does not (q = 110).
+    ScriptedUi scripted;
+    Fixture editor, player;
+    editor.etat.PasEffet = player.etat.PasEffet = 10;
+    player.etat.EffetCourant = 37;
+    for (int tick = 0; tick < 11; ++tick) {
+      EffetTransition(text(256), editor.langue, editor.ctx, editor.frame, nullptr);  // ctx says player
+      EffectTick(player.langue, player.ctx, player.frame, nullptr);
+    }
+    QCOMPARE(editor.etat.ProgresEffet, 111);
+    QCOMPARE(editor.etat.PasEffet, 15);
+    QCOMPARE(player.etat.ProgresEffet, 110);
+    QCOMPARE(player.etat.PasEffet, 10);
+  }
+
   void dissolveSwitchesItsTimerOffWhileDrawing() {
     ScriptedUi scripted;
     Fixture fx;
