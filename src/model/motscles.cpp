@@ -69,7 +69,8 @@ TForm23::TForm23(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* parent)
   connect(BitBtn3, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn3Click(); }); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn4Click(); }); });
   connect(BitBtn5, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn5Click(); }); });
-  connect(ListBox1, &QListWidget::itemClicked, this, [this] { guarded([this] { ListBox1Click(); }); });
+  // A new selection, by the mouse or the keys, names the keyword to modify or delete.
+  connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { guarded([this] { ListBox1Click(); }); });
 }
 
 TForm23::~TForm23() { etat_.FichierMotsCles.close(); }

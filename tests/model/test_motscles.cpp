@@ -92,8 +92,8 @@ class TestMotsCles : public QObject {
     QCOMPARE(s.records().value(3), QString("quatre|4|"));
 
     // Modify keyword 3: the form shows it and OK rewrites record 3 in place.
-    f.ListBox1->setCurrentRow(1);
-    f.ListBox1Click();
+    QTest::keyClick(f.ListBox1, Qt::Key_Down);  // the keys select as a click does
+    QCOMPARE(f.Cellules.IndexMotCleEdite, QString("3"));
     QString caption;
     QStringList shown;
     answerKeyword("trois bis", "5", "6", &caption, &shown);
