@@ -308,7 +308,7 @@ bool Exportation::CompressImages(SuiviExport& suivi) {
       suivi.pending();
       if (x.ExportAnnule) break;
       if (!page.estVivant()) continue;
-      const QString jou = winfs::join(base, QString::number(page.NumeroPage()) + QStringLiteral(".jou"));
+      const QString jou = winfs::join(base, QString::number(page.NumeroPage()) + QStringLiteral(".Jou"));
       if (!winfs::fileExists(jou)) continue;
 
       const QString archive = winfs::join(x.RepImages, QString::number(page.NumeroPage()) + QStringLiteral(".cds"));
@@ -362,10 +362,10 @@ bool Exportation::CompressImages(SuiviExport& suivi) {
     }
     return true;
   } catch (const AppError& e) {
-    x.Cds.close();
+    x.Cds.abandon();
     MessageOk(etat_.Traduction(25) + QLatin1Char('\n') + e.message());
   } catch (const std::exception& e) {
-    x.Cds.close();
+    x.Cds.abandon();
     MessageOk(etat_.Traduction(25) + QLatin1Char('\n') + QString::fromLocal8Bit(e.what()));
   }
   return false;

@@ -21,12 +21,19 @@ QByteArray fieldText(const char* field, int width) {
 }  // namespace
 
 void FichierCds::create(const QString& winPath) {
-  close();
+  file_.reset();
   file_ = winfs::open(winPath, QIODevice::ReadWrite | QIODevice::Truncate);
   path_ = winPath;
 }
 
-void FichierCds::close() { file_.reset(); }
+void FichierCds::close() {
+  if (!file_) return;
+  // Entries are written through the file's buffer; a failure shows here at the latest.
+  const bool flushed = file_->flush();
+  const QString error = file_->errorString();
+  file_.reset();
+  if (!flushed) throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(path_, error));
+}
 
 void FichierCds::EnvoiPageCds(const QString& source, const QString& key) {
   if (!file_) throw IoError(QStringLiteral("File not open."));
@@ -37,8 +44,7 @@ void FichierCds::EnvoiPageCds(const QString& source, const QString& key) {
   std::memcpy(header, k.constData(), k.size());
   const QByteArray size = QByteArray::number(data.size());
   std::memcpy(header + cds::KeyField, size.constData(), size.size());
-  if (file_->write(header, cds::HeaderSize) != cds::HeaderSize || file_->write(data) != data.size() ||
-      !file_->flush())
+  if (file_->write(header, cds::HeaderSize) != cds::HeaderSize || file_->write(data) != data.size())
     throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(path_, file_->errorString()));
 }
 

@@ -22,7 +22,10 @@ class FichierCds {
  public:
   // Creates the archive, or empties it when it exists.  Raises IoError.
   void create(const QString& winPath);
+  // Raises IoError when what is still buffered cannot be written.
   void close();
+  // Closes after a failure, without a further error.
+  void abandon() { file_.reset(); }
   bool isOpen() const { return file_ != nullptr; }
   const QString& path() const { return path_; }
 
