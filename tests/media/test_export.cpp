@@ -361,6 +361,27 @@ class TestExport : public QObject {
     QVERIFY(!winfs::exists(out_ + "\\demo.pmg"));
   }
 
+  void aPathTooLongForItsFieldIsReported() {
+    medium("\\s\\music.wav", "music");
+    medium("\\v\\clip.avi", "clip");
+    project({page(1, "one")}, {{1, 1, 1, "\\s\\music.wav"}, {1, 2, 2, "\\v\\clip.avi"}}, false);
+    onCreation = [](TFCreation& d) {
+      d.Edit3->setText(QString(240, 's'));
+      d.OKBtn->click();
+    };
+    ScriptedUi ui;
+    export_->Crerexecutable1Click();
+    QCOMPARE(ui.messages().size(), 1);
+    QVERIFY(ui.messages()[0].contains("too long"));
+    EtatEditeur check;
+    check.initialise(winfs::fromHost(tmp_->path()) + "\\check", 640);
+    winfs::makeFolder(check.Base());
+    QVERIFY(DepaqueterDonnees(check, out_ + "\\demo.osv", check.Base()));
+    const auto recs = readRecords<TEnregElement>(check.Base() + "\\1.jou");
+    QCOMPARE(recs[0].Nom(), QString("\\s\\music.wav"));
+    QCOMPARE(recs[1].Nom(), (out_ + "\\Video\\clip.avi").mid(2));
+  }
+
   void startAndCancelBeforeTheRun() {
     project({page(1, "one")}, {}, false);
     onCopyLog = [](TFCopyLog& d) {
