@@ -1,5 +1,7 @@
 #include "model/document.h"
 
+#include <algorithm>
+
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
@@ -104,7 +106,10 @@ bool DocumentProjet::checkDocumentSet(const Identity& id, QByteArray& pages, QBy
     if (QString why = checkKeywordFile(winfs::readAll(pmg)); !why.isEmpty()) return refuse(pmg, why);
     needed += winfs::fileSize(pmg);
   }
-  const qint64 free = winfs::freeSpace(etat_.Base());
+  // The working files of the open project make room as they go.
+  qint64 free = winfs::freeSpace(etat_.Base());
+  if (free >= 0)
+    for (const QString& name : winfs::list(etat_.Base())) free += std::max<qint64>(0, winfs::fileSize(inBase(name)));
   if (free >= 0 && free < needed) {
     MessageOk(QStringLiteral("Not enough free disk space to open \"%1\".").arg(id.file));
     return false;
