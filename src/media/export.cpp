@@ -20,6 +20,16 @@ namespace {
 
 QString withoutDrive(const QString& path) { return path.mid(2); }
 
+bool readCurrent(const QString& path, QByteArray& bytes) {
+  if (path.size() < 3 || path[1] != ':') return false;  // no current drive: the lookup decides
+  try {
+    bytes = winfs::readAll(path);
+    return true;
+  } catch (const IoError&) {
+    return false;
+  }
+}
+
 bool mediaKind(int kind) { return (kind >= geSon && kind <= geAnimation + 3) || kind == geTexteLong; }
 
 // A free name in folder for name, not taken by this run: "a.jpg", "a_2.jpg", "a_3.jpg"...
@@ -338,9 +348,16 @@ bool Exportation::CompressImages(SuiviExport& suivi) {
         const int kind = rec.Ligne();
         const QString nom = rec.Nom();
         if (mediaKind(kind) && nom.startsWith('\\')) {
-          if (!ChercheFichier(drives, nom)) {
+          const bool copied = kind == geSon || kind == geVideo || kind == geTexteLong;
+          QByteArray bytes;
+          // The lookup tries the current drive first: a picture read there at
+          // once needs no lookup of its own.
+          const bool read = !copied && readCurrent(etat_.LecteurCourant + nom, bytes);
+          if (read) {
+            x.Cds.ajoute(bytes, nom);
+          } else if (!ChercheFichier(drives, nom)) {
             MessageOk(nom + QLatin1Char(' ') + etat_.Traduction(3));
-          } else if (kind == geSon || kind == geVideo || kind == geTexteLong) {
+          } else if (copied) {
             CopieMediaCompresse(etat_.LecteurCourant + nom, kind, rec, false);
           } else {
             // The record keeps its path: it is the picture's key in the archive.

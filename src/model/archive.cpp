@@ -38,7 +38,11 @@ void FichierCds::close() {
 void FichierCds::EnvoiPageCds(const QString& source, const QString& key) {
   if (!file_) throw IoError(QStringLiteral("File not open."));
   // One buffer of the file's size, as the player reads it back.
-  const QByteArray data = winfs::readAll(source);
+  ajoute(winfs::readAll(source), key);
+}
+
+void FichierCds::ajoute(const QByteArray& data, const QString& key) {
+  if (!file_) throw IoError(QStringLiteral("File not open."));
   char header[cds::HeaderSize] = {};
   const QByteArray k = keyBytes(key);
   std::memcpy(header, k.constData(), k.size());

@@ -32,6 +32,8 @@ class FichierCds {
   // Appends one entry: the whole file at source under key (the element's Nom).
   // Raises IoError when the source cannot be read or the archive written.
   void EnvoiPageCds(const QString& source, const QString& key);
+  // The same for bytes already read.
+  void ajoute(const QByteArray& data, const QString& key);
 
  private:
   std::unique_ptr<QFile> file_;
