@@ -182,6 +182,26 @@ class TestMoteur : public QObject {
     QVERIFY(!l.form->Timer2->enabled());
   }
 
+  // An action asking for the reverse transition: the next picture wipes
+  // downwards (text 223) instead of upwards (text 221).
+  void reverseTransitionAfterAnAction() {
+    TEnregElement saut = element(geZone, 1, T(168) + " 1", QRect(0, 0, 10, 10));
+    saut.setNomAction(T(281));
+    saut.setParametre1("2");
+    saut.setApresClic(kNon);
+    saut.setTransitionInverse(kOui);
+    TEnregElement vert = couleur(geImage, 1, kVert, kRectVert);
+    vert.setEffet(T(221));
+    Lecteur l({{1, {saut}}, {2, {vert}}});
+    l.start();
+    l.boucle.stepUntil([&] { return l.etat.PageCourante == 2 && l.etat.IndexJou == 1; });
+    QVERIFY(!l.etat.InverseSuivant);
+    QCOMPARE(l.etat.Enreg.Effet(), T(223));
+    for (int i = 0; i < 3; ++i) QVERIFY(l.boucle.step());
+    QCOMPARE(l.at(450, 305), pVert);  // the top is in
+    QCOMPARE(l.at(450, 395), pNoir);  // the bottom not yet
+  }
+
   void disappearElementPaintsTheBackgroundBack() {
     TEnregElement efface = element(geImage, 3, T(122), kRectBleu);
     efface.setEffet(T(222));
