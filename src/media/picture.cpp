@@ -48,10 +48,7 @@ QImage readFirst(const QByteArray& bytes, const char* format) {
 }
 
 // The branches both programs share; cells is null in the player.
-Loaded loadByExtension(ImageControl& image, const QString& file, PictureCells* cells) {
-  if (cells) cells->NbImagesGif = 1;
-  const QString ext = winfs::extension(file).toUpper();
-  const QByteArray bytes = winfs::readAll(file);  // IoError when it cannot be read
+Loaded loadBytes(ImageControl& image, const QString& ext, const QByteArray& bytes, PictureCells* cells) {
   auto natural = [cells](QSize s) {
     if (!cells) return;
     cells->LargeurImage = s.width();
@@ -113,6 +110,13 @@ Loaded loadByExtension(ImageControl& image, const QString& file, PictureCells* c
   return Loaded::Ok;
 }
 
+Loaded loadByExtension(ImageControl& image, const QString& file, PictureCells* cells) {
+  if (cells) cells->NbImagesGif = 1;
+  const QString ext = winfs::extension(file).toUpper();
+  const QByteArray bytes = winfs::readAll(file);  // IoError when it cannot be read
+  return loadBytes(image, ext, bytes, cells);
+}
+
 QString cannotOpen(const TableLangue& t, const QString& file) {
   return t.Traduction(43) + ' ' + file + ' ' + t.Traduction(45);
 }
@@ -133,6 +137,15 @@ bool LoadPicture(ImageControl& image, const QString& file, const TableLangue& te
     case Loaded::Ok: return true;
     case Loaded::UnknownFormat: MessageOk(texts.Traduction(42)); return false;
     case Loaded::Undecodable: throw IoError(cannotOpen(texts, file));
+  }
+  return false;
+}
+
+bool LoadPictureData(ImageControl& image, const QByteArray& bytes, const QString& name, const TableLangue& texts) {
+  switch (loadBytes(image, winfs::extension(name).toUpper(), bytes, nullptr)) {
+    case Loaded::Ok: return true;
+    case Loaded::UnknownFormat:
+    case Loaded::Undecodable: MessageOk(texts.Traduction(42)); return false;
   }
   return false;
 }

@@ -3,6 +3,7 @@
 // image control, solid and gradient fills, and showing the picture of an
 // element record with its special names, lookup and effect.  The player has
 // its own variants (LoadPicture, player::AfficheImage).
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -38,6 +39,10 @@ bool ChargeImage(ImageControl& image, const QString& file, PictureCells& cells, 
 // only an unknown format is shown here (text 42, false).  Any other failure
 // raises IoError with texts 43 and 45 for the caller to show.
 bool LoadPicture(ImageControl& image, const QString& file, const TableLangue& texts);
+// The player's, from bytes already read (a page archive's entry): decoded by
+// the extension of name as LoadPicture decodes a file; bytes that no reader
+// takes show text 42 and give false.
+bool LoadPictureData(ImageControl& image, const QByteArray& bytes, const QString& name, const TableLangue& texts);
 
 // Clears the picture and fills the image's whole area with colour.
 void RemplitCouleur(ImageControl& image, WinColour colour);

@@ -1,0 +1,44 @@
+#include "player/personnage.h"
+
+#include "media/mediaopen.h"
+#include "platform/mediadevice.h"
+#include "player/animation.h"
+#include "player/images.h"
+#include "player/tform1.h"
+
+bool DebutPersonnage(TForm1& form, EtatImages& images) {
+  EtatLecteur& e = form.etat();
+  TEnregElement& r = e.Enreg;
+  PrepareAnimation(form, images);
+  images.ModeFinAnim = r.ParamEffet();
+  images.ModePersoCourant = r.Texte2();
+  images.Anim.RepetitionsPerso = r.Valeur2();
+  images.Anim.CompteurPerso = 0;
+  if (r.Texte2() != e.texte(194)) {
+    r.setEffet(e.texte(260));
+    return true;
+  }
+  MediaDevice* son = nullptr;
+  if (!r.Texte1().isEmpty() && e.PeripheriquesSon && images.sonPersonnage) son = images.sonPersonnage();
+  if (!son) {
+    // No sound to follow: the frames play twice.
+    r.setEffet(e.texte(260));
+    images.Anim.RepetitionsPerso = 2;
+    images.ModePersoCourant = e.texte(195);
+    return true;
+  }
+  images.SonPerso = son;
+  if (!player::AfficheMedia(DriveCells(e.Drives), e.MemoLang, r.Texte1(), *son, QStringLiteral("jouperso1"),
+                            QStringLiteral("jouperso2"), nullptr)) {
+    if (images.libereSonPersonnage) images.libereSonPersonnage();
+    images.SonPerso = nullptr;
+    images.PersoActif = false;
+    form.elementNonJoue();
+    return false;
+  }
+  r.setPause(0);
+  r.setEffet(e.texte(259));
+  son->setNotifyHandler({});
+  son->play();
+  return true;
+}

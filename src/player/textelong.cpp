@@ -1,0 +1,51 @@
+#include "player/textelong.h"
+
+#include <QStyle>
+#include <QTextEdit>
+
+#include "media/fontstyles.h"
+#include "media/textfile.h"
+#include "model/messageboxes.h"
+#include "platform/errors.h"
+#include "platform/imagecontrol.h"
+#include "platform/winfs.h"
+#include "player/tform1.h"
+
+void DebutTexteLong(TForm1& form) {
+  EtatLecteur& e = form.etat();
+  const TEnregElement& r = e.Enreg;
+  e.Effet.FinEffet = false;
+  const TableLangue& t = e.MemoLang;
+  QTextEdit& edit = *form.RichEdit1;
+  bool charge = false;
+  if (!player::ChercheFichier(DriveCells(e.Drives), r.Nom(), t)) {
+    MessageOk(t.Traduction(49) + ' ' + r.Nom() + ' ' + t.Traduction(44));
+  } else {
+    try {
+      edit.setFont(form.font());
+      edit.setPalette(form.RichEdit1->style()->standardPalette());
+      charge = ChargeFichierTexte(edit, DriveCells(e.Drives), t, r.Nom());
+    } catch (const AppError& err) {
+      MessageOk(err.message());
+    }
+  }
+  if (charge) {
+    QPalette pal = edit.palette();
+    if (winfs::extension(r.Nom()).toUpper() == QStringLiteral(".TXT")) {
+      QFont font(r.Texte1());
+      if (r.ParamEffet() > 0) font.setPointSize(r.ParamEffet());
+      StylesFonte::apply(font, StylesFonte(t).styles(r.Texte2()));
+      edit.document()->setDefaultFont(font);
+      edit.setFont(font);
+      pal.setColor(QPalette::Text, toQColor(WinColour(r.Valeur1())));
+    }
+    pal.setColor(QPalette::Base, toQColor(WinColour(r.Valeur2())));
+    edit.setPalette(pal);
+    edit.setGeometry(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur());
+    edit.show();
+    edit.raise();
+  }
+  // A text that could not be shown still ends its element: the walk goes on.
+  e.Effet.FinEffet = true;
+  form.suiteDifferee();
+}

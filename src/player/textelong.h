@@ -1,0 +1,6 @@
+#pragma once
+// The long text (row 61): a read-only scrolling box showing a text or a
+// rich-text file.
+class TForm1;
+
+void DebutTexteLong(TForm1& form);
