@@ -9,6 +9,7 @@
 #include "model/etatediteur.h"
 #include "model/paraprojet.h"
 #include "model/recordfile.h"
+#include "support_projet.h"
 #include "platform/ui.h"
 #include "platform/winfs.h"
 
@@ -25,12 +26,6 @@ TEnregElement element(int ligne, int colonne, const QString& nom, int l, int h) 
   e.setLargeur(l);
   e.setHauteur(h);
   return e;
-}
-TEnregPage page(int n, const QString& title) {
-  TEnregPage p;
-  p.setNumeroPage(n);
-  p.setTitrePage(title);
-  return p;
 }
 }  // namespace
 
@@ -146,7 +141,7 @@ class TestParaProjet : public QObject {
 
   void aNewHeightFitsEveryBackground() {
     ScriptedUi ui;
-    writeRecords<TEnregPage>(base_ + "\\PAGES.TAE", {page(1, "one"), page(2, " "), page(3, "three")});
+    writeRecords<TEnregPage>(base_ + "\\PAGES.TAE", {pageRecord(1, "one"), pageRecord(2, " "), pageRecord(3, "three")});
     const std::vector<TEnregElement> one{element(3, 1, "\\f.jpg", 640, 480), element(4, 1, "\\p.jpg", 50, 60),
                                          element(3, 2, "\\g.jpg", 10, 10)};
     writeRecords<TEnregElement>(base_ + "\\1.jou", one);
