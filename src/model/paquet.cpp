@@ -20,9 +20,18 @@ constexpr int kChunkRecords = 4096;
 
 bool fits(const std::uint8_t* bytes, int offset, int capacity) { return bytes[offset] <= capacity; }
 
+// Live test on a record image: Ligne not 0 and Nom not empty.
+bool liveAt(const std::uint8_t* r, const ElementLayout& L) {
+  return (r[L.Ligne] | r[L.Ligne + 1] | r[L.Ligne + 2] | r[L.Ligne + 3]) != 0 && r[L.Nom] != 0;
+}
+
+std::int32_t pageAt(const std::uint8_t* r) {
+  const std::uint8_t* p = r + TEnregElementPaque::PageOffset;
+  return std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+}
+
 // Every length byte of a packed element within its field.
-bool lengthsValid(const TEnregElementPaque& r) {
-  const auto* b = r.bytes.data();
+bool lengthsValid(const std::uint8_t* b) {
   const ElementLayout& L = kPackedLayout;
   return fits(b, L.Effet, Capacity::Effet) && fits(b, L.Nom, Capacity::Nom) && fits(b, L.Filtre, Capacity::Filtre) &&
          fits(b, L.NomAction, Capacity::NomAction) && fits(b, L.Parametre1, Capacity::Parametre) &&
@@ -39,7 +48,6 @@ bool forEachPacked(const QString& dataPath, Visit&& visit) {
   auto file = winfs::open(dataPath, QIODevice::ReadOnly);
   constexpr qint64 size = TEnregElementPaque::Size;
   if (!file->seek(size)) return true;  // nothing beyond record 0
-  TEnregElementPaque rec;
   for (;;) {
     const QByteArray chunk = file->read(size * kChunkRecords);
     if (chunk.isEmpty()) {
@@ -47,11 +55,10 @@ bool forEachPacked(const QString& dataPath, Visit&& visit) {
         throw IoError(QStringLiteral("Cannot read file \"%1\". %2").arg(dataPath, file->errorString()));
       return true;
     }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(chunk.constData());
     const qint64 n = chunk.size() / size;
-    for (qint64 i = 0; i < n; ++i) {
-      std::memcpy(rec.data(), chunk.constData() + i * size, size);
-      if (!visit(rec)) return false;
-    }
+    for (qint64 i = 0; i < n; ++i)
+      if (!visit(bytes + i * size)) return false;
   }
 }
 
@@ -61,12 +68,16 @@ class PageWriter {
  public:
   explicit PageWriter(const QString& baseDir) : folder_(baseDir) {}
 
-  void add(int page, const TEnregElement& rec) {
+  void add(int page, const std::uint8_t* packed) {
     if (page != page_) {
       flush();
       page_ = page;
     }
-    run_.append(rec.data(), TEnregElement::Size);
+    const qsizetype at = run_.size();
+    run_.resize(at + TEnregElement::Size);
+    auto* rec = reinterpret_cast<std::uint8_t*>(run_.data() + at);
+    std::memset(rec, 0, TEnregElement::Size);  // the alignment gaps
+    depaqueteElement(packed, rec);
     if (run_.size() >= qsizetype(kChunkRecords) * TEnregElement::Size) flush();
   }
 
@@ -128,19 +139,20 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
       buffer.clear();
     };
     const winfs::FolderFiles folder(baseDir);
-    TEnregElement rec;
     for (const TEnregPage& page : pages) {
       if (!page.estVivant()) continue;
       const QString jou = QString::number(page.NumeroPage()) + QStringLiteral(".Jou");
       if (!folder.fileExists(jou)) continue;
       const QByteArray bytes = folder.readAll(jou);
+      const auto* src = reinterpret_cast<const std::uint8_t*>(bytes.constData());
       for (qsizetype at = TEnregElement::Size; at + TEnregElement::Size <= bytes.size(); at += TEnregElement::Size) {
-        std::memcpy(rec.data(), bytes.constData() + at, TEnregElement::Size);
-        if (!rec.estVivant()) continue;
+        if (!liveAt(src + at, kElementLayout)) continue;
         // Record 0 is never data: the hole in front of the first record holds zero bytes.
         if (etat.IndexDonnees == 0) buffer.append(QByteArray(TEnregElementPaque::Size, '\0'));
-        paqueteElement(rec, page.NumeroPage(), etat.TamponDonnees);
-        buffer.append(etat.TamponDonnees.data(), TEnregElementPaque::Size);
+        // Every byte of the packed form is a field: converted in place.
+        const qsizetype to = buffer.size();
+        buffer.resize(to + TEnregElementPaque::Size);
+        paqueteElement(src + at, page.NumeroPage(), reinterpret_cast<std::uint8_t*>(buffer.data() + to));
         ++etat.IndexDonnees;
         if (buffer.size() >= qsizetype(kChunkRecords) * TEnregElementPaque::Size) flush();
       }
@@ -177,12 +189,11 @@ bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString
     return false;
   }
   PageWriter writer(baseDir);
-  const bool sound = forEachPacked(dataPath, [&](const TEnregElementPaque& rec) {
-    if (!rec.estVivant()) return true;
+  const bool sound = forEachPacked(dataPath, [&](const std::uint8_t* rec) {
+    if (!liveAt(rec, kPackedLayout)) return true;
     if (!lengthsValid(rec)) return false;
-    if (rec.Page() < 1) return true;  // belongs to no page a document can hold
-    depaqueteElement(rec, etat.TamponJou);
-    writer.add(rec.Page(), etat.TamponJou);
+    if (pageAt(rec) < 1) return true;  // belongs to no page a document can hold
+    writer.add(pageAt(rec), rec);
     return true;
   });
   writer.flush();
@@ -229,6 +240,6 @@ QString checkElementData(const QString& dataPath, qint64 maxRecords) {
   if (size / TEnregElementPaque::Size - 1 > maxRecords)
     return QStringLiteral("it holds more elements than the pages of the project can");
   const bool sound =
-      forEachPacked(dataPath, [](const TEnregElementPaque& rec) { return !rec.estVivant() || lengthsValid(rec); });
+      forEachPacked(dataPath, [](const std::uint8_t* rec) { return !liveAt(rec, kPackedLayout) || lengthsValid(rec); });
   return sound ? QString() : QStringLiteral("a text has an impossible length");
 }

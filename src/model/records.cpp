@@ -12,9 +12,8 @@ namespace {
 
 // Copies every field between the two layouts.  Strings go as their whole
 // field (length byte and capacity), which is what copying by value does.
-template <class From, class To>
-void copyFields(const From& from, const ElementLayout& lf, To& to, const ElementLayout& lt) {
-  auto raw = [&](int f, int t, int width) { std::memcpy(to.bytes.data() + t, from.bytes.data() + f, width); };
+void copyFields(const std::uint8_t* from, const ElementLayout& lf, std::uint8_t* to, const ElementLayout& lt) {
+  auto raw = [&](int f, int t, int width) { std::memcpy(to + t, from + f, width); };
   raw(lf.Ligne, lt.Ligne, 4);
   raw(lf.Colonne, lt.Colonne, 4);
   raw(lf.Effet, lt.Effet, Capacity::Effet + 1);
@@ -35,10 +34,16 @@ void copyFields(const From& from, const ElementLayout& lf, To& to, const Element
 }  // namespace
 
 void paqueteElement(const TEnregElement& from, std::int32_t page, TEnregElementPaque& to) {
-  copyFields(from, kElementLayout, to, kPackedLayout);
-  to.setPage(page);
+  paqueteElement(from.bytes.data(), page, to.bytes.data());
 }
 
 void depaqueteElement(const TEnregElementPaque& from, TEnregElement& to) {
-  copyFields(from, kPackedLayout, to, kElementLayout);
+  depaqueteElement(from.bytes.data(), to.bytes.data());
 }
+
+void paqueteElement(const std::uint8_t* from, std::int32_t page, std::uint8_t* to) {
+  copyFields(from, kElementLayout, to, kPackedLayout);
+  for (int i = 0; i < 4; ++i) to[TEnregElementPaque::PageOffset + i] = std::uint8_t(std::uint32_t(page) >> (8 * i));
+}
+
+void depaqueteElement(const std::uint8_t* from, std::uint8_t* to) { copyFields(from, kPackedLayout, to, kElementLayout); }

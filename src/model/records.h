@@ -158,6 +158,9 @@ static_assert(sizeof(TEnregElementPaque) == 949);
 // Field-by-field conversions; the gaps of the 952-byte target keep what it held.
 void paqueteElement(const TEnregElement& from, std::int32_t page, TEnregElementPaque& to);
 void depaqueteElement(const TEnregElementPaque& from, TEnregElement& to);  // to.Page is from.Page()
+// The same on record images inside whole-file buffers (952 and 949 bytes).
+void paqueteElement(const std::uint8_t* from, std::int32_t page, std::uint8_t* to);
+void depaqueteElement(const std::uint8_t* from, std::uint8_t* to);
 
 // A page of the page table.
 class TEnregPage : public RecordBytes<208> {
