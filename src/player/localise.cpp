@@ -4,17 +4,24 @@
 #include "model/messageboxes.h"
 #include "platform/winfs.h"
 
+namespace {
+
+// A program named with ".exe" is there when its host program is.
+bool existe(const QString& path) { return winfs::fileExists(path) || winfs::fileExists(withoutExe(path)); }
+
+}  // namespace
+
 QString LocaliseFichierAction(DriveCells drives, const TableLangue& langue, const QString& path) {
-  if (winfs::fileExists(path)) return path;
+  if (existe(path)) return path;
   const QString rest = path.mid(2);
   QString tried = path;
   for (const QString* drive : {&drives.LecteurCourant, &drives.LecteurCD, &drives.Lecteur1, &drives.Lecteur2,
                                &drives.Lecteur3, &drives.Lecteur4}) {
     if (drive->isEmpty()) continue;
     tried = *drive + rest;
-    if (winfs::fileExists(tried)) return tried;
+    if (existe(tried)) return tried;
   }
-  if (ChercheLecteurs(drives, rest)) return drives.LecteurCourant + rest;
+  if (ChercheLecteurs(drives, rest) || ChercheLecteurs(drives, withoutExe(rest))) return drives.LecteurCourant + rest;
   MessageOk(langue.Traduction(59) + ' ' + tried);
   return QStringLiteral("0");
 }

@@ -1,0 +1,224 @@
+#include "player/son.h"
+
+#include "media/mediaopen.h"
+#include "player/tform1.h"
+#include "player/video.h"
+
+namespace {
+using Notify = MediaDevice::NotifyValue;
+}
+
+LecteurSon::LecteurSon(TForm1& form) : form_(form) {}
+
+LecteurSon::~LecteurSon() { libere(); }
+
+bool LecteurSon::marcheAttend() const {
+  const EtatLecteur& e = form_.etat();
+  return attendu_ && !e.PageFinie && e.Generation == generation_ && e.IndexJou == index_;
+}
+
+void LecteurSon::attache() {
+  const int session = session_;
+  MediaSon->setNotifyHandler([this, session](Notify why) {
+    if (session == session_) MediaMusNotify(why);
+  });
+}
+
+void LecteurSon::detache() {
+  ++session_;
+  if (MediaSon) MediaSon->setNotifyHandler({});
+}
+
+void LecteurSon::joue() {
+  MediaSon->setStartPos(PositionDebutSon);
+  MediaSon->setEndPos(PositionFinSon);
+  MediaSon->play();
+}
+
+void LecteurSon::suite() {
+  attendu_ = false;
+  form_.etat().Effet.FinEffet = true;
+  form_.suiteDifferee();
+}
+
+void LecteurSon::DebutSon() {
+  EtatLecteur& e = form_.etat();
+  const TEnregElement& r = e.Enreg;
+  e.Effet.FinEffet = false;
+  attendu_ = false;
+  const bool avecAction = r.NomAction() != e.texte(280);
+  if (!e.PeripheriquesSon) {
+    // Nothing can play: the sound's action runs once its duration has
+    // passed.  A new sound ends the previous one, and its action with it.
+    form_.Timer2->setEnabled(false);
+    e.EtatSon = 0;
+    if (avecAction && r.ApresClic() == kNon) {
+      e.EtatSon = e.IndexJou;
+      const int duree = r.Valeur2() - r.Valeur1();
+      if (duree <= 0) {
+        // A timer of no interval never ticks: the action runs now.
+        form_.Timer2Timer();
+        return;
+      }
+      form_.Timer2->setInterval(duree);
+      form_.Timer2->setEnabled(true);
+    }
+    suite();
+    return;
+  }
+  if (video_) video_->arreteDepuisAutre();
+  if (MediaSon) {
+    MusiqueFond = RepeteSon = ArretAuChangement = ActionALaFin = false;
+    e.EtatSon = 0;
+    detache();
+    if (MediaSon->mode() != MediaDevice::Mode::Stopped) {
+      MediaSon->stop();
+      MediaSon->eject();
+    }
+  } else {
+    MediaSon = std::make_unique<MediaDevice>();
+    e.EtatSon = -1;
+  }
+  detache();
+  if (!player::AfficheMedia(DriveCells(e.Drives), e.MemoLang, r.Nom(), *MediaSon, QStringLiteral("jouson1"),
+                            QStringLiteral("jouson2"), video_ ? video_->panneau() : nullptr)) {
+    MusiqueFond = false;
+    MediaSon.reset();
+    e.EtatSon = 0;
+    suite();
+    return;
+  }
+  enreg_ = r;
+  index_ = e.IndexJou;
+  generation_ = e.Generation;
+  if (avecAction) {
+    e.EtatSon = e.IndexJou;
+    ActionALaFin = r.ApresClic() == kNon;
+  } else {
+    e.EtatSon = -1;
+  }
+  RepeteSon = r.Vitesse() == 1;
+  ArretAuChangement = r.Pause() == 1.0;
+  MusiqueFond = r.ParamEffet() == 1;
+  PositionDebutSon = r.Valeur1();
+  PositionFinSon = r.Valeur2();
+  const QString option = r.Texte1();
+  if (option == e.texte(380)) {
+    // A repeating sound needs its end even when nothing waits for it.
+    if (avecAction || RepeteSon) attache();
+    joue();
+    suite();
+  } else if (option == e.texte(381)) {
+    attache();
+    attendu_ = true;
+    joue();
+  } else {
+    // Loaded only: action 290 starts it.
+    if (RepeteSon) attache();
+    suite();
+  }
+}
+
+void LecteurSon::MediaMusNotify(Notify why) {
+  if (why != Notify::Successful || !MediaSon) return;
+  // A repeating sound starts again, whether it has an action or not.
+  if (RepeteSon) {
+    joue();
+    return;
+  }
+  if (ActionALaFin) {
+    ActionALaFin = false;
+    if (!MusiqueFond) {
+      attendu_ = false;
+      executeActionSon();
+      return;
+    }
+  }
+  // The walk goes on only when it still waits for this sound: one that
+  // played on while the walk went ahead has nothing to resume.
+  if (marcheAttend()) suite();
+}
+
+void LecteurSon::executeActionSon() {
+  EtatLecteur& e = form_.etat();
+  if (!e.PageFinie) form_.finMarche();
+  if (e.EtatSon <= 0) return;
+  e.InverseSuivant = TEnregElement::oui(enreg_.TransitionInverse());
+  form_.ExecuteAction(enreg_.NomAction(), enreg_.Parametre1(), enreg_.Parametre2());
+}
+
+void LecteurSon::ArreteSon() {
+  EtatLecteur& e = form_.etat();
+  // Whatever the previous sound was, it ends here and the walk goes on; with
+  // no device its delayed action goes with it, as the sound's end would.
+  if (!e.PeripheriquesSon) {
+    if (e.EtatSon > 0) {
+      form_.Timer2->setEnabled(false);
+      e.EtatSon = -1;
+    }
+    form_.Reprise();
+    return;
+  }
+  if (MediaSon) {
+    MusiqueFond = RepeteSon = ActionALaFin = false;
+    attendu_ = false;
+    detache();
+    MediaSon->stop();
+    e.EtatSon = -1;
+  }
+  form_.Reprise();
+}
+
+bool LecteurSon::JoueOuArrete() {
+  if (!MediaSon || !MediaSon->isOpen()) return false;
+  EtatLecteur& e = form_.etat();
+  e.Occupe = false;
+  if (MediaSon->mode() == MediaDevice::Mode::Stopped) {
+    joue();
+  } else {
+    detache();
+    MediaSon->stop();
+  }
+  return true;
+}
+
+void LecteurSon::libereAuChangement(bool sonPersonnage) {
+  EtatLecteur& e = form_.etat();
+  if (MusiqueFond && !sonPersonnage && MediaSon) return;
+  libere();
+  e.EtatSon = 0;
+}
+
+void LecteurSon::arreteAvantSaut() {
+  EtatLecteur& e = form_.etat();
+  if (!e.PeripheriquesSon || !MediaSon) return;
+  if (e.EtatSon == -1 && !MusiqueFond && ArretAuChangement) {
+    detache();
+    MediaSon->stop();
+  }
+}
+
+void LecteurSon::arrete() {
+  if (!MediaSon) return;
+  detache();
+  MediaSon->stop();
+}
+
+void LecteurSon::libere() {
+  attendu_ = false;
+  detache();
+  if (MediaSon) MediaSon->close();
+  MediaSon.reset();
+  MusiqueFond = RepeteSon = ArretAuChangement = ActionALaFin = false;
+}
+
+MediaDevice& LecteurSon::pourPersonnage() {
+  EtatLecteur& e = form_.etat();
+  attendu_ = false;
+  detache();
+  if (MediaSon) MediaSon->close();
+  else MediaSon = std::make_unique<MediaDevice>();
+  MusiqueFond = RepeteSon = ArretAuChangement = ActionALaFin = false;
+  e.EtatSon = -1;
+  return *MediaSon;
+}

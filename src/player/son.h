@@ -1,0 +1,76 @@
+#pragma once
+// The sound of a page: one sound at a time, played once, repeated, or as
+// background music that goes on into the next pages; its end resumes a walk
+// that waits for it or runs the sound's action.  Without sound devices the
+// action of a sound runs from Timer2 after the sound's duration.
+#include <memory>
+
+#include "model/records.h"
+#include "platform/mediadevice.h"
+
+class LecteurVideo;
+class TForm1;
+
+class LecteurSon {
+ public:
+  explicit LecteurSon(TForm1& form);
+  ~LecteurSon();
+  LecteurSon(const LecteurSon&) = delete;
+  LecteurSon& operator=(const LecteurSon&) = delete;
+
+  // The video a sound stops when it starts (not owned).
+  void lieVideo(LecteurVideo* video) { video_ = video; }
+
+  // The sound's cells; EtatSon is the player state's (Timer2 reads it).
+  std::unique_ptr<MediaDevice> MediaSon;
+  bool ArretAuChangement = false;
+  bool RepeteSon = false;
+  bool ActionALaFin = false;
+  bool MusiqueFond = false;
+  int PositionDebutSon = 0;
+  int PositionFinSon = 0;
+
+  // The record in hand is a sound (kind 1, Nom not text 124).
+  void DebutSon();
+  // The record in hand is the stop-sound element.
+  void ArreteSon();
+  // The device reports the end of a play.
+  void MediaMusNotify(MediaDevice::NotifyValue why);
+
+  // Action 290: plays a stopped sound from its start position, or stops a
+  // playing one (its notification detached first).  False without a sound.
+  bool JoueOuArrete();
+  // The new page's run holds a sound: the running one is background music no more.
+  void finMusiqueFond() { MusiqueFond = false; }
+  // Page change: everything but background music is released.  A character's
+  // sound always is.
+  void libereAuChangement(bool sonPersonnage = false);
+  // Before a jump: a sound without action, not background music, whose
+  // author asked for it, is stopped.
+  void arreteAvantSaut();
+  // Stops the sound (closing picture); its notification is detached first.
+  void arrete();
+  // Close-down: stopped and released.
+  void libere();
+  bool existe() const { return MediaSon != nullptr; }
+  // A character's sound plays in the same player: stopped and closed (or
+  // made), without action, not repeating, not background music, no notification.
+  MediaDevice& pourPersonnage();
+
+ private:
+  // The walk still stands on this sound, waiting for its end.
+  bool marcheAttend() const;
+  void attache();
+  void detache();
+  void joue();
+  void suite();
+  void executeActionSon();
+
+  TForm1& form_;
+  LecteurVideo* video_ = nullptr;
+  TEnregElement enreg_;  // the sound's own record, for its action
+  int index_ = 0;
+  int generation_ = -1;
+  bool attendu_ = false;  // option 381: the walk waits for the end
+  int session_ = 0;       // a notification of an earlier play is stale
+};
