@@ -6,10 +6,12 @@
 #include "browser/etatnavigateur.h"
 #include "browser/loadingwindow.h"
 #include "browser/splashwindow.h"
+#include "platform/fonts.h"
 #include "platform/winfs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  installFontSubstitutes();
   EtatNavigateur etat;
   etat.DossierNavigateur = programFolder();
   const QStringList args = QCoreApplication::arguments();

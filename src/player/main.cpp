@@ -5,6 +5,7 @@
 #include "model/messageboxes.h"
 #include "model/services.h"
 #include "platform/singleinstance.h"
+#include "platform/fonts.h"
 #include "platform/winfs.h"
 #include "player/etatlecteur.h"
 #include "player/tform1.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Ostrivane Player"));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrivane Player"));
   installMessageBoxes();
+  installFontSubstitutes();
 
   EtatLecteur etat;
   etat.Arguments = QApplication::arguments().mid(1);
