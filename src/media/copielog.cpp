@@ -57,7 +57,7 @@ void TFCopyLog::reject() {
   if (running_)
     exportation_.Export.ExportAnnule = true;
   else
-    QDialog::reject();
+    done(ModalResult::Cancel);
 }
 
 void TFCopyLog::CancelBtnClick() {

@@ -81,6 +81,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void TForm1::reject() { done(ModalResult::Cancel); }
+
 void TForm1::aide() {
   if (PageAide) PageAide(QStringLiteral("fichier_projet.htm"), QStringLiteral("project_files.htm"));
 }

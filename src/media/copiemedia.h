@@ -48,6 +48,7 @@ class TForm1 : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void reject() override;  // Escape: result 2, as Cancel
 
  private:
   // Copies one element's file into the tree and rewrites the record; false

@@ -50,6 +50,8 @@ void TFCreation::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void TFCreation::reject() { done(ModalResult::Cancel); }
+
 void TFCreation::FormActivate() {
   const EtatEditeur& etat = exportation_.etat();
   Edit1->setText(exportation_.nomProjet());

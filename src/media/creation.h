@@ -27,6 +27,7 @@ class TFCreation : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void reject() override;  // Escape: result 2, as Cancel
 
  private:
   Exportation& exportation_;

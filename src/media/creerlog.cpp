@@ -87,6 +87,10 @@ void TFCreerLog::OKBtnClick() {
 
 void TFCreerLog::CancelBtnClick() { done(ModalResult::Cancel); }
 
+void TFCreerLog::reject() { done(ModalResult::Cancel); }
+
+void TFDir::reject() { done(ModalResult::Cancel); }
+
 void TFCreerLog::CreateBtnClick() {
   exportation_.Export.RepExport = directory_;
   TFDir d(exportation_, this);

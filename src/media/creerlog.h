@@ -33,6 +33,7 @@ class TFCreerLog : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void reject() override;  // Escape: result 2, as Cancel
 
  private:
   void enter(const QString& entry);
@@ -48,6 +49,9 @@ class TFDir : public QDialog {
   QPushButton* OKBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
   void OKBtnClick();
+
+ protected:
+  void reject() override;
 
  private:
   Exportation& exportation_;

@@ -196,6 +196,8 @@ void TForm28::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void TForm28::reject() { done(ModalResult::Cancel); }
+
 void TForm28::aide() {
   if (PageAide) PageAide(QStringLiteral("fichier_projet.htm"), QStringLiteral("project_files.htm"));
 }

@@ -53,6 +53,7 @@ class TForm28 : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void reject() override;  // Escape: result 2, as Cancel
 
  private:
   void aide();

@@ -84,6 +84,8 @@ void TFParaProjet::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void TFParaProjet::reject() { done(ModalResult::Cancel); }
+
 void TFParaProjet::FormActivate() {
   const ParamProjet& p = etat_.Projet;
   Edit1->setText(p.line(ParamLigne::Largeur));

@@ -42,6 +42,8 @@ class TFParaProjet : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The close box and Escape leave without saving, with result 2.
+  void reject() override;
 
  private:
   EtatEditeur& etat_;

@@ -126,6 +126,17 @@ class TestParaProjet : public QObject {
     QVERIFY(ui.messages().contains("T468"));
   }
 
+  void theCloseBoxLeavesWithoutSaving() {
+    ScriptedUi ui;
+    TFParaProjet f(*etat_);
+    f.show();
+    f.Edit1->setText("1024");
+    f.close();
+    QCOMPARE(f.result(), 2);
+    QCOMPARE(etat_->Projet.line(1), QString("640"));
+    QVERIFY(!winfs::exists(base_ + "\\$inip.ini"));
+  }
+
   void aWidthThatIsNoNumberSavesNothing() {
     ScriptedUi ui;
     TFParaProjet f(*etat_);
