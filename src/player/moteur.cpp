@@ -11,7 +11,9 @@
 #include "platform/imagecontrol.h"
 #include "platform/numeric.h"
 #include "platform/winfs.h"
+#include "player/son.h"
 #include "player/tform1.h"
+#include "player/video.h"
 
 namespace {
 
@@ -93,7 +95,8 @@ bool TForm1::PrepareZones(int colonne) {
         e.Zones.ZoneHauteur[slot] = r->Hauteur();
         if (r->NomAction() != sansAction) e.Zones.ZoneAction[slot] = i;
       }
-      // The background-music status of a running sound ends here (with the sound players).
+      if (e.PeripheriquesSon && (kind == geSon || (kind == gePersonnage && !r->Texte1().isEmpty())))
+        Son->finMusiqueFond();
     } else if (col >= colonne) {
       break;
     }
@@ -122,7 +125,9 @@ void TForm1::ShowPage(int pageCible, int colonne) {
     e.PageCourante = pageCible;
     // The background row survives page changes; every other row starts empty.
     for (int kind = geImage; kind <= 29; ++kind) e.slotImage(kind) = SlotImage{};
+    Video->libere();
     e.CellulesZones.fill(0);
+    Son->libereAuChangement();
     for (SlotTexte& t : e.Textes) t = SlotTexte{};
     const QString disparition = e.texte(122), disparitionFond = e.texte(123);
     for (int i = 1; !e.FermetureDemandee; ++i) {
@@ -178,9 +183,13 @@ void TForm1::NextElement() {
     else if (kind <= 23) DebutImage();
     else elementNonJoue();  // characters, panoramas and animations
   } else if (kind == geVideo || kind == geSon) {
-    // Sounds and videos, and the elements that stop them.
-    if ((kind == geVideo && nom == e.texte(122)) || (kind == geSon && nom == e.texte(124))) Reprise();
-    else elementNonJoue();
+    if (kind == geVideo) {
+      if (nom == e.texte(122)) Video->ArreteVideo();
+      else Video->DebutVideo();
+    } else {
+      if (nom == e.texte(124)) Son->ArreteSon();
+      else Son->DebutSon();
+    }
   } else if (estTexte(kind)) {
     if (nom == e.texte(122)) DisparitionElement();
     else DebutTexte();
@@ -347,6 +356,8 @@ void TForm1::EffaceDisparitions() {
     const SlotTexte& t = e.slotTexte(kind);
     if (t.action != 0 && t.disparait) repeintFond(zoneDe(kind));
   }
+  Video->effaceAvantSaut();
+  Son->arreteAvantSaut();
   // The keyword list and the long-text box leave the page on every jump.
   for (QWidget* w : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(RichEdit1)}) {
     if (w->isHidden()) continue;

@@ -21,6 +21,8 @@
 #include "platform/winfs.h"
 #include "player/document.h"
 #include "player/lignecommande.h"
+#include "player/son.h"
+#include "player/video.h"
 
 namespace {
 
@@ -88,6 +90,10 @@ TForm1::TForm1(EtatLecteur& etat, Boucle* boucle, SingleInstance& instance, QWid
   Timer2 = boucle_->createTimer();
   Timer2->setEnabled(false);
   Timer2->setOnTimer([this] { Timer2Timer(); });
+  Video = std::make_unique<LecteurVideo>(*this);
+  Son = std::make_unique<LecteurSon>(*this);
+  Video->lieSon(Son.get());
+  Son->lieVideo(Video.get());
 
   guarded([&] { FormCreate(instance); });
 }
@@ -253,6 +259,8 @@ void TForm1::FormClose() {
     etape([&] { ShowClosingPicture(); });
     etape([&] { boucle_->waitPainting(debut + 3001); });
   }
+  etape([&] { Video->libere(); });
+  etape([&] { Son->libere(); });
   etape([&] {
     e.Jou.close();
     e.JouFerme = true;
@@ -273,6 +281,8 @@ void TForm1::ShowClosingPicture() {
   EtatLecteur& e = etat_;
   RichEdit1->hide();
   ComboBox1->hide();
+  Video->cache();
+  Son->arrete();
   QImage& surface = page();
   surface.fill(Qt::white);
   Im1->update();

@@ -11,6 +11,8 @@
 #include "player/etatlecteur.h"
 
 class ImageControl;
+class LecteurSon;
+class LecteurVideo;
 class QComboBox;
 class QPlainTextEdit;
 class QTextEdit;
@@ -35,6 +37,9 @@ class TForm1 : public QWidget {
   QTextEdit* RichEdit1 = nullptr;
   std::unique_ptr<Minuteur> Timer1;
   std::unique_ptr<Minuteur> Timer2;
+  // The page's video and sound (players, panel, bar and their cells).
+  std::unique_ptr<LecteurVideo> Video;
+  std::unique_ptr<LecteurSon> Son;
 
   // Start-up and close-down.
   void FormCreate(SingleInstance& instance);
