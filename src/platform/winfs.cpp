@@ -407,3 +407,7 @@ QString dataHomeFolder() {
 QString withoutExe(const QString& name) {
   return name.endsWith(".exe", Qt::CaseInsensitive) ? name.left(name.size() - 4) : name;
 }
+
+QString programBaseName(const QString& name) {
+  return name.endsWith(".scr", Qt::CaseInsensitive) ? name.left(name.size() - 4) : withoutExe(name);
+}

@@ -109,3 +109,6 @@ QString systemFolder();
 QString dataHomeFolder();
 // A program's file name without its ".exe" extension, when it has one.
 QString withoutExe(const QString& name);
+// A program's own name as it finds its files beside it: without ".exe", or
+// without ".scr" for an installed screen-saver copy.
+QString programBaseName(const QString& name);

@@ -27,7 +27,7 @@ int lineAsInt(const ParamProjet& p, int line, int fallback) {
 
 // Where the document is when the command line names none.
 QString documentBesideProgram(EtatLecteur& etat) {
-  const QString name = withoutExe(etat.NomProgramme);
+  const QString name = programBaseName(etat.NomProgramme);
   const QString dir = etat.DossierProgramme;
   const QString twp = winfs::join(dir, name + ".TWP");
   if (winfs::fileExists(twp)) return twp;

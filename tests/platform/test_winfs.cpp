@@ -67,6 +67,9 @@ class TestWinfs : public QObject {
     QCOMPARE(winfs::extension("\\x\\a.b.JPG"), QString(".JPG"));
     QCOMPARE(winfs::join("C:\\dir\\", "f"), QString("C:\\dir\\f"));
     QCOMPARE(winfs::absolute("T:\\a\\..\\b\\.\\c"), QString("T:\\b\\c"));
+    QCOMPARE(programBaseName("Voyage.exe"), QString("Voyage"));
+    QCOMPARE(programBaseName("Voyage.SCR"), QString("Voyage"));
+    QCOMPARE(programBaseName("tovique"), QString("tovique"));
   }
 
   void listingAndCopies() {
