@@ -12,31 +12,16 @@ LecteurSon::LecteurSon(TForm1& form) : form_(form) {}
 
 LecteurSon::~LecteurSon() { libere(); }
 
-bool LecteurSon::marcheAttend() const {
-  const EtatLecteur& e = form_.etat();
-  return attendu_ && !e.PageFinie && e.Generation == generation_ && e.IndexJou == index_;
-}
-
 void LecteurSon::attache() {
-  const int session = session_;
-  MediaSon->setNotifyHandler([this, session](Notify why) {
-    if (session == session_) MediaMusNotify(why);
-  });
+  suivi_.attache(*MediaSon, [this](Notify why) { MediaMusNotify(why); });
 }
 
-void LecteurSon::detache() {
-  ++session_;
-  if (MediaSon) MediaSon->setNotifyHandler({});
-}
+void LecteurSon::detache() { suivi_.detache(MediaSon.get()); }
 
-void LecteurSon::joue() {
-  MediaSon->setStartPos(PositionDebutSon);
-  MediaSon->setEndPos(PositionFinSon);
-  MediaSon->play();
-}
+void LecteurSon::joue() { SuiviMedia::joue(*MediaSon, PositionDebutSon, PositionFinSon); }
 
 void LecteurSon::suite() {
-  attendu_ = false;
+  suivi_.attendu = false;
   form_.etat().Effet.FinEffet = true;
   form_.suiteDifferee();
 }
@@ -45,7 +30,7 @@ void LecteurSon::DebutSon() {
   EtatLecteur& e = form_.etat();
   const TEnregElement& r = e.Enreg;
   e.Effet.FinEffet = false;
-  attendu_ = false;
+  suivi_.attendu = false;
   const bool avecAction = r.NomAction() != e.texte(280);
   if (!e.PeripheriquesSon) {
     // Nothing can play: the sound's action runs once its duration has
@@ -89,8 +74,7 @@ void LecteurSon::DebutSon() {
     return;
   }
   enreg_ = r;
-  index_ = e.IndexJou;
-  generation_ = e.Generation;
+  suivi_.retient(e);
   if (avecAction) {
     e.EtatSon = e.IndexJou;
     ActionALaFin = r.ApresClic() == kNon;
@@ -110,7 +94,7 @@ void LecteurSon::DebutSon() {
     suite();
   } else if (option == e.texte(381)) {
     attache();
-    attendu_ = true;
+    suivi_.attendu = true;
     joue();
   } else {
     // Loaded only: action 290 starts it.
@@ -129,14 +113,14 @@ void LecteurSon::MediaMusNotify(Notify why) {
   if (ActionALaFin) {
     ActionALaFin = false;
     if (!MusiqueFond) {
-      attendu_ = false;
+      suivi_.attendu = false;
       executeActionSon();
       return;
     }
   }
   // The walk goes on only when it still waits for this sound: one that
   // played on while the walk went ahead has nothing to resume.
-  if (marcheAttend()) suite();
+  if (suivi_.marcheAttend(form_.etat())) suite();
 }
 
 void LecteurSon::executeActionSon() {
@@ -161,7 +145,7 @@ void LecteurSon::ArreteSon() {
   }
   if (MediaSon) {
     MusiqueFond = RepeteSon = ActionALaFin = false;
-    attendu_ = false;
+    suivi_.attendu = false;
     detache();
     MediaSon->stop();
     e.EtatSon = -1;
@@ -205,7 +189,7 @@ void LecteurSon::arrete() {
 }
 
 void LecteurSon::libere() {
-  attendu_ = false;
+  suivi_.attendu = false;
   detache();
   if (MediaSon) MediaSon->close();
   MediaSon.reset();
@@ -214,7 +198,7 @@ void LecteurSon::libere() {
 
 MediaDevice& LecteurSon::pourPersonnage() {
   EtatLecteur& e = form_.etat();
-  attendu_ = false;
+  suivi_.attendu = false;
   detache();
   if (MediaSon) MediaSon->close();
   else MediaSon = std::make_unique<MediaDevice>();

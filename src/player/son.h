@@ -7,6 +7,7 @@
 
 #include "model/records.h"
 #include "platform/mediadevice.h"
+#include "player/sonsuivi.h"
 
 class LecteurVideo;
 class TForm1;
@@ -58,8 +59,6 @@ class LecteurSon {
   MediaDevice& pourPersonnage();
 
  private:
-  // The walk still stands on this sound, waiting for its end.
-  bool marcheAttend() const;
   void attache();
   void detache();
   void joue();
@@ -69,8 +68,5 @@ class LecteurSon {
   TForm1& form_;
   LecteurVideo* video_ = nullptr;
   TEnregElement enreg_;  // the sound's own record, for its action
-  int index_ = 0;
-  int generation_ = -1;
-  bool attendu_ = false;  // option 381: the walk waits for the end
-  int session_ = 0;       // a notification of an earlier play is stale
+  SuiviMedia suivi_;     // attendu: option 381, the walk waits for the end
 };

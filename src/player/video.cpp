@@ -20,28 +20,13 @@ LecteurVideo::LecteurVideo(TForm1& form) : form_(form) {}
 
 LecteurVideo::~LecteurVideo() { libere(); }
 
-bool LecteurVideo::marcheAttend() const {
-  const EtatLecteur& e = form_.etat();
-  return attendu_ && !e.PageFinie && e.Generation == generation_ && e.IndexJou == index_;
-}
-
 void LecteurVideo::attache() {
-  const int session = session_;
-  MediaVideo->setNotifyHandler([this, session](Notify why) {
-    if (session == session_) MediaPlNotify(why);
-  });
+  suivi_.attache(*MediaVideo, [this](Notify why) { MediaPlNotify(why); });
 }
 
-void LecteurVideo::detache() {
-  ++session_;
-  if (MediaVideo) MediaVideo->setNotifyHandler({});
-}
+void LecteurVideo::detache() { suivi_.detache(MediaVideo.get()); }
 
-void LecteurVideo::joue() {
-  MediaVideo->setStartPos(PositionDebutVideo);
-  MediaVideo->setEndPos(PositionFinVideo);
-  MediaVideo->play();
-}
+void LecteurVideo::joue() { SuiviMedia::joue(*MediaVideo, PositionDebutVideo, PositionFinVideo); }
 
 // The device is playing once play() has returned: the panel never waits.
 void LecteurVideo::montre() {
@@ -52,7 +37,7 @@ void LecteurVideo::montre() {
 }
 
 void LecteurVideo::suite() {
-  attendu_ = false;
+  suivi_.attendu = false;
   form_.etat().Effet.FinEffet = true;
   form_.suiteDifferee();
 }
@@ -62,7 +47,7 @@ void LecteurVideo::DebutVideo() {
   const TEnregElement& r = e.Enreg;
   e.Effet.FinEffet = false;
   if (son_ && son_->existe()) son_->arrete();
-  attendu_ = false;
+  suivi_.attendu = false;
   // One video player at a time: whatever played before is reused.
   if (MediaVideo) {
     ArretParSpectateur = EjecteParSpectateur = CacheALaFin = EffaceAuChangement = false;
@@ -90,8 +75,7 @@ void LecteurVideo::DebutVideo() {
     return;
   }
   enreg_ = r;
-  index_ = e.IndexJou;
-  generation_ = e.Generation;
+  suivi_.retient(e);
   PanneauVideo->hide();
   PanneauVideo->setGeometry(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur());
   MediaVideo->setDisplay(PanneauVideo.data());
@@ -135,7 +119,7 @@ void LecteurVideo::DebutVideo() {
     suite();
   } else if (fin == e.texte(395)) {
     attache();
-    attendu_ = true;
+    suivi_.attendu = true;
     joue();
     montre();
   } else {
@@ -155,14 +139,14 @@ void LecteurVideo::MediaPlNotify(Notify why) {
   if (why != Notify::Successful || !MediaVideo) return;
   if (actionALaFin_) {
     actionALaFin_ = false;
-    attendu_ = false;
+    suivi_.attendu = false;
     executeActionVideo();
     return;
   }
   if (EjecteParSpectateur) return;
   if (CacheALaFin) {
     termine();
-  } else if (marcheAttend()) {
+  } else if (suivi_.marcheAttend(form_.etat())) {
     suite();
   }
 }
@@ -203,7 +187,7 @@ void LecteurVideo::ArreteVideo() {
 
 QRect LecteurVideo::retire() {
   const QRect zone = zoneAffichee();
-  attendu_ = false;
+  suivi_.attendu = false;
   actionALaFin_ = false;
   clicAction_ = false;
   detache();
@@ -226,7 +210,7 @@ void LecteurVideo::efface() {
 }
 
 void LecteurVideo::termine() {
-  if (marcheAttend()) {
+  if (suivi_.marcheAttend(form_.etat())) {
     // The walk stands on this video: the record in hand is its own.
     ArreteVideo();
     return;
@@ -288,7 +272,7 @@ bool LecteurVideo::JoueOuArrete() {
 
 void LecteurVideo::arreteDepuisAutre() {
   if (!MediaVideo) return;
-  attendu_ = false;
+  suivi_.attendu = false;
   detache();
   MediaVideo->stop();
 }
@@ -298,7 +282,7 @@ void LecteurVideo::effaceAvantSaut() {
 }
 
 void LecteurVideo::libere() {
-  attendu_ = false;
+  suivi_.attendu = false;
   actionALaFin_ = false;
   clicAction_ = false;
   detache();

@@ -10,6 +10,7 @@
 
 #include "model/records.h"
 #include "platform/mediadevice.h"
+#include "player/sonsuivi.h"
 #include "player/videobarre.h"
 
 class LecteurSon;
@@ -71,7 +72,6 @@ class LecteurVideo : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool marcheAttend() const;
   void attache();
   void detache();
   void joue();
@@ -91,10 +91,7 @@ class LecteurVideo : public QObject {
   TForm1& form_;
   LecteurSon* son_ = nullptr;
   TEnregElement enreg_;
-  int index_ = 0;
-  int generation_ = -1;
-  bool attendu_ = false;      // option 395: the walk waits for the end
+  SuiviMedia suivi_;          // attendu: option 395, the walk waits for the end
   bool actionALaFin_ = false;  // ApresClic "non": the action runs at the end
-  bool clicAction_ = false;   // the panel runs the action on a click
-  int session_ = 0;
+  bool clicAction_ = false;    // the panel runs the action on a click
 };

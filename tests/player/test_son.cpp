@@ -138,8 +138,15 @@ class TestSon : public QObject {
     QCOMPARE(j.etat.PageCourante, 1);
   }
 
-  // Background music plays on into the next page.
+  // Background music plays on into the next page, unless that page's run
+  // holds a sound element of its own.
+  void backgroundMusicAcrossPages_data() {
+    QTest::addColumn<bool>("autreSon");
+    QTest::newRow("next page without sound") << false;
+    QTest::newRow("next page with a sound element") << true;
+  }
   void backgroundMusicAcrossPages() {
+    QFETCH(bool, autreSon);
     TEnregElement musique = son("tone.wav", 1, 380);
     musique.setParamEffet(1);
     TEnregElement saut = couleur(geImage, 2, kBleu, kRectBleu);
@@ -148,31 +155,16 @@ class TestSon : public QObject {
     saut.setApresClic(kNon);
     TEnregElement vert = couleur(geImage + 1, 1, kVert, kRectVert);
     vert.setPause(30);
-    Joueur j({{1, {musique, saut}}, {2, {vert}}});
+    Page deux{2, {vert}};
+    if (autreSon) deux.elements.push_back(son("tone.mp3", 2, 382));  // loaded, not played
+    Joueur j({{1, {musique, saut}}, deux});
     j.start();
     const MediaDevice* device = j.form->Son->MediaSon.get();
     QVERIFY(device);
     QVERIFY(j.attends([&] { return j.at(350, 150) == pVert; }));
     QCOMPARE(j.etat.PageCourante, 2);
-    QVERIFY(j.form->Son->MediaSon.get() == device);
-    QVERIFY(joue(j));
-  }
-
-  // A sound element in the new page's run ends the background music there.
-  void soundOfTheNextPageEndsTheMusic() {
-    TEnregElement musique = son("tone.wav", 1, 380);
-    musique.setParamEffet(1);
-    TEnregElement saut = couleur(geImage, 2, kBleu, kRectBleu);
-    saut.setNomAction(T(281));
-    saut.setParametre1("2");
-    saut.setApresClic(kNon);
-    TEnregElement autre = son("tone.mp3", 2, 382);  // loaded, not played
-    TEnregElement vert = couleur(geImage + 1, 1, kVert, kRectVert);
-    vert.setPause(30);
-    Joueur j({{1, {musique, saut}}, {2, {vert, autre}}});
-    j.start();
-    QVERIFY(j.attends([&] { return j.at(350, 150) == pVert; }));
-    QVERIFY(!joue(j));
+    QCOMPARE(joue(j), !autreSon);
+    if (!autreSon) QVERIFY(j.form->Son->MediaSon.get() == device);
   }
 
   // 290: a loaded sound plays from its start position; again, it stops.
