@@ -15,6 +15,7 @@
 #include "model/langue.h"
 #include "model/records.h"
 #include "player/fichierpage.h"
+#include "player/images.h"
 
 // One rectangle and one action per element kind (kinds 2..63, slot = kind - 2).
 struct TableZones {
@@ -96,6 +97,8 @@ struct EtatLecteur {
   std::array<SlotTexte, 20> Textes;
   std::array<int, 10> CellulesZones{};
   TableZones Zones;
+  // Strips, the running character, animation or panorama, the page archive.
+  EtatImages Elements;
   int EtatSon = 0;  // the sound's action index (Timer2)
 
   SlotImage& slotImage(int kind) { return Images[size_t(kind - 3)]; }

@@ -36,7 +36,7 @@ bool estSpecial(const QString& name, const TableLangue& t) {
 
 void reinitialiseBandes(EtatImages& images) {
   for (LigneBande& b : images.Bandes) b = LigneBande{};
-  if (images.libereSonPersonnage && images.SonPerso) images.libereSonPersonnage();
+  // The sound player goes with the page's own release.
   images.SonPerso = nullptr;
   images.PersoActif = images.AnimationActive = images.PanoramaActif = false;
   images.Anim = EtatAnimation{};

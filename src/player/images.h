@@ -57,7 +57,7 @@ struct EtatImages {
   // The sound player a character with its sound plays in, stopped, closed and
   // without action; nullptr when none can be had.  Set by the sound's owner.
   std::function<MediaDevice*()> sonPersonnage;
-  // The character's sound is released at its end (or when the page changes).
+  // The character's sound is released at its end.
   std::function<void()> libereSonPersonnage;
   MediaDevice* SonPerso = nullptr;
 };

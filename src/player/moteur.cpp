@@ -12,6 +12,8 @@
 #include "platform/numeric.h"
 #include "platform/winfs.h"
 #include "player/son.h"
+#include "player/motscles.h"
+#include "player/textelong.h"
 #include "player/tform1.h"
 #include "player/video.h"
 
@@ -125,6 +127,8 @@ void TForm1::ShowPage(int pageCible, int colonne) {
     e.PageCourante = pageCible;
     // The background row survives page changes; every other row starts empty.
     for (int kind = geImage; kind <= 29; ++kind) e.slotImage(kind) = SlotImage{};
+    reinitialiseBandes(e.Elements);
+    if (e.ImagesArchivees) OpenPageArchive(e, e.Elements, pageCible);
     Video->libere();
     e.CellulesZones.fill(0);
     Son->libereAuChangement();
@@ -143,6 +147,7 @@ void TForm1::ShowPage(int pageCible, int colonne) {
       }
     }
   }
+  ClosePageArchive(e.Elements);
   e.EnPreparation = false;
   if (e.FermetureDemandee || !ouverte) {
     if (e.FermetureDemandee) close();
@@ -180,8 +185,7 @@ void TForm1::NextElement() {
   const QString nom = e.Enreg.Nom();
   if (estImage(kind)) {
     if (nom == e.texte(122) || nom == e.texte(123)) DisparitionElement();
-    else if (kind <= 23) DebutImage();
-    else elementNonJoue();  // characters, panoramas and animations
+    else DebutImage();
   } else if (kind == geVideo || kind == geSon) {
     if (kind == geVideo) {
       if (nom == e.texte(122)) Video->ArreteVideo();
@@ -193,8 +197,10 @@ void TForm1::NextElement() {
   } else if (estTexte(kind)) {
     if (nom == e.texte(122)) DisparitionElement();
     else DebutTexte();
-  } else if (kind == geMotsCles || kind == geTexteLong) {
-    elementNonJoue();
+  } else if (kind == geMotsCles) {
+    DebutMotsCles(*this);
+  } else if (kind == geTexteLong) {
+    DebutTexteLong(*this);
   } else {
     DebutZone();
   }
@@ -236,7 +242,12 @@ void TForm1::Timer1Timer() {
     TransitionContext ctx{e.Effet, e.Random, nullptr, Flavour::Player, nullptr};
     const QRect rect(e.Enreg.Gauche(), e.Enreg.Haut(), e.Enreg.Largeur(), e.Enreg.Hauteur());
     TransitionFrame frame{page(), e.BitmapElement, rect, e.BitmapElement.size(), e.Enreg.ParamEffet()};
-    EffectTick(e.MemoLang, ctx, frame, nullptr);
+    // Characters and animations cycle their frames; any other element gets an empty animation.
+    EtatAnimation aucune;
+    PlayerAnimation rien;
+    const bool anime = e.Elements.PersoActif || e.Elements.AnimationActive;
+    PlayerAnimationTick tick{anime ? e.Elements.Anim : aucune, anime ? e.Elements.Joueur : rien};
+    EffectTick(e.MemoLang, ctx, frame, &tick);
     Im1->update();
   } else {
     e.Effet.FinEffet = true;
@@ -321,24 +332,8 @@ void TForm1::DisparitionElement() {
 }
 
 void TForm1::InsereDansFond() {
-  EtatLecteur& e = etat_;
-  SlotImage& fond = e.slotImage(geFond);
-  QImage merged(e.LargeurPage, e.HauteurPage, QImage::Format_RGB32);
-  merged.fill(Qt::black);
-  QPainter p(&merged);
-  if (e.FondPresent && !fond.ListesImages.empty()) p.drawImage(0, 0, fond.ListesImages.front());
-  p.drawImage(e.Enreg.Gauche(), e.Enreg.Haut(), e.BitmapElement);
-  p.end();
-  if (e.FondPresent) {
-    if (fond.ListesImages.size() <= 1) fond.ListesImages.clear();
-    else fond.ListesImages.pop_front();
-    fond.ListesImages.push_front(merged.convertToFormat(QImage::Format_ARGB32));
-  } else {
-    fond.ListesImages.clear();
-    fond.ListesImages.push_back(merged.convertToFormat(QImage::Format_ARGB32));
-    fond.ActionsImages = -1;
-    e.FondPresent = true;
-  }
+  const TEnregElement& r = etat_.Enreg;
+  InsereFinDansFond(*this, etat_.BitmapElement, QRect(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur()));
 }
 
 void TForm1::EffaceDisparitions() {
@@ -350,8 +345,8 @@ void TForm1::EffaceDisparitions() {
   for (int kind = geImage; kind <= 29; ++kind) {
     SlotImage& s = e.slotImage(kind);
     if (s.ActionsImages != 0 && s.DisparitionImages) repeintFond(zoneDe(kind));
-    if (kind >= gePersonnage && s.ActionsImages == -1000) s.ActionsImages = 0;
   }
+  libereAvantSaut(e, e.Elements);
   for (int kind = geTexte; kind <= 49; ++kind) {
     const SlotTexte& t = e.slotTexte(kind);
     if (t.action != 0 && t.disparait) repeintFond(zoneDe(kind));

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -21,8 +22,10 @@
 #include "platform/winfs.h"
 #include "player/document.h"
 #include "player/lignecommande.h"
+#include "player/motscles.h"
 #include "player/son.h"
 #include "player/video.h"
+#include "player/zones.h"
 
 namespace {
 
@@ -83,6 +86,9 @@ TForm1::TForm1(EtatLecteur& etat, Boucle* boucle, SingleInstance& instance, QWid
   RichEdit1->hide();
   // Keys reach the form first, whichever control has the focus.
   for (QWidget* w : std::initializer_list<QWidget*>{Im1, ComboBox1, Memotext, RichEdit1}) w->installEventFilter(this);
+  // Clicks and the hand cursor on the page; only the viewer's pick of a keyword jumps.
+  Im1->setMouseTracking(true);
+  connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Click(*this); }); });
   Timer1 = boucle_->createTimer();
   Timer1->setEnabled(false);
   Timer1->setInterval(10);
@@ -94,6 +100,12 @@ TForm1::TForm1(EtatLecteur& etat, Boucle* boucle, SingleInstance& instance, QWid
   Son = std::make_unique<LecteurSon>(*this);
   Video->lieSon(Son.get());
   Son->lieVideo(Video.get());
+  // A character with its sound plays it in the page's sound player, and stops the video.
+  etat_.Elements.sonPersonnage = [this] {
+    Video->arreteDepuisAutre();
+    return &Son->pourPersonnage();
+  };
+  etat_.Elements.libereSonPersonnage = [this] { Son->libere(); };
 
   guarded([&] { FormCreate(instance); });
 }
@@ -209,6 +221,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Im1 && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (event->type() == QEvent::MouseButtonPress) guarded([&] { FormMouseDown(*this, etat_.Elements, at); });
+    else guarded([&] { Im1MouseMove(*this, etat_.Elements, at); });
+  }
   if (event->type() == QEvent::KeyPress) {
     keyPressEvent(static_cast<QKeyEvent*>(event));
     if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
@@ -266,6 +283,8 @@ void TForm1::FormClose() {
     e.JouFerme = true;
     e.BitmapElement = QImage();
     for (SlotImage& s : e.Images) s = SlotImage{};
+    reinitialiseBandes(e.Elements);
+    ClosePageArchive(e.Elements);
     for (SlotTexte& s : e.Textes) s = SlotTexte{};
   });
   // The scratch folder is this run's own: it goes whatever happened before.

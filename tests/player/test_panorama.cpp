@@ -3,16 +3,9 @@
 #include <QtTest>
 
 #include "player/panorama.h"
+#include "support_elements.h"
 
 namespace {
-
-// 1600 x 480, each pixel's red channel its x div 8 (so positions can be read back).
-QImage panorama() {
-  QImage p(1600, 480, QImage::Format_RGB32);
-  for (int y = 0; y < p.height(); ++y)
-    for (int x = 0; x < p.width(); ++x) p.setPixel(x, y, qRgb(x / 8, y / 2, 0));
-  return p;
-}
 
 int columnOf(const QImage& window, int x) { return qRed(window.pixel(x, 0)) * 8; }
 
@@ -36,7 +29,7 @@ class TestPanorama : public QObject {
     int dx = 1200, dy = 0;
     DeplacePanorama(dx, dy, 1, pas(true));
     QCOMPARE(dx, 1520);
-    const QImage w = FenetrePanorama(panorama(), dx, dy, QSize(640, 480), true);
+    const QImage w = FenetrePanorama(panoramaDegrade(), dx, dy, QSize(640, 480), true);
     QCOMPARE(columnOf(w, 0), 1520);
     QCOMPARE(columnOf(w, 79), 1592);  // 1599 shown as its group of 8
     QCOMPARE(columnOf(w, 80), 0);
@@ -54,7 +47,7 @@ class TestPanorama : public QObject {
       DeplacePanorama(dx, dy, 0, pas(true));
       QCOMPARE(dx, want);
     }
-    const QImage w = FenetrePanorama(panorama(), -160, 0, QSize(640, 480), true);
+    const QImage w = FenetrePanorama(panoramaDegrade(), -160, 0, QSize(640, 480), true);
     QCOMPARE(columnOf(w, 0), 1440);
     QCOMPARE(columnOf(w, 159), 1592);
     QCOMPARE(columnOf(w, 160), 0);
@@ -80,7 +73,7 @@ class TestPanorama : public QObject {
 
   void verticalMoveOfAWrappedWindowStillWraps() {
     // An offset left negative by wrap-around is drawn from both ends after an up or down move too.
-    const QImage w = FenetrePanorama(panorama(), -160, 40, QSize(640, 200), true);
+    const QImage w = FenetrePanorama(panoramaDegrade(), -160, 40, QSize(640, 200), true);
     QCOMPARE(columnOf(w, 0), 1440);
     QCOMPARE(columnOf(w, 160), 0);
     QCOMPARE(qGreen(w.pixel(0, 0)), 20);

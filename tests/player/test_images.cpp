@@ -1,0 +1,133 @@
+// Picture rows on the page: every picture with its own element even when
+// one of them cannot be loaded, and pictures read from page archives made
+// by the export's writer giving the same page as the loose files.
+#include <QtTest>
+
+#include "model/archive.h"
+#include "platform/winfs.h"
+#include "support_elements.h"
+
+namespace {
+
+// A picture whose pixels differ everywhere, so that a shifted or rescaled copy shows.
+QImage degrade(QSize size) {
+  QImage i(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) i.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), 90));
+  return i;
+}
+
+// White frame around a green square: with filter 201 the page shows through the white.
+QImage cadreBlanc() {
+  QImage i = uni(QSize(80, 80), 0xFFFFFF);
+  for (int y = 20; y < 60; ++y)
+    for (int x = 20; x < 60; ++x) i.setPixel(x, y, qRgb(0, 200, 0));
+  return i;
+}
+
+struct Fichiers {
+  QString fond, image;
+};
+
+std::vector<Page> pages(const Fichiers& f) {
+  TEnregElement fond = element(geFond, 1, f.fond, QRect(0, 0, 640, 480));
+  TEnregElement image = element(geImage, 2, f.image, QRect(100, 100, 80, 80));
+  image.setFiltre(T(201));
+  return {{1, {fond, image}}};
+}
+
+}  // namespace
+
+class TestImages : public QObject {
+  Q_OBJECT
+ private slots:
+  void rowWithAPictureThatCannotBeLoaded() {
+    LecteurElements l;
+    const QString rouge = l.image("rouge.bmp", uni(QSize(100, 100), 0xFF0000));
+    const QString abime = l.fichier("abime.bmp", "no picture in here");
+    const QString bleu = l.image("bleu.bmp", uni(QSize(50, 50), 0x0000FF));  // stretched to its rectangle
+    const int row = geImage + 1;
+    l.ouvre({{1,
+              {element(row, 1, rouge, QRect(0, 0, 100, 100)), element(row, 2, abime, QRect(200, 0, 100, 100)),
+               element(row, 3, bleu, QRect(400, 0, 100, 100))}}});
+    l.start();
+    l.finit();
+    QVERIFY(l.etat.PageFinie);
+    QCOMPARE(l.at(50, 50), 0xFF0000u);
+    QCOMPARE(l.at(250, 50), 0x000000u);  // nothing drawn in the failed picture's place
+    QCOMPARE(l.at(401, 1), 0x0000FFu);
+    QCOMPARE(l.at(499, 99), 0x0000FFu);
+    QCOMPARE(l.at(500, 50), 0x000000u);
+    const QStringList shown = l.ui.messages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].startsWith("Position 2T43 "));
+    QVERIFY(shown[0].endsWith("T45"));
+  }
+
+  void archiveAndLooseFilesGiveTheSamePage() {
+    // Loose files.
+    LecteurElements loose;
+    Fichiers f{loose.image("fond.jpg", degrade(QSize(320, 240)), "JPG"), loose.image("cadre.bmp", cadreBlanc())};
+    loose.ouvre(pages(f));
+    loose.start();
+    loose.finit();
+    const QImage attendu = loose.page();
+    QCOMPARE(pixel(attendu, 140, 140), 0x00C800u);
+    QVERIFY(pixel(attendu, 105, 105) != 0xFFFFFFu);  // the background through the white
+
+    // The same files packed into the page's archive, the loose copies gone.
+    LecteurElements packed;
+    const QString archives = packed.banc.tmp.path() + "/images";
+    QDir().mkpath(archives);
+    Fichiers g{packed.image("fond.jpg", degrade(QSize(320, 240)), "JPG"), packed.image("cadre.bmp", cadreBlanc())};
+    {
+      FichierCds cds;
+      cds.create(packed.banc.win(archives + "/1.cds"));
+      cds.EnvoiPageCds(packed.banc.win(packed.media + "/cadre.bmp"), g.image);
+      cds.EnvoiPageCds(packed.banc.win(packed.media + "/fond.jpg"), g.fond);
+      cds.close();
+    }
+    QFile::remove(packed.media + "/fond.jpg");
+    QFile::remove(packed.media + "/cadre.bmp");
+    packed.ouvre(pages(g), {"x", "640", "480", "1", "1", "", packed.banc.win(archives)});
+    QVERIFY(packed.etat.ImagesArchivees);
+    packed.start();
+    packed.finit();
+    QCOMPARE(packed.ui.messages(), QStringList());
+    QCOMPARE(packed.page(), attendu);
+  }
+
+  void damagedArchiveEntries() {
+    LecteurElements l;
+    const QString archives = l.banc.tmp.path() + "/images";
+    QDir().mkpath(archives);
+    const QString abime = "\\abime.bmp", tronque = "\\tronque.bmp";
+    auto entree = [](const QString& key, const QByteArray& size, const QByteArray& bytes) {
+      QByteArray e(cds::HeaderSize, '\0');
+      const QByteArray k = key.toLatin1();
+      std::memcpy(e.data(), k.constData(), size_t(k.size()));
+      std::memcpy(e.data() + cds::KeyField, size.constData(), size_t(size.size()));
+      return e + bytes;
+    };
+    QFile f(archives + "/1.cds");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    // Bytes that are no picture, then an entry claiming more bytes than the file holds.
+    f.write(entree(abime, "8", "garbage!"));
+    f.write(entree(tronque, "99999", "short"));
+    f.close();
+    const int row = geImage;
+    l.ouvre({{1, {element(row, 1, abime, QRect(0, 0, 10, 10)), element(row + 1, 1, tronque, QRect(20, 0, 10, 10))}}},
+            {"x", "640", "480", "1", "1", "", l.banc.win(archives)});
+    l.start();
+    l.finit();
+    const QStringList shown = l.ui.messages();
+    QVERIFY(shown.size() >= 2);
+    QCOMPARE(shown[0], T(42));
+    // The entry that does not fit is not there at all: the lookup's message, then the closing one.
+    QCOMPARE(shown[1], T(41));
+    QCOMPARE(shown[2], "Position 1" + T(43) + ' ' + tronque + ' ' + T(50));
+  }
+};
+
+QTEST_MAIN(TestImages)
+#include "test_images.moc"

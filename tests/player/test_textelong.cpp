@@ -1,0 +1,100 @@
+// The long-text box: a rich-text file with its own styles in the box's
+// colour, and a missing file that leaves the rest of the page playing.
+#include <QtTest>
+
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "support_elements.h"
+
+namespace {
+
+// The format of the first character of word in the document.
+QTextCharFormat formatOf(QTextDocument& doc, const QString& word) {
+  QTextCursor c = doc.find(word);
+  if (c.isNull()) return {};
+  c.setPosition(c.selectionStart() + 1);
+  return c.charFormat();
+}
+
+}  // namespace
+
+class TestTexteLong : public QObject {
+  Q_OBJECT
+ private slots:
+  void richTextKeepsItsStyles() {
+    LecteurElements l;
+    const QString rtf = l.fichier(
+        "texte.rtf",
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Liberation Serif;}}{\\colortbl;\\red255\\green0\\blue0;}"
+        "\\f0\\fs28 plain \\b heavy\\b0  and \\cf1\\fs48 REDWORD\\cf0\\par}");
+    TEnregElement texte = element(geTexteLong, 1, rtf, QRect(50, 40, 300, 200));
+    texte.setValeur2(qint32(win(0xFFFF00)));  // the box's colour
+    texte.setTexte1("Liberation Mono");       // for text files only
+    l.ouvre({{1, {texte, couleur(geImage, 2, win(0x00FF00), QRect(500, 0, 10, 10))}}});
+    l.start();
+    l.finit();
+    QTextEdit& box = *l.form->RichEdit1;
+    QVERIFY(box.isVisible());
+    QCOMPARE(box.geometry(), QRect(50, 40, 300, 200));
+    QTextDocument& doc = *box.document();
+    QCOMPARE(formatOf(doc, "heavy").fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatOf(doc, "plain").fontWeight(), int(QFont::Normal));
+    QCOMPARE(formatOf(doc, "REDWORD").foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(formatOf(doc, "REDWORD").fontPointSize(), 24.0);
+    QVERIFY(!formatOf(doc, "plain").fontFamilies().toStringList().contains("Liberation Mono"));
+
+    // On screen: the box's colour, and the red word in red.
+    const QImage shot = box.grab().toImage();
+    int rouges = 0, jaunes = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const QRgb c = shot.pixel(x, y) & 0xFFFFFF;
+        rouges += c == 0xFF0000;
+        jaunes += c == 0xFFFF00;
+      }
+    QVERIFY(rouges > 20);
+    QVERIFY(jaunes > shot.width() * shot.height() / 2);
+    QCOMPARE(l.at(505, 5), 0x00FF00u);  // the walk went on after it
+  }
+
+  void plainTextTakesTheElementsFont() {
+    LecteurElements l;
+    const QString txt = l.fichier("texte.txt", "line one\r\nline two\r\n");
+    TEnregElement texte = element(geTexteLong, 1, txt, QRect(10, 10, 200, 100));
+    texte.setTexte1("Liberation Mono");
+    texte.setTexte2(T(131));
+    texte.setParamEffet(14);
+    texte.setValeur1(qint32(win(0x0000FF)));
+    l.ouvre({{1, {texte}}});
+    l.start();
+    l.finit();
+    QTextEdit& box = *l.form->RichEdit1;
+    QCOMPARE(box.toPlainText(), QStringLiteral("line one\nline two"));
+    QCOMPARE(box.font().family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(box.font().pointSize(), 14);
+    QCOMPARE(box.palette().color(QPalette::Text), QColor(0, 0, 255));
+  }
+
+  void missingFileLetsThePageGoOn() {
+    LecteurElements l;
+    TEnregElement texte = element(geTexteLong, 1, "\\nowhere\\absent.rtf", QRect(50, 40, 300, 200));
+    TEnregElement zone = element(geZone, 1, "zone", QRect(0, 300, 50, 50));
+    zone.setNomAction(T(281));
+    zone.setParametre1("2");
+    l.ouvre({{1, {texte, zone, couleur(geImage, 2, win(0x00FF00), QRect(500, 0, 10, 10))}},
+             {2, {couleur(geImage, 1, win(0xFF0000), QRect(0, 0, 10, 10))}}});
+    l.start();
+    l.finit();
+    QCOMPARE(l.ui.messages(), QStringList({T(41), T(49) + " \\nowhere\\absent.rtf " + T(44)}));
+    QVERIFY(l.form->RichEdit1->isHidden());
+    QCOMPARE(l.at(505, 5), 0x00FF00u);
+    // Clicks still work: the zone takes the viewer to page 2.
+    QTest::mousePress(l.form->Im1, Qt::LeftButton, {}, QPoint(50, 350));
+    l.finit();
+    QCOMPARE(l.etat.PageCourante, 2);
+  }
+};
+
+QTEST_MAIN(TestTexteLong)
+#include "test_textelong.moc"
