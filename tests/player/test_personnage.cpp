@@ -8,13 +8,22 @@ namespace {
 
 const QList<quint32> kCouleurs{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
 
-// Four frames of 40 x 30 side by side, each one colour.
-QImage bande() {
-  QImage strip(160, 30, QImage::Format_RGB32);
-  for (int i = 0; i < 4; ++i)
+// Frames of 40 x 30 side by side, each one colour.
+QImage bande(const QList<quint32>& couleurs = kCouleurs) {
+  QImage strip(40 * int(couleurs.size()), 30, QImage::Format_RGB32);
+  for (int i = 0; i < couleurs.size(); ++i)
     for (int y = 0; y < 30; ++y)
-      for (int x = 0; x < 40; ++x) strip.setPixel(i * 40 + x, y, kCouleurs[i] | 0xFF000000u);
+      for (int x = 0; x < 40; ++x) strip.setPixel(i * 40 + x, y, couleurs[i] | 0xFF000000u);
   return strip;
+}
+
+TEnregElement personnage(int colonne, const QString& nom, int frames) {
+  TEnregElement p = element(gePersonnage, colonne, nom, QRect(100, 100, 40, 30));
+  p.setValeur1(frames);
+  p.setValeur2(1);
+  p.setTexte2(T(193));
+  p.setParamEffet(0);
+  return p;
 }
 
 }  // namespace
@@ -63,6 +72,25 @@ class TestPersonnage : public QObject {
     QCOMPARE(seen, expected);
     QCOMPARE(l.at(99, 115), 0x000000u);
     QCOMPARE(l.at(140, 115), 0x000000u);
+  }
+
+  void eachCharacterOfTheRowPlaysItsOwnStrip() {
+    // One strip is loaded per row at a time: the next one comes when its element starts.
+    LecteurElements l;
+    const QString a = l.image("a.bmp", bande({0xFF0000, 0x00FF00}));
+    const QString b = l.image("b.bmp", bande({0x0000FF, 0xFFFF00, 0xFF00FF}));
+    l.ouvre({{1, {personnage(1, a, 2), personnage(2, b, 3), personnage(3, a, 2)}}});
+    l.start();
+    QList<quint32> seen;
+    while (!l.etat.PageFinie && seen.size() < 100) {
+      if (!l.boucle.step()) break;
+      seen << l.at(120, 115);
+    }
+    // Each character shows its cycle, then its end tick leaves the frame where it stopped.
+    const QList<quint32> expected{0xFF0000, 0x00FF00, 0x00FF00, 0x0000FF, 0xFFFF00,
+                                  0xFF00FF, 0xFF00FF, 0xFF0000, 0x00FF00, 0x00FF00};
+    QCOMPARE(seen, expected);
+    QCOMPARE(l.ui.messages(), QStringList());
   }
 };
 
