@@ -252,9 +252,11 @@ class TestAction : public QObject {
     QVERIFY(j.attends([&] { return j.fini(); }));
     MediaDevice& d = *j.form->Video->MediaVideo;
     QCOMPARE(d.mode(), MediaDevice::Mode::Playing);
+    QVERIFY(j.laisse([&] { return d.position() >= 650; }));
     j.form->ExecuteAction(T(289), "", "");
     QCOMPARE(d.mode(), MediaDevice::Mode::Stopped);
-    j.laisse(200);
+    QVERIFY(d.position() >= 650);
+    j.laisse(100);
     j.form->ExecuteAction(T(289), "", "");
     QCOMPARE(d.mode(), MediaDevice::Mode::Playing);
     const qint64 at = d.position();

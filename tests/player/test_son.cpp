@@ -181,10 +181,13 @@ class TestSon : public QObject {
     j.form->ExecuteAction(T(290), "", "");
     QVERIFY(!j.etat.Occupe);
     QVERIFY(joue(j));
-    QVERIFY(j.form->Son->MediaSon->position() >= 250);
+    MediaDevice& d = *j.form->Son->MediaSon;
+    QVERIFY(j.laisse([&] { return d.position() >= 600; }));
     j.form->ExecuteAction(T(290), "", "");
     QVERIFY(!joue(j));
     j.form->ExecuteAction(T(290), "", "");
+    QVERIFY(joue(j));
+    QVERIFY2(d.position() >= 250 && d.position() < 550, qPrintable(QString::number(d.position())));
     QVERIFY(j.laisse([&] { return !joue(j); }));
     QVERIFY2(qAbs(j.form->Son->MediaSon->position() - 800) <= 60,
              qPrintable(QString::number(j.form->Son->MediaSon->position())));
