@@ -19,10 +19,18 @@ QString avecLecteur(const EtatLecteur& e, const QString& p) {
   return p.startsWith('\\') ? e.Drives.LecteurCourant + p : p;
 }
 
+// A program is named with ".exe" or ".com", or without extension; files of a
+// CD often all carry the execute permission, so that alone makes no program.
+bool estProgramme(const QString& fichier) {
+  const QString ext = winfs::extension(fichier).toUpper();
+  if (!ext.isEmpty() && ext != QLatin1String(".EXE") && ext != QLatin1String(".COM")) return false;
+  return !programHostPath(fichier).isEmpty();
+}
+
 // A program is started with its arguments; anything else goes to the
 // desktop's application for it.  Nothing passes through a shell.
 void lance(const QString& fichier, const QStringList& arguments, const QString& dossier) {
-  if (!programHostPath(fichier).isEmpty()) startProgram(fichier, arguments, dossier);
+  if (estProgramme(fichier)) startProgram(fichier, arguments, dossier);
   else shellOpen(fichier);
 }
 

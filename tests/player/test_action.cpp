@@ -167,9 +167,11 @@ class TestAction : public QObject {
     outil.write("#!/bin/sh\n");
     outil.close();
     outil.setPermissions(outil.permissions() | QFileDevice::ExeOwner);
+    // Files on a CD often all carry the execute permission: a document is still a document.
     QFile notice(cd + "/docs/notice.txt");
     QVERIFY(notice.open(QIODevice::WriteOnly));
     notice.close();
+    notice.setPermissions(notice.permissions() | QFileDevice::ExeOwner);
 
     TEnregElement attente = couleur(geImage, 1, 0xFF, kCase);
     attente.setPause(30);  // the walk is still going when the action runs
