@@ -161,10 +161,23 @@ void DebutElementImage(TForm1& form, EtatImages& images) {
     DebutAnimation(form, images);
   }
 
-  if (kind == geFond) {
+  // A background that could not be loaded leaves the current one in place.
+  bool fondManquant = false;
+  if (kind == geFond && !slot.ListesImages.empty()) {
+    std::deque<QImage>& liste = slot.ListesImages;
     if (e.FondPresent) {
-      if (slot.ListesImages.size() > 1) slot.ListesImages.pop_front();
-    } else if (!slot.ListesImages.empty() && !slot.ListesImages.front().isNull()) {
+      if (liste.size() > 1) {
+        QImage ancien = liste.front();
+        liste.pop_front();
+        if (liste.front().isNull()) {
+          liste.front() = ancien;
+          fondManquant = true;
+        }
+      }
+    } else if (liste.front().isNull()) {
+      liste.pop_front();
+      fondManquant = true;
+    } else {
       e.FondPresent = true;
     }
   }
@@ -181,7 +194,7 @@ void DebutElementImage(TForm1& form, EtatImages& images) {
   } else if (anime) {
     const ImageList& frames = images.bande(kind).frames;
     if (frames.count() > 0) picture = frames.image(0);
-  } else if (!slot.ListesImages.empty()) {
+  } else if (!slot.ListesImages.empty() && !fondManquant) {
     picture = slot.ListesImages.front();
   }
   if (picture.isNull()) {

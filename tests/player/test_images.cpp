@@ -64,6 +64,27 @@ class TestImages : public QObject {
     QVERIFY(shown[0].endsWith("T45"));
   }
 
+  void backgroundThatCannotBeLoadedLeavesTheCurrentOne() {
+    LecteurElements l;
+    const QString rouge = l.image("rouge.bmp", uni(QSize(64, 48), 0xFF0000));
+    const QString abime = l.fichier("abime.bmp", "no picture in here");
+    const QString bleu = l.image("bleu.bmp", uni(QSize(64, 48), 0x0000FF));
+    const QRect page(0, 0, 640, 480), coin(0, 0, 50, 50);
+    TEnregElement disparition = element(geImage, 3, T(122), coin);
+    disparition.setPause(1.0);
+    l.ouvre({{1,
+              {element(geFond, 1, rouge, page), couleur(geImage, 1, win(0x00FF00), coin), element(geFond, 2, abime, page),
+               disparition, element(geFond, 4, bleu, page)}}});
+    l.start();
+    l.boucle.stepUntil([&] { return l.etat.IndexJou == 4 && l.etat.EnPause; });
+    // The disappear element repaints from the background, which is still the red one.
+    QCOMPARE(l.at(10, 10), 0xFF0000u);
+    QCOMPARE(l.at(300, 300), 0xFF0000u);
+    l.finit();
+    QCOMPARE(l.at(300, 300), 0x0000FFu);
+    QCOMPARE(l.ui.messages().size(), 1);
+  }
+
   void archiveAndLooseFilesGiveTheSamePage() {
     // Loose files.
     LecteurElements loose;
