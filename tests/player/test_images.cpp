@@ -85,6 +85,34 @@ class TestImages : public QObject {
     QCOMPARE(l.ui.messages().size(), 1);
   }
 
+  void transparentColours_data() {
+    QTest::addColumn<int>("filtre");
+    QTest::addColumn<quint32>("cle");      // colour around the square
+    QTest::addColumn<quint32>("visible");  // what shows there
+    QTest::newRow("white (201)") << 201 << 0xFFFFFFu << 0x0000FFu;
+    QTest::newRow("black (202)") << 202 << 0x000000u << 0x0000FFu;
+    QTest::newRow("bottom-left pixel (203)") << 203 << 0xFF00FFu << 0x0000FFu;
+    QTest::newRow("no filter (200)") << 200 << 0xFF00FFu << 0xFF00FFu;
+  }
+  void transparentColours() {
+    QFETCH(int, filtre);
+    QFETCH(quint32, cle);
+    QFETCH(quint32, visible);
+    LecteurElements l;
+    QImage i = uni(QSize(80, 80), cle);
+    for (int y = 20; y < 60; ++y)
+      for (int x = 20; x < 60; ++x) i.setPixel(x, y, qRgb(0, 200, 0));
+    TEnregElement fond = couleur(geFond, 1, win(0x0000FF), QRect(0, 0, 640, 480));
+    TEnregElement image = element(geImage, 2, l.image("cle.bmp", i), QRect(100, 100, 80, 80));
+    image.setFiltre(T(filtre));
+    l.ouvre({{1, {fond, image}}});
+    l.start();
+    l.finit();
+    QCOMPARE(l.at(105, 105), visible);
+    QCOMPARE(l.at(179, 179), visible);
+    QCOMPARE(l.at(140, 140), 0x00C800u);
+  }
+
   void archiveAndLooseFilesGiveTheSamePage() {
     // Loose files.
     LecteurElements loose;
