@@ -166,9 +166,9 @@ bool LecteurSon::JoueOuArrete() {
   return true;
 }
 
-void LecteurSon::libereAuChangement(bool sonPersonnage) {
+void LecteurSon::libereAuChangement() {
   EtatLecteur& e = form_.etat();
-  if (MusiqueFond && !sonPersonnage && MediaSon) return;
+  if (MusiqueFond && MediaSon) return;
   libere();
   e.EtatSon = 0;
 }

@@ -43,9 +43,9 @@ class LecteurSon {
   bool JoueOuArrete();
   // The new page's run holds a sound: the running one is background music no more.
   void finMusiqueFond() { MusiqueFond = false; }
-  // Page change: everything but background music is released.  A character's
-  // sound always is.
-  void libereAuChangement(bool sonPersonnage = false);
+  // Page change: everything but background music is released (a character's
+  // sound never is background music).
+  void libereAuChangement();
   // Before a jump: a sound without action, not background music, whose
   // author asked for it, is stopped.
   void arreteAvantSaut();
