@@ -167,6 +167,18 @@ class TestSon : public QObject {
     if (!autreSon) QVERIFY(j.form->Son->MediaSon.get() == device);
   }
 
+  // A sound found on no drive is said so and skipped, even one the walk would wait for.
+  void missingSound() {
+    TEnregElement s = element(geSon, 1, "\\absent\\air.wav", QRect());
+    s.setTexte1(T(381));
+    Joueur j({{1, {s, couleur(geImage, 2, kBleu, kRectBleu)}}});
+    j.start();
+    QVERIFY(j.attends([&] { return j.fini(); }));
+    QCOMPARE(j.at(150, 150), pBleu);
+    QCOMPARE(j.ui.messages(), (QStringList{T(41), "jouson1" + T(43) + " \\absent\\air.wav " + T(44)}));
+    QVERIFY(!j.form->Son->existe());
+  }
+
   // 290: a loaded sound plays from its start position; again, it stops.
   void musicOnAndOff() {
     TEnregElement s = son("tone.wav", 1, 382);
