@@ -1,6 +1,5 @@
 // The actions an element runs: jumps, quitting, the video and the music,
 // programs and documents, and the two printing actions.
-#include "model/messageboxes.h"
 #include "platform/errors.h"
 #include "platform/launcher.h"
 #include "platform/numeric.h"
