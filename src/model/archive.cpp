@@ -58,6 +58,7 @@ void ArchiveImages::open(const QString& winPath) {
   path_ = winPath;
   size_ = file_->size();
   pos_ = 0;
+  damaged_ = false;
 }
 
 void ArchiveImages::close() {
@@ -93,6 +94,7 @@ bool ArchiveImages::find(const QString& key) {
   for (;;) {
     // The end of the file, or an entry that does not fit, ends the archive.
     if (!readAt(pos_, field, cds::KeyField)) {
+      if (pos_ != size_) damaged_ = true;
       if (wrapped) return false;
       wrapped = true;
       pos_ = 0;
@@ -103,6 +105,7 @@ bool ArchiveImages::find(const QString& key) {
     const qint64 sizeAt = pos_;
     const qint64 n = readSize();
     if (n < 0) {
+      damaged_ = true;
       pos_ = size_;
       continue;
     }

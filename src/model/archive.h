@@ -57,6 +57,8 @@ class ArchiveImages {
   bool find(const QString& key);
   // The same; a key not in the archive shows the player's text 41.
   bool Cherche(const QString& key, const TableLangue& langue);
+  // A lookup met an entry that does not fit in the file (or a header cut short).
+  bool endommagee() const { return damaged_; }
   // After a successful lookup: the entry's bytes, leaving the position at the
   // next entry.  An entry that does not fit in the file raises IoError.
   QByteArray LitImage();
@@ -71,4 +73,5 @@ class ArchiveImages {
   QString path_;
   qint64 size_ = 0;
   qint64 pos_ = 0;
+  bool damaged_ = false;
 };

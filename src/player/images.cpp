@@ -333,7 +333,13 @@ bool AfficheImageArchive(EtatLecteur& e, EtatImages& images, const QString& name
   }
   Q_UNUSED(tag2);  // an entry that cannot be decoded shows text 42
   image.setTransparent(false);
-  if (!images.Archive.isOpen() || !images.Archive.Cherche(name, t)) {
+  if (!images.Archive.isOpen() || !images.Archive.find(name)) {
+    if (images.Archive.endommagee()) {
+      // The picture may lie in the part of the archive that cannot be read: passed over.
+      MessageOk(t.Traduction(42));
+      return false;
+    }
+    MessageOk(t.Traduction(41));
     MessageOk(tag1 + t.Traduction(43) + ' ' + name + ' ' + t.Traduction(50));
     if (closeMainWindow) closeMainWindow();
     return false;

@@ -146,6 +146,24 @@ class TestImages : public QObject {
     QCOMPARE(packed.page(), attendu);
   }
 
+  void pictureMissingFromTheArchiveEndsThePresentation() {
+    LecteurElements l;
+    const QString archives = l.banc.tmp.path() + "/images";
+    QDir().mkpath(archives);
+    const QString autre = l.image("autre.bmp", uni(QSize(8, 8), 0xFF0000));
+    {
+      FichierCds cds;
+      cds.create(l.banc.win(archives + "/1.cds"));
+      cds.EnvoiPageCds(l.banc.win(l.media + "/autre.bmp"), autre);
+      cds.close();
+    }
+    l.ouvre({{1, {element(geImage, 1, "\\absent.bmp", QRect(0, 0, 10, 10))}}},
+            {"x", "640", "480", "1", "1", "", l.banc.win(archives)});
+    l.start();
+    QCOMPARE(l.ui.messages(), QStringList({T(41), "Position 1" + T(43) + " \\absent.bmp " + T(50)}));
+    QVERIFY(!l.form->isVisible());
+  }
+
   void damagedArchiveEntries() {
     LecteurElements l;
     const QString archives = l.banc.tmp.path() + "/images";
@@ -169,12 +187,9 @@ class TestImages : public QObject {
             {"x", "640", "480", "1", "1", "", l.banc.win(archives)});
     l.start();
     l.finit();
-    const QStringList shown = l.ui.messages();
-    QVERIFY(shown.size() >= 2);
-    QCOMPARE(shown[0], T(42));
-    // The entry that does not fit is not there at all: the lookup's message, then the closing one.
-    QCOMPARE(shown[1], T(41));
-    QCOMPARE(shown[2], "Position 1" + T(43) + ' ' + tronque + ' ' + T(50));
+    // Both pictures are passed over, and the page plays on.
+    QCOMPARE(l.ui.messages(), QStringList({T(42), T(42)}));
+    QVERIFY(l.form->isVisible());
   }
 };
 
