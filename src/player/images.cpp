@@ -69,6 +69,17 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
   const size_t z = size_t(kind - 2);
   SlotImage& slot = e.slotImage(kind);
   const int frames = std::max(rec.Valeur1(), 1);
+  if (kind >= gePersonnage && slot.ActionsImages != 0) {
+    // The row's strip is in use: only the element that follows is noted, and
+    // its strip is loaded once this one is done.
+    LigneBande& bande = images.bande(kind);
+    if (!bande.ImageSuivanteChargee) {
+      bande.ImageSuivanteChargee = true;
+      bande.ImageSuivanteDiffere = bande.NomImageChargee != rec.Nom();
+    }
+    slot.DisparitionImages = TEnregElement::oui(rec.DisparitionAuto());
+    return;
+  }
 
   QSize zone(e.Zones.ZoneLargeur[z], e.Zones.ZoneHauteur[z]);
   if (estBande(kind)) zone = QSize(rec.Largeur() * frames, rec.Hauteur());
@@ -112,34 +123,39 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
     LigneBande& bande = images.bande(kind);
     const bool panorama = kind == gePanorama;
     if (!panorama) e.Zones.ZoneLargeur[z] = zone.width() / frames;
-    if (slot.ActionsImages == 0) {
-      if (!panorama) {
-        const int w = zone.width() / frames, h = zone.height();
-        bande.frames.setSize(w, h);
-        const std::optional<QRgb> masque = CouleurMasque(rec.Filtre(), picture, e.MemoLang);
-        for (int i = 0; i < frames; ++i) {
-          if (bande.frames.add(picture.copy(i * w, 0, w, h), masque) < 0) {
-            MessageOk(rec.Nom() + e.texte(48));
-            break;
-          }
+    if (!panorama) {
+      const int w = zone.width() / frames, h = zone.height();
+      bande.frames.setSize(w, h);
+      const std::optional<QRgb> masque = CouleurMasque(rec.Filtre(), picture, e.MemoLang);
+      for (int i = 0; i < frames; ++i) {
+        if (bande.frames.add(picture.copy(i * w, 0, w, h), masque) < 0) {
+          MessageOk(rec.Nom() + e.texte(48));
+          break;
         }
-      } else {
-        images.ImagePanorama = picture.convertToFormat(QImage::Format_RGB32);
-        e.Zones.ZoneLargeur[z] = rec.Largeur();
-        e.Zones.ZoneHauteur[z] = rec.Hauteur();
       }
-      bande.ImageSuivanteChargee = false;
-      bande.ImageSuivanteDiffere = false;
-      bande.NomImageChargee = rec.Nom();
-      slot.ActionsImages = -1;
-    } else if (!bande.ImageSuivanteChargee) {
-      // Only the element that follows is noted; its strip is loaded once this one is done.
-      bande.ImageSuivanteChargee = true;
-      bande.ImageSuivanteDiffere = bande.NomImageChargee != rec.Nom();
+    } else {
+      images.ImagePanorama = picture.convertToFormat(QImage::Format_RGB32);
+      e.Zones.ZoneLargeur[z] = rec.Largeur();
+      e.Zones.ZoneHauteur[z] = rec.Hauteur();
     }
-  } else if (kind == gePanorama) {
-    e.Zones.ZoneLargeur[z] = rec.Largeur();
-    e.Zones.ZoneHauteur[z] = rec.Hauteur();
+    bande.ImageSuivanteChargee = false;
+    bande.ImageSuivanteDiffere = false;
+    bande.NomImageChargee = rec.Nom();
+    slot.ActionsImages = -1;
+  } else {
+    // A strip that failed still holds its place in the row: its element is
+    // passed over and the next element of the row loads its own.
+    LigneBande& bande = images.bande(kind);
+    bande.frames.clear();
+    if (kind == gePanorama) images.ImagePanorama = QImage();
+    bande.ImageSuivanteChargee = false;
+    bande.ImageSuivanteDiffere = false;
+    bande.NomImageChargee = rec.Nom();
+    slot.ActionsImages = -1;
+    if (kind == gePanorama) {
+      e.Zones.ZoneLargeur[z] = rec.Largeur();
+      e.Zones.ZoneHauteur[z] = rec.Hauteur();
+    }
   }
   slot.DisparitionImages = TEnregElement::oui(rec.DisparitionAuto());
 }
@@ -200,11 +216,12 @@ void DebutElementImage(TForm1& form, EtatImages& images) {
   if (picture.isNull()) {
     // Its picture could not be loaded: the walk goes on without it.
     if (kind >= geImage && kind <= 23 && !slot.ListesImages.empty()) slot.ListesImages.pop_front();
-    if (anime) {
-      images.PersoActif = images.AnimationActive = false;
-      if (images.libereSonPersonnage && images.SonPerso) images.libereSonPersonnage();
-      images.SonPerso = nullptr;
+    if (anime && images.Joueur.release) {
+      images.Joueur.release();  // as at the end of its frames: the row's next strip comes when its element starts
+    } else if (kind == gePanorama && images.bande(kind).ImageSuivanteChargee) {
+      slot.ActionsImages = -1000;
     }
+    images.PersoActif = images.AnimationActive = false;
     e.BitmapElement = QImage();
     form.elementNonJoue();
     return;

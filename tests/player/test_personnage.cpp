@@ -92,6 +92,23 @@ class TestPersonnage : public QObject {
     QCOMPARE(seen, expected);
     QCOMPARE(l.ui.messages(), QStringList());
   }
+
+  void aStripThatCannotBeLoadedKeepsItsPlace() {
+    LecteurElements l;
+    const QString abime = l.fichier("abime.bmp", "no picture in here");
+    const QString b = l.image("b.bmp", bande({0x0000FF, 0xFFFF00}));
+    l.ouvre({{1, {personnage(1, abime, 2), personnage(2, b, 2), personnage(3, abime, 2)}}});
+    l.start();
+    QList<quint32> seen;
+    while (!l.etat.PageFinie && seen.size() < 100) {
+      if (!l.boucle.step()) break;
+      seen << l.at(120, 115);
+    }
+    // Only the character whose strip loaded plays, with its own frames.
+    QCOMPARE(seen, QList<quint32>({0x0000FF, 0xFFFF00, 0xFFFF00}));
+    QVERIFY(l.etat.PageFinie);
+    QCOMPARE(l.ui.messages().size(), 2);  // each damaged strip when its turn comes
+  }
 };
 
 QTEST_MAIN(TestPersonnage)
