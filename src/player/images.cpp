@@ -218,8 +218,9 @@ void DebutElementImage(TForm1& form, EtatImages& images) {
     if (kind >= geImage && kind <= 23 && !slot.ListesImages.empty()) slot.ListesImages.pop_front();
     if (anime && images.Joueur.release) {
       images.Joueur.release();  // as at the end of its frames: the row's next strip comes when its element starts
-    } else if (kind == gePanorama && images.bande(kind).ImageSuivanteChargee) {
-      slot.ActionsImages = -1000;
+    } else if (kind == gePanorama) {
+      images.IndexPanorama = 0;  // nothing to pan
+      if (images.bande(kind).ImageSuivanteChargee) slot.ActionsImages = -1000;
     }
     images.PersoActif = images.AnimationActive = false;
     e.BitmapElement = QImage();
