@@ -8,6 +8,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -54,18 +59,32 @@ QString childOf(const QString& folder, const QString& name) {
   return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
+// The entry of folder spelled as name but for letter case, the first in name
+// order; null when there is none.  Names only, unsorted and without a stat per
+// entry: this runs for every new file, so a folder of thousands stays cheap.
+QString caseVariant(const QString& folder, const QString& name) {
+  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+  if (!dir) return QString();
+  QString found;
+  while (const dirent* e = ::readdir(dir)) {
+    const char* n = e->d_name;
+    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+    // A UTF-16 unit takes one to three bytes of UTF-8: other lengths cannot match.
+    const qsizetype bytes = qsizetype(std::strlen(n));
+    if (bytes < name.size() || bytes > 3 * name.size()) continue;
+    const QString entry = QFile::decodeName(n);
+    if (entry.compare(name, Qt::CaseInsensitive) == 0 && (found.isNull() || entry < found)) found = entry;
+  }
+  ::closedir(dir);
+  return found;
+}
+
 // The existing entry of folder that matches name, exact spelling first, else name itself.
 QString matchEntry(const QString& folder, const QString& name) {
-  const QString exact = childOf(folder, name);
-  QFileInfo info(exact);
+  QFileInfo info(childOf(folder, name));
   if (info.exists() || info.isSymLink()) return name;
-  QDir dir(folder);
-  if (!dir.exists()) return name;
-  const QStringList entries =
-      dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  for (const QString& e : entries)
-    if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
-  return name;
+  const QString variant = caseVariant(folder, name);
+  return variant.isNull() ? name : variant;
 }
 
 IoError ioError(const QString& what, const QString& path, const QString& detail = QString()) {
@@ -91,6 +110,47 @@ QString canonicalHost(const QString& winPath) {
   QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
   if (parent.isEmpty()) return QDir::cleanPath(info.absoluteFilePath());
   return childOf(parent, info.fileName());
+}
+
+// Writes in's bytes to a new file beside target and renames it over target,
+// so that a failed copy never leaves half a file in place of the previous one.
+// Not forced to disk: copies come by the thousand, and a crash of the program
+// still leaves either file whole.  As a save file: an existing target keeps its
+// permissions and a link is followed to the file it names.
+bool copyOver(QFile& in, QString target) {
+  QFileInfo existing(target);
+  for (int depth = 0; depth < 128 && existing.isSymLink(); ++depth) existing.setFile(existing.symLinkTarget());
+  if (!existing.isSymLink()) target = existing.filePath();
+  if (existing.isDir() || (existing.exists() && !existing.isWritable())) return false;
+  struct stat old {};
+  const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+  QByteArray temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temp = QFile::encodeName(target) + '.' + QByteArray::number(qint64(::getpid())) + '.' + QByteArray::number(attempt);
+    fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+  bool ok = !replacing || ::fchmod(fd, old.st_mode & 0777) == 0;
+  char buffer[1 << 16];
+  while (ok) {
+    const qint64 n = in.read(buffer, sizeof buffer);
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    for (qint64 done = 0; ok && done < n;) {
+      const ssize_t w = ::write(fd, buffer + done, size_t(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      ok = w > 0;
+      done += w;
+    }
+  }
+  ok = ::close(fd) == 0 && ok;
+  if (ok && ::rename(temp.constData(), QFile::encodeName(target).constData()) == 0) return true;
+  ::unlink(temp.constData());
+  return false;
 }
 
 }  // namespace
@@ -230,24 +290,7 @@ bool tryCopyFile(const QString& from, const QString& to, bool failIfExists) {
     if (QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath()) return true;
   }
   QFile in(src);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  QSaveFile out(dst);
-  out.setDirectWriteFallback(false);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  char buffer[1 << 16];
-  for (;;) {
-    qint64 n = in.read(buffer, sizeof buffer);
-    if (n < 0) {
-      out.cancelWriting();
-      return false;
-    }
-    if (n == 0) break;
-    if (out.write(buffer, n) != n) {
-      out.cancelWriting();
-      return false;
-    }
-  }
-  return out.commit();
+  return in.open(QIODevice::ReadOnly) && copyOver(in, dst);
 }
 
 void copyFile(const QString& from, const QString& to) {

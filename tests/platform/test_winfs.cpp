@@ -90,6 +90,32 @@ class TestWinfs : public QObject {
     QVERIFY(winfs::freeSpace("T:\\m") > 0);
   }
 
+  void spellingsDifferingInCaseOnlyTakeTheFirstInNameOrder() {
+    touch(host("c/ab.txt"), "ab");
+    touch(host("c/aB.txt"), "aB");
+    touch(host("c/Ab.txt"), "Ab");
+    QCOMPARE(winfs::toHost("T:\\C\\AB.TXT"), host("c/Ab.txt"));
+    QCOMPARE(winfs::toHost("T:\\c\\aB.txt"), host("c/aB.txt"));
+    QCOMPARE(winfs::toHost("T:\\c\\new\\Ab.txt"), host("c/new/Ab.txt"));
+  }
+
+  void copyOverAnExistingFileKeepsItsPermissionsAndLinks() {
+    touch(host("k/from.txt"), "new");
+    touch(host("k/to.txt"), "old");
+    QVERIFY(QFile::setPermissions(host("k/to.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QFile::link(host("k/to.txt"), host("k/link.txt"));
+    winfs::copyFile("T:\\k\\from.txt", "T:\\k\\LINK.txt");
+    QVERIFY(QFileInfo(host("k/link.txt")).isSymLink());
+    QCOMPARE(winfs::readAll("T:\\k\\to.txt"), QByteArray("new"));
+    const QFile::Permissions kept = QFile::permissions(host("k/to.txt"));
+    QVERIFY(kept.testFlag(QFile::ReadGroup) && !kept.testFlag(QFile::WriteGroup) && !kept.testFlag(QFile::ReadOther));
+    // A target that may not be written stays as it was, with nothing left beside it.
+    QVERIFY(QFile::setPermissions(host("k/to.txt"), QFile::ReadOwner));
+    if (QFileInfo(host("k/to.txt")).isWritable()) QSKIP("running with rights that ignore permissions");
+    QVERIFY(!winfs::tryCopyFile("T:\\k\\from.txt", "T:\\k\\to.txt"));
+    QCOMPARE(QDir(host("k")).entryList(QDir::Files | QDir::System), QStringList({"from.txt", "link.txt", "to.txt"}));
+  }
+
   void samePathAndInside() {
     QDir().mkpath(host("prog/base"));
     QVERIFY(winfs::samePath("T:\\PROG\\Base", "T:\\prog\\x\\..\\base"));
