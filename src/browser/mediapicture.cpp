@@ -1,25 +1,16 @@
 #include "browser/mediapicture.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 
 #include "browser/mediafiles.h"
 #include "media/emf.h"
 #include "media/jpeg.h"
+#include "media/picture.h"
 #include "media/wmf.h"
 #include "platform/errors.h"
 #include "platform/winfs.h"
 
 namespace {
-
-QImage readFirst(const QByteArray& bytes, const char* format) {
-  QByteArray data = bytes;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, format);
-  return reader.read();
-}
 
 // A picture with transparent parts shows white there, as on a fresh bitmap.
 QImage onWhite(const QImage& image) {
@@ -38,7 +29,7 @@ const QImage& Placeholders::load(std::optional<QImage>& slot, const QString& nam
     QImage image;
     if (winfs::fileExists(file)) {
       try {
-        image = readFirst(winfs::readAll(file), "bmp");
+        image = firstImage(winfs::readAll(file), "bmp");
       } catch (const IoError&) {
       }
     }
@@ -88,7 +79,7 @@ MediaPicture MediaPicture::load(const QString& file, QSize shownWithin, Placehol
     p.natural_ = jpeg.naturalSize;
   } else if (ext == ".BMP" || ext == ".ICO" || ext == ".GIF" || ext == ".GIFF") {
     const char* format = ext == ".BMP" ? "bmp" : ext == ".ICO" ? "ico" : "gif";
-    const QImage image = readFirst(bytes, format);  // a GIF's first frame
+    const QImage image = firstImage(bytes, format);  // a GIF's first frame
     if (image.isNull()) return p;
     p.bitmap_ = onWhite(image);
     p.natural_ = image.size();

@@ -39,14 +39,6 @@ void playOver(ImageControl& image, const Metafile& m) {
   m.play(p, QRectF(areaOf(image)));
 }
 
-QImage readFirst(const QByteArray& bytes, const char* format) {
-  QByteArray data = bytes;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, format);
-  return reader.read();
-}
-
 // The branches both programs share; cells is null in the player.
 Loaded loadBytes(ImageControl& image, const QString& ext, const QByteArray& bytes, PictureCells* cells) {
   auto natural = [cells](QSize s) {
@@ -64,14 +56,14 @@ Loaded loadBytes(ImageControl& image, const QString& ext, const QByteArray& byte
     return Loaded::Ok;
   }
   if (ext == ".BMP") {
-    QImage bmp = readFirst(bytes, "bmp");
+    QImage bmp = firstImage(bytes, "bmp");
     if (bmp.isNull()) return Loaded::Undecodable;
     image.setPicture(bmp);
     natural(bmp.size());
     return Loaded::Ok;
   }
   if (ext == ".ICO") {
-    const QImage icon = readFirst(bytes, "ico");
+    const QImage icon = firstImage(bytes, "ico");
     if (icon.isNull()) return Loaded::Undecodable;
     natural(icon.size());
     QImage work(icon.size(), QImage::Format_RGB32);
@@ -122,6 +114,14 @@ QString cannotOpen(const TableLangue& t, const QString& file) {
 }
 
 }  // namespace
+
+QImage firstImage(const QByteArray& bytes, const char* format) {
+  QByteArray data = bytes;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  return reader.read();
+}
 
 bool ChargeImage(ImageControl& image, const QString& file, PictureCells& cells, const TableLangue& texts) {
   switch (loadByExtension(image, file, &cells)) {

@@ -4,6 +4,7 @@
 // element record with its special names, lookup and effect.  The player has
 // its own variants (LoadPicture, player::AfficheImage).
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <functional>
 
@@ -29,6 +30,9 @@ struct PictureContext {
   // Player: a missing picture ends the presentation by closing the main window.
   std::function<void()> closeMainWindow = {};
 };
+
+// The first picture in bytes of a reader format ("bmp", "ico", "gif"); null when none.
+QImage firstImage(const QByteArray& bytes, const char* format);
 
 // Loads file (Windows form, with its drive) into image, by its extension.
 // False after a failure, which has been shown: "Error 6: " + texts 43 and 45,
