@@ -79,12 +79,16 @@ QString caseVariant(const QString& folder, const QString& name) {
   return found;
 }
 
-// The existing entry of folder that matches name, exact spelling first, else name itself.
-QString matchEntry(const QString& folder, const QString& name) {
+// The existing entry of folder that matches name, exact spelling first, else
+// name itself; found tells whether what it names exists (a link may dangle).
+QString matchEntry(const QString& folder, const QString& name, bool& found) {
   QFileInfo info(childOf(folder, name));
-  if (info.exists() || info.isSymLink()) return name;
+  found = info.exists();
+  if (found || info.isSymLink()) return name;
   const QString variant = caseVariant(folder, name);
-  return variant.isNull() ? name : variant;
+  if (variant.isNull()) return name;
+  found = QFileInfo::exists(childOf(folder, variant));
+  return variant;
 }
 
 IoError ioError(const QString& what, const QString& path, const QString& detail = QString()) {
@@ -183,11 +187,7 @@ QString toHost(const QString& winPathIn) {
   }
   QString host = root;
   bool existing = true;
-  for (const QString& part : components(rest)) {
-    const QString name = existing ? matchEntry(host, part) : part;
-    host = childOf(host, name);
-    if (existing && !QFileInfo::exists(host)) existing = false;
-  }
+  for (const QString& part : components(rest)) host = childOf(host, existing ? matchEntry(host, part, existing) : part);
   return host;
 }
 
