@@ -97,6 +97,22 @@ IoError ioError(const QString& what, const QString& path, const QString& detail 
   return IoError(msg);
 }
 
+// A whole file at a host path; failures name shown, the path as the caller gave it.
+QByteArray readHost(const QString& host, const QString& shown) {
+  QFile f(host);
+  if (!f.open(QIODevice::ReadOnly)) throw ioError("Cannot open file", shown, f.errorString());
+  QByteArray bytes = f.readAll();
+  if (f.error() != QFile::NoError) throw ioError("Cannot read file", shown, f.errorString());
+  return bytes;
+}
+
+void writeHost(const QString& host, const QString& shown, const QByteArray& bytes, QIODevice::OpenMode mode) {
+  QFile f(host);
+  if (!f.open(mode))
+    throw ioError(mode.testFlag(QIODevice::Append) ? "Cannot open file" : "Cannot create file", shown, f.errorString());
+  if (f.write(bytes) != bytes.size() || !f.flush()) throw ioError("Cannot write file", shown, f.errorString());
+}
+
 QRegularExpression wildcard(const QString& pattern) {
   QString p = pattern == "*.*" ? QStringLiteral("*") : pattern;
   return QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
@@ -256,18 +272,10 @@ qint64 fileSize(const QString& winPath) {
   return !host.isEmpty() && info.isFile() ? info.size() : -1;
 }
 
-QByteArray readAll(const QString& winPath) {
-  QFile f(toHost(winPath));
-  if (!f.open(QIODevice::ReadOnly)) throw ioError("Cannot open file", winPath, f.errorString());
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFile::NoError) throw ioError("Cannot read file", winPath, f.errorString());
-  return bytes;
-}
+QByteArray readAll(const QString& winPath) { return readHost(toHost(winPath), winPath); }
 
 void writeAll(const QString& winPath, const QByteArray& bytes) {
-  QFile f(toHost(winPath));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw ioError("Cannot create file", winPath, f.errorString());
-  if (f.write(bytes) != bytes.size() || !f.flush()) throw ioError("Cannot write file", winPath, f.errorString());
+  writeHost(toHost(winPath), winPath, bytes, QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
 void writeAllAtomic(const QString& winPath, const QByteArray& bytes) {
@@ -401,26 +409,20 @@ bool FolderFiles::fileExists(const QString& name) const {
   return spelling_.contains(name.toLower()) && QFileInfo(hostPath(name)).isFile();
 }
 
-QByteArray FolderFiles::readAll(const QString& name) const {
-  QFile f(hostPath(name));
-  if (!f.open(QIODevice::ReadOnly)) throw ioError("Cannot open file", path(name), f.errorString());
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFile::NoError) throw ioError("Cannot read file", path(name), f.errorString());
-  return bytes;
-}
+QByteArray FolderFiles::readAll(const QString& name) const { return readHost(hostPath(name), path(name)); }
 
 void FolderFiles::writeAll(const QString& name, const QByteArray& bytes) {
-  QFile f(hostPath(name));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw ioError("Cannot create file", path(name), f.errorString());
-  if (f.write(bytes) != bytes.size() || !f.flush()) throw ioError("Cannot write file", path(name), f.errorString());
-  spelling_.insert(name.toLower(), QFileInfo(f.fileName()).fileName());
+  write(name, bytes, QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
 void FolderFiles::append(const QString& name, const QByteArray& bytes) {
-  QFile f(hostPath(name));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) throw ioError("Cannot open file", path(name), f.errorString());
-  if (f.write(bytes) != bytes.size() || !f.flush()) throw ioError("Cannot write file", path(name), f.errorString());
-  spelling_.insert(name.toLower(), QFileInfo(f.fileName()).fileName());
+  write(name, bytes, QIODevice::WriteOnly | QIODevice::Append);
+}
+
+void FolderFiles::write(const QString& name, const QByteArray& bytes, QIODevice::OpenMode mode) {
+  const QString host = hostPath(name);
+  writeHost(host, path(name), bytes, mode);
+  spelling_.insert(name.toLower(), QFileInfo(host).fileName());
 }
 
 }  // namespace winfs

@@ -91,6 +91,7 @@ class FolderFiles {
 
  private:
   QString hostPath(const QString& name) const;
+  void write(const QString& name, const QByteArray& bytes, QIODevice::OpenMode mode);
   QString winFolder_;
   QString hostFolder_;
   QHash<QString, QString> spelling_;  // lower case -> name on disk
