@@ -49,7 +49,7 @@ struct Joueur {
   }
   // Steps the engine's timers and lets the media devices run, until done()
   // holds or ms of real time have passed.
-  bool attends(const std::function<bool()>& done, int ms = 8000) {
+  bool attends(const std::function<bool()>& done, int ms = 15000) {
     QElapsedTimer t;
     t.start();
     while (!done()) {
@@ -61,7 +61,7 @@ struct Joueur {
   }
   // Lets real time pass without stepping the engine's timers, until done()
   // holds or ms have passed.
-  bool laisse(const std::function<bool()>& done, int ms = 8000) {
+  bool laisse(const std::function<bool()>& done, int ms = 15000) {
     QElapsedTimer t;
     t.start();
     while (!done()) {

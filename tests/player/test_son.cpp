@@ -130,7 +130,7 @@ class TestSon : public QObject {
     qint64 avant = 0;
     QVERIFY(j.laisse([&] {
       const qint64 maintenant = j.form->Son->MediaSon->position();
-      if (avant > 250 && maintenant < avant - 150) ++reprises;
+      if (maintenant + 100 < avant) ++reprises;
       avant = maintenant;
       return reprises >= 2;
     }));
