@@ -1,6 +1,5 @@
 #include "browser/mediafiles.h"
 
-#include <QSet>
 #include <algorithm>
 
 #include "platform/winfs.h"
@@ -19,14 +18,9 @@ MediaKind mediaKind(const QString& fileName) {
 }
 
 QStringList listMatching(const QString& folder, const QString& mask) {
-  QStringList out;
-  QSet<QString> seen;
-  for (const QString& pattern : mask.split(';', Qt::SkipEmptyParts))
-    for (const QString& name : winfs::list(folder, pattern.trimmed(), winfs::ListKind::Files))
-      if (!seen.contains(name)) {
-        seen.insert(name);
-        out.append(name);
-      }
+  QStringList patterns;
+  for (const QString& pattern : mask.split(';', Qt::SkipEmptyParts)) patterns.append(pattern.trimmed());
+  QStringList out = winfs::list(folder, patterns, winfs::ListKind::Files);
   std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;

@@ -13,10 +13,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/drives.h"
@@ -339,15 +341,21 @@ void makeFolder(const QString& winPath) {
 }
 
 QStringList list(const QString& folder, const QString& pattern, ListKind kind) {
+  return list(folder, QStringList{pattern}, kind);
+}
+
+QStringList list(const QString& folder, const QStringList& patterns, ListKind kind) {
   const QString host = toHost(folder);
   if (host.isEmpty()) return {};
   QDir::Filters filters = QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
   if (kind != ListKind::Folders) filters |= QDir::Files;
   if (kind != ListKind::Files) filters |= QDir::Dirs;
-  const QRegularExpression re = wildcard(pattern);
+  std::vector<QRegularExpression> res;
+  for (const QString& p : patterns) res.push_back(wildcard(p));
   QStringList out;
   for (const QString& name : QDir(host).entryList(filters, QDir::Name | QDir::IgnoreCase))
-    if (re.match(name).hasMatch()) out.append(name);
+    if (std::any_of(res.begin(), res.end(), [&](const QRegularExpression& re) { return re.match(name).hasMatch(); }))
+      out.append(name);
   return out;
 }
 

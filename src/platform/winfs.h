@@ -61,6 +61,8 @@ bool tryRemoveFolder(const QString& winPath);  // an empty folder
 enum class ListKind { Files, Folders, Both };
 QStringList list(const QString& folder, const QString& pattern = QStringLiteral("*.*"),
                  ListKind kind = ListKind::Files);
+// Names matching any of several wildcards, from one listing of the folder.
+QStringList list(const QString& folder, const QStringList& patterns, ListKind kind = ListKind::Files);
 // Free bytes on the volume holding the path, -1 when unknown.
 qint64 freeSpace(const QString& winPath);
 
