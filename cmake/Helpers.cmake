@@ -34,5 +34,11 @@ function(ostrivane_tests folder)
     set_tests_properties(${folder}.${base} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96"
       TIMEOUT 300 LABELS ${folder})
+    # Tests that play real media share the machine's sound server and decoders;
+    # run side by side under load their timings drift, so they take turns.
+    file(READ ${test} body)
+    if(body MATCHES "MediaDevice|mediadevice|support_son|pulseaudio")
+      set_tests_properties(${folder}.${base} PROPERTIES RESOURCE_LOCK media_device)
+    endif()
   endforeach()
 endfunction()
