@@ -116,6 +116,20 @@ class TestWinfs : public QObject {
     QCOMPARE(QDir(host("k")).entryList(QDir::Files | QDir::System), QStringList({"from.txt", "link.txt", "to.txt"}));
   }
 
+  void listingWithSeveralWildcards() {
+    touch(host("w/Photo.JPG"));
+    touch(host("w/clip.avi"));
+    touch(host("w/notes.txt"));
+    touch(host("w/picture.jpeg"));
+    QDir().mkpath(host("w/pics"));
+    // A name matching several wildcards comes once, in the folder's order.
+    QCOMPARE(winfs::list("T:\\W", QStringList{"*.jpg", "P*", "*.AVI"}),
+             QStringList({"clip.avi", "Photo.JPG", "picture.jpeg"}));
+    QCOMPARE(winfs::list("T:\\w", QStringList{"p*"}, winfs::ListKind::Both),
+             QStringList({"Photo.JPG", "pics", "picture.jpeg"}));
+    QVERIFY(winfs::list("T:\\w", QStringList{}).isEmpty());
+  }
+
   void samePathAndInside() {
     QDir().mkpath(host("prog/base"));
     QVERIFY(winfs::samePath("T:\\PROG\\Base", "T:\\prog\\x\\..\\base"));
