@@ -48,7 +48,11 @@ TMessageBase::TMessageBase(const QString& text, QWidget* owner)
   QPalette pal = Label1->palette();
   pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
   Label1->setPalette(pal);
-  if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+  centreOnScreen(*this);
+}
+
+void centreOnScreen(QWidget& form) {
+  if (QScreen* s = QGuiApplication::primaryScreen()) form.move(s->geometry().center() - form.rect().center());
 }
 
 QPushButton* TMessageBase::addButton(const QString& caption, int x, int result, bool isDefault) {

@@ -15,6 +15,9 @@ int MessageOkAnnuler(const QString& text);      // 1 OK, 2 Cancel
 // Makes the desktop implementation show TMessOk, TFYNC and TFOC.
 void installMessageBoxes();
 
+// Puts a form in the middle of the main screen, where the boxes and dialogs open.
+void centreOnScreen(QWidget& form);
+
 // The common layout: caption "Warning", picture at (8, 16), word-wrapped
 // maroon label at (64, 16), a row of 89 x 25 buttons at y = 136.
 class TMessageBase : public QDialog {

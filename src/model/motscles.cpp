@@ -1,18 +1,17 @@
 #include "model/motscles.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
+#include "model/messageboxes.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
@@ -77,7 +76,7 @@ TForm23::~TForm23() { etat_.FichierMotsCles.close(); }
 
 void TForm23::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+  centreOnScreen(*this);
   guarded([this] { FormActivate(); });
 }
 

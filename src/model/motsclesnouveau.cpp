@@ -1,12 +1,10 @@
 #include "model/motsclesnouveau.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
@@ -59,7 +57,7 @@ TForm24::TForm24(EtatEditeur& etat, FenetrePrincipale& fenetre, CellulesMotsCles
 
 void TForm24::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+  centreOnScreen(*this);
   guarded([this] { FormActivate(); });
 }
 

@@ -1,11 +1,9 @@
 #include "model/nouvellepage.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
@@ -47,7 +45,7 @@ TForm2::TForm2(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* parent)
 
 void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+  centreOnScreen(*this);
   guarded([this] { FormActivate(); });
 }
 

@@ -1,12 +1,11 @@
 #include "model/pageschoix.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 
 #include "model/etatediteur.h"
+#include "model/messageboxes.h"
 #include "model/pages.h"
 #include "platform/errorguard.h"
 #include "platform/numeric.h"
@@ -30,7 +29,7 @@ TFormpage::TFormpage(EtatEditeur& etat, QWidget* parent) : QDialog(parent), etat
 
 void TFormpage::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+  centreOnScreen(*this);
   guarded([this] { FormActivate(); });
 }
 
