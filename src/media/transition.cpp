@@ -49,7 +49,7 @@ std::optional<int> EtapeCalendrier(Calendrier calendrier, EtatTransition& etat) 
 int arrondi(double value) { return roundHalfEven(value); }
 
 int partDe(int p, int size, double divisor) {
-  // The product wraps like the 32-bit original before the division.
+  // The product is a 32-bit integer and wraps before the division.
   const qint32 product = qint32(quint32(p) * quint32(size));
   return arrondi(double(product) / divisor);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Every event-handler entry runs its work through guarded(): a failure that
-// abandons the operation is shown in the application's error box, as the
-// original run-time library did, and never crosses Qt code.
+// abandons the operation is shown in the application's error box and never
+// crosses Qt code.
 #include <exception>
 #include <utility>
 
