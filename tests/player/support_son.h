@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/imagecontrol.h"
+#include "platform/mediadevice.h"
 #include "platform/singleinstance.h"
 #include "platform/test_mediadevice_files.h"
 #include "platform/ui.h"
@@ -87,5 +88,18 @@ struct Joueur {
 
 // The drive-less name a record stores for a host file (drive C: is "/").
 inline QString nomMedia(const QString& host) { return winfs::fromHost(host).mid(2); }
+
+// What a test with sound needs before its first use of the media framework:
+// the media files in folder and a null sink as the sound server, with a MIDI
+// synthesiser.  Empty when all is there, else why the test cannot run.
+inline QString prepareSound(const QString& folder, std::unique_ptr<mediatest::NullSink>& sink) {
+  QString why;
+  if (!mediatest::makeMediaFiles(folder, why)) return why;
+  sink = std::make_unique<mediatest::NullSink>(QDir(folder).filePath("pulse"));
+  if (!sink->start()) return QStringLiteral("no PulseAudio here");
+  qputenv("PULSE_SERVER", sink->server().toUtf8());
+  if (MediaDevice::midiOutputCount() == 0) return QStringLiteral("no MIDI synthesiser");
+  return QString();
+}
 
 }  // namespace sontest

@@ -40,12 +40,8 @@ class TestSon : public QObject {
 
  private slots:
   void initTestCase() {
-    QString why;
-    if (!mediatest::makeMediaFiles(dir_.path(), why)) QSKIP(qPrintable(why));
-    sink_ = std::make_unique<mediatest::NullSink>(dir_.filePath("pulse"));
-    if (!sink_->start()) QSKIP("no PulseAudio here");
-    qputenv("PULSE_SERVER", sink_->server().toUtf8());
-    if (MediaDevice::midiOutputCount() == 0) QSKIP("no MIDI synthesiser");
+    const QString why = sontest::prepareSound(dir_.path(), sink_);
+    if (!why.isEmpty()) QSKIP(qPrintable(why));
     setDriveTable(DriveTable::fromSetting("C=/"));
   }
   void cleanupTestCase() { sink_.reset(); }
