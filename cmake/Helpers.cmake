@@ -17,15 +17,14 @@ endfunction()
 function(ostrivane_tests folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
-  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support_*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support_*.h
-                                      ${CMAKE_SOURCE_DIR}/tests/common/*.cpp ${CMAKE_SOURCE_DIR}/tests/common/*.h)
+  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support_*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support_*.h)
   foreach(test ${tests})
     get_filename_component(base ${test} NAME_WE)
     set(target ${folder}_${base})
     add_executable(${target} ${test} ${support})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} Qt6::Test)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} testcommon Qt6::Test)
     target_compile_definitions(${target} PRIVATE
       TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
       PROGRAM_DIR="${PROGRAM_DIR}"

@@ -29,7 +29,7 @@
 #include "browser/fitting.h"
 #include "browser/loadingwindow.h"
 #include "platform/drives.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 
 namespace {

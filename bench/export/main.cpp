@@ -17,7 +17,7 @@
 #include "model/etatediteur.h"
 #include "model/recordfile.h"
 #include "platform/drives.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 
 namespace {

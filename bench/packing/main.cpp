@@ -14,7 +14,7 @@
 #include "model/paquet.h"
 #include "model/recordfile.h"
 #include "platform/drives.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 
 namespace {

@@ -19,34 +19,15 @@
 #include "platform/drives.h"
 #include "platform/imagecontrol.h"
 #include "platform/singleinstance.h"
-#include "platform/ui.h"
+#include "common/records.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 #include "player/etatlecteur.h"
 #include "player/tform1.h"
 
 namespace {
 
-QString T(int n) { return QStringLiteral("T%1").arg(n); }
-
-TEnregElement colourElement(int row, int column, QRect r) {
-  TEnregElement e;
-  e.setLigne(row);
-  e.setColonne(column);
-  e.setNom(T(120));
-  e.setEffet(T(220));
-  e.setFiltre(T(200));
-  e.setGauche(r.x());
-  e.setHaut(r.y());
-  e.setLargeur(r.width());
-  e.setHauteur(r.height());
-  e.setNomAction(T(280));
-  e.setVitesse(100);
-  e.setApresClic(kOui);
-  e.setDisparitionAuto(kNon);
-  e.setInsereFond(kNon);
-  e.setValeur1(0x336699);
-  return e;
-}
+constexpr quint32 kColour = 0x336699;
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -71,21 +52,15 @@ int main(int argc, char** argv) {
 
   const QString prog = tmp.path() + "/prog";
   QDir().mkpath(prog);
-  {
-    QStringList lines;
-    for (int n = 0; n <= 450; ++n) lines << QStringLiteral("%1,T%1").arg(n);
-    LineSettings table;
-    table.setLines(lines);
-    table.save(winfs::fromHost(prog + "/rlang.asc"));
-  }
+  writeLangue(prog);
   setProgramFolder(winfs::fromHost(prog));
 
   // Ten elements a page: a background and nine pictures over three columns.
   std::vector<TEnregElementPaque> records;
   for (int p = 1; p <= pages; ++p)
     for (int i = 0; i < 10; ++i) {
-      const TEnregElement e = i == 0 ? colourElement(geFond, 1, QRect(0, 0, 640, 480))
-                                     : colourElement(geImage + i, 1 + i / 4, QRect(20 * i, 20 * i, 100, 80));
+      const TEnregElement e = i == 0 ? colourElement(geFond, 1, kColour, QRect(0, 0, 640, 480))
+                                     : colourElement(geImage + i, 1 + i / 4, kColour, QRect(20 * i, 20 * i, 100, 80));
       TEnregElementPaque packed;
       paqueteElement(e, p, packed);
       records.push_back(packed);

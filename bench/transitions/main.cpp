@@ -17,7 +17,7 @@
 #include "media/transitioneffects.h"
 #include "media/transitionshapes.h"
 #include "model/langue.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 
 namespace {
 

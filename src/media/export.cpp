@@ -1,11 +1,7 @@
 #include "media/export.h"
 
-#include <QApplication>
 #include <QDialog>
 
-#include "media/copielog.h"
-#include "media/creation.h"
-#include "media/creerlog.h"
 #include "media/lookup.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
@@ -55,38 +51,6 @@ QString Exportation::dossierProjet() const { return winfs::folderOf(etat_.Curren
 
 void Exportation::aide() {
   if (PageAide) PageAide(QStringLiteral("appli.htm"), QStringLiteral("export_presentation.htm"));
-}
-
-void Exportation::Crerexecutable1Click() {
-  if (etat_.PageCourante == 0) {
-    MessageOk(etat_.Traduction(60));
-    return;
-  }
-  if (etat_.Modifie) {
-    const int answer = MessageOuiNonAnnuler(etat_.Traduction(93));
-    if (answer == ModalResult::Cancel) return;
-    if (answer == ModalResult::Yes) {
-      const bool untitled = etat_.CurrentProjectFile == etat_.Traduction(91);
-      const bool saved = untitled ? (EnregistrerSousChoisi && EnregistrerSousChoisi())
-                                  : (EnregistrerProjet && EnregistrerProjet());
-      if (!saved) return;
-      etat_.Modifie = false;
-    }
-  }
-  EnchaineExport();
-}
-
-void Exportation::EnchaineExport() {
-  {
-    TFCreerLog d(*this, QApplication::activeWindow());
-    if (showModal(d) != ModalResult::Yes) return;
-  }
-  {
-    TFCreation d(*this, QApplication::activeWindow());
-    if (showModal(d) != ModalResult::Yes) return;
-  }
-  TFCopyLog d(*this, QApplication::activeWindow());
-  showModal(d);
 }
 
 QString Exportation::dossierRefuse(const QString& folder) const {

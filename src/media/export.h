@@ -50,11 +50,6 @@ class Exportation {
   // Shows a dialog modally and returns its modal result (tests drive it themselves).
   std::function<int(QDialog&)> showModal;
 
-  // Menu "Export Presentation...".
-  void Crerexecutable1Click();
-  // The three dialogs in turn.
-  void EnchaineExport();
-
   // The run ("Start"); true when it reached its end (cancelled or not).
   bool Execute(SuiviExport& suivi);
   bool CompressImages(SuiviExport& suivi);

@@ -1,7 +1,5 @@
 #include "model/services.h"
 
-#include <QWidget>
-
 #include "model/messageboxes.h"
 #include "platform/drives.h"
 #include "platform/singleinstance.h"
@@ -17,11 +15,8 @@ QString TypeLecteur(QChar letter) {
   return kInconnu;
 }
 
-bool InstanceUnique(QWidget* form, SingleInstance& instance) {
+bool InstanceUnique(const QString& caption, SingleInstance& instance) {
   if (instance.acquire()) return true;
-  // Blank our own caption so that the search cannot find this window.
-  const QString caption = form ? form->windowTitle() : QString();
-  if (form) form->setWindowTitle(QString());
   if (instance.firstHasWindow(caption)) {
     MessageOk(QStringLiteral("This application is already open."));
     instance.raiseFirstWindow(caption);

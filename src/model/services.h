@@ -3,7 +3,6 @@
 #include <QChar>
 #include <QString>
 
-class QWidget;
 class SingleInstance;
 
 // Kind of drive <letter>:\ as the fixed texts callers compare with:
@@ -18,7 +17,9 @@ inline const QString kInconnu = QStringLiteral("Inconnu");
 inline const QString kNomMutex = QStringLiteral("DDLFirstIntance");
 
 // True when this is the only running copy (instance then holds the name for
-// the life of the process).  Otherwise the form's caption is searched for in
-// the first copy: when found, "This application is already open." is shown
-// and that window restored or raised; false either way.
-bool InstanceUnique(QWidget* form, SingleInstance& instance);
+// the life of the process).  Otherwise the first copy is asked for a window
+// captioned caption (the caption of the form making the test): when it has
+// one, "This application is already open." is shown and that window restored
+// or raised; false either way.  The question goes to the other process, so
+// this copy's own window can never answer it.
+bool InstanceUnique(const QString& caption, SingleInstance& instance);

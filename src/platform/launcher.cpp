@@ -158,20 +158,3 @@ bool shellOpen(const QString& winPathOrUrl) {
   if (host.isEmpty() || !QFileInfo::exists(host)) return false;
   return launcher().openUrl(QUrl::fromLocalFile(host));
 }
-
-RecordingLauncher::RecordingLauncher() { setLauncher(this); }
-
-RecordingLauncher::~RecordingLauncher() {
-  if (&launcher() == this) setLauncher(nullptr);
-}
-
-bool RecordingLauncher::startDetached(const QString& hostProgram, const QStringList& arguments,
-                                      const QString& workingFolder) {
-  started.append({hostProgram, arguments, workingFolder});
-  return result;
-}
-
-bool RecordingLauncher::openUrl(const QUrl& url) {
-  opened.append(url);
-  return result;
-}

@@ -3,8 +3,8 @@
 // with an argument list, never through a shell, so nothing in a file name can
 // change what runs.  A command line in the Windows form ("WinExec") is split
 // by the Windows quoting rules first; a document or a web page ("ShellExecute")
-// goes to the desktop's default application.  Tests install RecordingLauncher,
-// which records the requests instead of starting anything.
+// goes to the desktop's default application.  Tests install a stand-in
+// that records the requests instead of starting anything.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,26 +47,3 @@ bool winExec(const QString& commandLine);
 
 // Opens a document (Windows path) or a web address with the default application.
 bool shellOpen(const QString& winPathOrUrl);
-
-// The test stand-in: installs itself, records every request and answers with result.
-class RecordingLauncher : public Launcher {
- public:
-  struct Start {
-    QString program;  // host path
-    QStringList arguments;
-    QString workingFolder;  // host path, empty for the current folder
-  };
-
-  RecordingLauncher();
-  ~RecordingLauncher() override;
-  RecordingLauncher(const RecordingLauncher&) = delete;
-  RecordingLauncher& operator=(const RecordingLauncher&) = delete;
-
-  bool result = true;
-  QList<Start> started;
-  QList<QUrl> opened;
-
-  bool startDetached(const QString& hostProgram, const QStringList& arguments,
-                     const QString& workingFolder) override;
-  bool openUrl(const QUrl& url) override;
-};

@@ -8,15 +8,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <memory>
 
+#include "platform/messageforms.h"
 #include "platform/winfs.h"
 
 namespace {
-
-MessagePresenter& presenter() {
-  static MessagePresenter p;
-  return p;
-}
 
 // "Pictures|*.jpg;*.bmp|All|*.*" to Qt's "Pictures (*.jpg *.bmp);;All (*)".
 QStringList qtFilters(const QString& windowsFilter) {
@@ -37,21 +34,14 @@ QColor fromWindowsRgb(quint32 v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >
 class DesktopUi : public Ui {
  public:
   int message(MessageKind kind, const QString& text) override {
-    if (presenter()) return presenter()(kind, text);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text);
+    // A new box for every message, released once it has been answered.
+    std::unique_ptr<TMessageBase> box;
     switch (kind) {
-      case MessageKind::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-      case MessageKind::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-      case MessageKind::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
+      case MessageKind::Ok: box = std::make_unique<TMessOk>(text); break;
+      case MessageKind::YesNoCancel: box = std::make_unique<TFYNC>(text); break;
+      case MessageKind::OkCancel: box = std::make_unique<TFOC>(text); break;
     }
-    switch (box.exec()) {
-      case QMessageBox::Ok: return ModalResult::Ok;
-      case QMessageBox::Yes: return ModalResult::Yes;
-      case QMessageBox::No: return ModalResult::No;
-      default: return ModalResult::Cancel;
-    }
+    return box->exec();
   }
 
   void errorBox(const QString& text) override {
@@ -121,74 +111,9 @@ Ui*& current() {
   return u;
 }
 
-template <class T>
-T takeFront(std::deque<T>& q, T fallback) {
-  if (q.empty()) return fallback;
-  T v = q.front();
-  q.pop_front();
-  return v;
-}
-
 }  // namespace
 
 Ui& ui() { return current() ? *current() : desktop(); }
 void setUi(Ui* implementation) { current() = implementation; }
-void setMessagePresenter(MessagePresenter p) { presenter() = std::move(p); }
-
-ScriptedUi::ScriptedUi() { setUi(this); }
-ScriptedUi::~ScriptedUi() {
-  if (current() == this) setUi(nullptr);
-}
-
-QStringList ScriptedUi::messages() const {
-  QStringList out;
-  for (const Shown& s : shown)
-    if (s.what == Shown::Message || s.what == Shown::Error) out.append(s.text);
-  return out;
-}
-
-void ScriptedUi::clear() {
-  shown.clear();
-  fileRequests.clear();
-}
-
-int ScriptedUi::message(MessageKind kind, const QString& text) {
-  shown.append({Shown::Message, kind, text});
-  const int first = kind == MessageKind::YesNoCancel ? ModalResult::Yes : ModalResult::Ok;
-  return takeFront(messageAnswers, first);
-}
-
-void ScriptedUi::errorBox(const QString& text) { shown.append({Shown::Error, MessageKind::Ok, text}); }
-
-std::optional<QString> ScriptedUi::fileDialog(const FileDialogRequest& request) {
-  shown.append({Shown::File, MessageKind::Ok, request.title});
-  fileRequests.append(request);
-  return takeFront<std::optional<QString>>(fileAnswers, std::nullopt);
-}
-
-std::optional<quint32> ScriptedUi::colourDialog(quint32) {
-  shown.append({Shown::Colour, MessageKind::Ok, QString()});
-  return takeFront<std::optional<quint32>>(colourAnswers, std::nullopt);
-}
-
-std::optional<QFont> ScriptedUi::fontDialog(const QFont&) {
-  shown.append({Shown::Font, MessageKind::Ok, QString()});
-  return takeFront<std::optional<QFont>>(fontAnswers, std::nullopt);
-}
-
-bool ScriptedUi::printDialog(QPrinter&) {
-  shown.append({Shown::Print, MessageKind::Ok, QString()});
-  return takeFront(printAnswers, false);
-}
-
-std::optional<QString> ScriptedUi::folderDialog(const QString& title, const QString&) {
-  shown.append({Shown::Folder, MessageKind::Ok, title});
-  return takeFront<std::optional<QString>>(folderAnswers, std::nullopt);
-}
-
-void ScriptedUi::setBusy(bool busy) {
-  busyDepth += busy ? 1 : -1;
-  if (busy) ++busyCount;
-}
 
 void Ui::beep() { QApplication::beep(); }

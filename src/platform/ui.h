@@ -3,16 +3,11 @@
 // one interface: the three message boxes, the application's error box, the
 // common dialogs (file, colour, font, print, folder), the hourglass cursor and
 // the screen size.  The desktop implementation shows real windows; tests
-// install ScriptedUi, which answers from a script and records what was shown.
+// install a stand-in that answers from a script and records what was shown.
 #include <QFont>
-#include <QList>
 #include <QSize>
 #include <QString>
-#include <QStringList>
-#include <deque>
-#include <functional>
 #include <optional>
-#include <variant>
 
 class QPrinter;
 
@@ -59,11 +54,6 @@ Ui& ui();
 // Installs the implementation used from now on (not owned); nullptr restores the desktop one.
 void setUi(Ui* implementation);
 
-// How the desktop implementation shows a message box.  The model installs its
-// own forms; without them a plain box captioned "Warning" is shown.
-using MessagePresenter = std::function<int(MessageKind, const QString&)>;
-void setMessagePresenter(MessagePresenter presenter);
-
 // Hourglass for the lifetime of the object.
 class BusyCursor {
  public:
@@ -71,49 +61,4 @@ class BusyCursor {
   ~BusyCursor() { ui().setBusy(false); }
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-// The test stand-in: answers come from queues filled by the test, and every
-// box and dialog shown is recorded in order.
-class ScriptedUi : public Ui {
- public:
-  struct Shown {
-    enum What { Message, Error, File, Colour, Font, Print, Folder } what;
-    MessageKind kind = MessageKind::Ok;
-    QString text;  // message text, or dialog title
-  };
-
-  ScriptedUi();   // installs itself
-  ~ScriptedUi() override;  // restores the desktop implementation
-
-  // Answers, used in order; when a queue is empty a message gets its first
-  // button (OK or Yes) and a dialog is cancelled.
-  std::deque<int> messageAnswers;
-  std::deque<std::optional<QString>> fileAnswers;
-  std::deque<std::optional<quint32>> colourAnswers;
-  std::deque<std::optional<QFont>> fontAnswers;
-  std::deque<bool> printAnswers;
-  std::deque<std::optional<QString>> folderAnswers;
-  QSize screen{1024, 768};
-
-  QList<Shown> shown;
-  QList<FileDialogRequest> fileRequests;
-  int busyDepth = 0;
-  int busyCount = 0;  // times the hourglass was turned on
-
-  // Texts of the messages and error boxes shown, in order.
-  QStringList messages() const;
-  void clear();
-
-  int message(MessageKind kind, const QString& text) override;
-  void errorBox(const QString& text) override;
-  std::optional<QString> fileDialog(const FileDialogRequest& request) override;
-  std::optional<quint32> colourDialog(quint32 initial) override;
-  std::optional<QFont> fontDialog(const QFont& initial) override;
-  bool printDialog(QPrinter& printer) override;
-  std::optional<QString> folderDialog(const QString& title, const QString& initialFolder) override;
-  void setBusy(bool busy) override;
-  QSize screenSize() override { return screen; }
-  int beeps = 0;
-  void beep() override { ++beeps; }
 };

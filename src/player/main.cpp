@@ -2,7 +2,6 @@
 // editor's working files ("tovique somm <page>").
 #include <QApplication>
 
-#include "model/messageboxes.h"
 #include "model/services.h"
 #include "platform/singleinstance.h"
 #include "platform/fonts.h"
@@ -14,7 +13,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ostrivane Player"));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrivane Player"));
-  installMessageBoxes();
   installFontSubstitutes();
 
   EtatLecteur etat;

@@ -14,7 +14,7 @@
 #include "platform/drives.h"
 #include "platform/errors.h"
 #include "platform/imagecontrol.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/windowtimer.h"
 #include "platform/winfs.h"
 #include "support_mediafolder.h"

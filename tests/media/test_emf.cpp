@@ -12,7 +12,7 @@
 #include "media/picture.h"
 #include "model/langue.h"
 #include "platform/drives.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 
 class TestEmf : public QObject {
   Q_OBJECT

@@ -8,7 +8,7 @@
 #include "model/etatediteur.h"
 #include "model/langue.h"
 #include "platform/drives.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 
 class TestLookup : public QObject {

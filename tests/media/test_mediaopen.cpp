@@ -11,7 +11,7 @@
 #include "platform/drives.h"
 #include "platform/errors.h"
 #include "platform/mediadevice.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 
 namespace {

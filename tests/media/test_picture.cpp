@@ -14,7 +14,7 @@
 #include "model/langue.h"
 #include "platform/drives.h"
 #include "platform/errors.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 
 namespace {

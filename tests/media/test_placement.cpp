@@ -8,7 +8,7 @@
 #include "media/placement.h"
 #include "model/langue.h"
 #include "platform/drives.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 
 class TestPlacement : public QObject {

@@ -21,7 +21,7 @@
 #include "platform/drives.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 
 namespace {

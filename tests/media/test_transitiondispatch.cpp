@@ -5,7 +5,7 @@
 #include "media/random.h"
 #include "media/transitioneffects.h"
 #include "model/langue.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/windowtimer.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "media/wmf.h"
 #include "model/langue.h"
 #include "platform/drives.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "model/services.h"
 #include "platform/singleinstance.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 
 namespace {
 class Window : public QWidget {
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   w.setWindowTitle(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Ostrivane"));
   SingleInstance instance(kNomMutex);
   QTextStream out(stdout);
-  if (!InstanceUnique(&w, instance)) {
+  if (!InstanceUnique(w.windowTitle(), instance)) {
     out << "refused" << Qt::endl;
     for (const QString& m : scripted.messages()) out << "message: " << m << Qt::endl;
     return 1;

@@ -7,7 +7,7 @@
 #include "model/langue.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 
 class TestArchive : public QObject {

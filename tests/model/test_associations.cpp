@@ -2,7 +2,7 @@
 
 #include "model/associations.h"
 #include "platform/winfs.h"
-#include "support_projet.h"
+#include "common/projet.h"
 
 class TestAssociations : public QObject {
   Q_OBJECT

@@ -3,9 +3,9 @@
 #include "model/document.h"
 #include "model/paquet.h"
 #include "model/recordfile.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
-#include "support_projet.h"
+#include "common/projet.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/etatediteur.h"
 #include "model/installation.h"
 #include "platform/installfiles.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 
 namespace {

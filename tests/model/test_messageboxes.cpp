@@ -3,7 +3,8 @@
 #include <QPushButton>
 
 #include "model/messageboxes.h"
-#include "platform/ui.h"
+#include "platform/messageforms.h"
+#include "common/scriptedui.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ void whenBoxShown(std::function<void(TMessageBase*)> action) {
 class TestMessageBoxes : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { installMessageBoxes(); }
 
   void layout() {
     TFYNC box("A long message that the label wraps over several lines to stay inside its box.");

@@ -2,9 +2,9 @@
 
 #include "model/paquet.h"
 #include "model/recordfile.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
-#include "support_projet.h"
+#include "common/projet.h"
 
 namespace {
 

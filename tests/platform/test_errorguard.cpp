@@ -2,7 +2,7 @@
 
 #include "platform/errorguard.h"
 #include "platform/numeric.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 
 class TestErrorGuard : public QObject {
   Q_OBJECT

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "platform/drives.h"
-#include "platform/launcher.h"
+#include "common/recordinglauncher.h"
 #include "platform/winfs.h"
 
 namespace {

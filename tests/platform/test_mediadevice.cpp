@@ -11,7 +11,7 @@
 
 #include "platform/errors.h"
 #include "platform/mediadevice.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "test_mediadevice_files.h"
 
 using Notify = MediaDevice::NotifyValue;

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "platform/errors.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/windowtimer.h"
 
 class TestWindowTimer : public QObject {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/singleinstance.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "player/tform1.h"
 #include "support_player.h"
 

@@ -73,61 +73,6 @@ int BouclePas::stepUntil(const std::function<bool()>& done, int limit) {
   return n;
 }
 
-QString writeLangue(const QString& hostFolder) {
-  QStringList lines;
-  for (int n = 0; n <= 450; ++n) lines << QStringLiteral("%1,T%1").arg(n);
-  const QString path = hostFolder + "/rlang.asc";
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(cp1252::encode(lines.join("\r\n") + "\r\n"));
-  return path;
-}
-
-TEnregElement element(int ligne, int colonne, const QString& nom, QRect rect) {
-  TEnregElement e;
-  e.setLigne(ligne);
-  e.setColonne(colonne);
-  e.setNom(nom);
-  e.setEffet(T(220));
-  e.setFiltre(T(200));
-  e.setGauche(rect.x());
-  e.setHaut(rect.y());
-  e.setLargeur(rect.width());
-  e.setHauteur(rect.height());
-  e.setNomAction(T(280));
-  e.setVitesse(100);
-  e.setPause(0);
-  e.setApresClic(kOui);
-  e.setDisparitionAuto(kNon);
-  e.setTransitionInverse(kNon);
-  e.setInsereFond(kNon);
-  return e;
-}
-
-TEnregElement couleur(int ligne, int colonne, quint32 colour, QRect rect) {
-  TEnregElement e = element(ligne, colonne, T(120), rect);
-  e.setValeur1(qint32(colour));
-  return e;
-}
-
-void writePresentation(const QString& hostFolder, const QString& name, const std::vector<Page>& pages,
-                       const QStringList& iniLines) {
-  std::vector<TEnregElementPaque> recs;
-  for (const Page& p : pages)
-    for (const TEnregElement& e : p.elements) {
-      TEnregElementPaque q;
-      paqueteElement(e, p.numero, q);
-      recs.push_back(q);
-    }
-  const QString folder = winfs::fromHost(hostFolder);
-  writeRecords(winfs::join(folder, name + ".OSV"), recs);
-  if (!iniLines.isEmpty()) {
-    LineSettings s;
-    s.setLines(iniLines);
-    s.save(winfs::join(folder, name + ".INI"));
-  }
-}
-
 Banc::Banc() {
   setDriveTable(DriveTable::fromSetting("C=/"));
   prog = tmp.path() + "/prog";

@@ -1,7 +1,7 @@
 #pragma once
 // Test bench of the player: a stepped event loop (ticks and pauses counted,
 // not waited for), a language table whose text n is "Tn", and presentations
-// written through the model's records.
+// written through the shared record builders.
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/records.h"
 #include "model/records.h"
 #include "player/boucle.h"
 
@@ -35,26 +36,6 @@ class BouclePas : public Boucle {
   std::vector<qint64> waits;  // targets given to waitPainting
   int ticks = 0;
 };
-
-// The table: line n is "n,Tn" for n = 0..450.
-QString writeLangue(const QString& hostFolder);
-inline QString T(int n) { return QStringLiteral("T%1").arg(n); }
-
-// An element of the given kind at column col with everything a player reads
-// set to "nothing special": no transition, no action, no pause.
-TEnregElement element(int ligne, int colonne, const QString& nom, QRect rect);
-// A solid-colour picture (red in the low byte).
-TEnregElement couleur(int ligne, int colonne, quint32 colour, QRect rect);
-
-struct Page {
-  int numero;
-  std::vector<TEnregElement> elements;
-};
-
-// Writes <folder>\<name>.OSV (records of each page in one run) and, unless
-// iniLines is empty, <name>.INI.  Host paths.
-void writePresentation(const QString& hostFolder, const QString& name, const std::vector<Page>& pages,
-                       const QStringList& iniLines);
 
 // One player run: temporary program folder with the table, drives C=/,
 // a private runtime folder, the scripted dialogs.

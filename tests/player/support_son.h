@@ -14,7 +14,7 @@
 #include "platform/mediadevice.h"
 #include "platform/singleinstance.h"
 #include "platform/test_mediadevice_files.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 #include "player/tform1.h"
 #include "support_player.h"

@@ -7,8 +7,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "common/scriptedui.h"
 #include "platform/drives.h"
-#include "platform/launcher.h"
+#include "common/recordinglauncher.h"
 #include "player/video.h"
 #include "support_son.h"
 
@@ -59,7 +60,7 @@ class TestAction : public QObject {
     std::vector<Page> pages;
     for (int p = 1; p <= 3; ++p) {
       Page page{p, {}};
-      for (int c = 1; c <= 5; ++c) page.elements.push_back(couleur(geImage + c, c, couleurDe(p, c), kCase));
+      for (int c = 1; c <= 5; ++c) page.elements.push_back(colourElement(geImage + c, c, couleurDe(p, c), kCase));
       pages.push_back(page);
     }
     return pages;
@@ -173,7 +174,7 @@ class TestAction : public QObject {
     notice.close();
     notice.setPermissions(notice.permissions() | QFileDevice::ExeOwner);
 
-    TEnregElement attente = couleur(geImage, 1, 0xFF, kCase);
+    TEnregElement attente = colourElement(geImage, 1, 0xFF, kCase);
     attente.setPause(30);  // the walk is still going when the action runs
     Joueur j({{1, {attente}}});
     // The presentation plays from the hard disk; its CD is in drive D.

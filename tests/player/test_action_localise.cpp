@@ -7,7 +7,7 @@
 
 #include "model/langue.h"
 #include "platform/drives.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 #include "player/localise.h"
 #include "support_player.h"

@@ -73,7 +73,7 @@ class TestImages : public QObject {
     TEnregElement disparition = element(geImage, 3, T(122), coin);
     disparition.setPause(1.0);
     l.ouvre({{1,
-              {element(geFond, 1, rouge, page), couleur(geImage, 1, win(0x00FF00), coin), element(geFond, 2, abime, page),
+              {element(geFond, 1, rouge, page), colourElement(geImage, 1, win(0x00FF00), coin), element(geFond, 2, abime, page),
                disparition, element(geFond, 4, bleu, page)}}});
     l.start();
     l.boucle.stepUntil([&] { return l.etat.IndexJou == 4 && l.etat.EnPause; });
@@ -102,7 +102,7 @@ class TestImages : public QObject {
     QImage i = uni(QSize(80, 80), cle);
     for (int y = 20; y < 60; ++y)
       for (int x = 20; x < 60; ++x) i.setPixel(x, y, qRgb(0, 200, 0));
-    TEnregElement fond = couleur(geFond, 1, win(0x0000FF), QRect(0, 0, 640, 480));
+    TEnregElement fond = colourElement(geFond, 1, win(0x0000FF), QRect(0, 0, 640, 480));
     TEnregElement image = element(geImage, 2, l.image("cle.bmp", i), QRect(100, 100, 80, 80));
     image.setFiltre(T(filtre));
     l.ouvre({{1, {fond, image}}});

@@ -9,7 +9,7 @@
 #include "platform/drives.h"
 #include "platform/imagecontrol.h"
 #include "platform/singleinstance.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 #include "player/lignecommande.h"
 #include "player/tform1.h"
@@ -45,8 +45,8 @@ struct Demarrage {
 };
 
 std::vector<Page> deuxPages() {
-  return {{1, {couleur(geFond, 1, 0x0000FF, kPleinePage), couleur(geImage, 2, 0xFF0000, QRect(10, 10, 20, 20))}},
-          {2, {couleur(geImage, 1, 0x00FF00, QRect(0, 0, 5, 5))}}};
+  return {{1, {colourElement(geFond, 1, 0x0000FF, kPleinePage), colourElement(geImage, 2, 0xFF0000, QRect(10, 10, 20, 20))}},
+          {2, {colourElement(geImage, 1, 0x00FF00, QRect(0, 0, 5, 5))}}};
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ class TestImport : public QObject {
     Demarrage d;
     // The editor's working folder beside the player: never played from, never emptied.
     QDir().mkpath(d.banc.prog + "/base");
-    writeRecords(winfs::fromHost(d.banc.prog + "/base/2.Jou"), std::vector<TEnregElement>{couleur(geFond, 1, 0xFF, kPleinePage)});
+    writeRecords(winfs::fromHost(d.banc.prog + "/base/2.Jou"), std::vector<TEnregElement>{colourElement(geFond, 1, 0xFF, kPleinePage)});
     writePresentation(d.doc, "demo", deuxPages(), {"x", "320", "240", "2", ""});
     const QString path = d.osv();
     const int blank = path.indexOf(' ');
@@ -233,7 +233,7 @@ class TestImport : public QObject {
     QVERIFY(editeur.acquire());
     const QString base = d.banc.prog + "/base";
     QDir().mkpath(base);
-    writeRecords(winfs::fromHost(base + "/3.Jou"), std::vector<TEnregElement>{couleur(geFond, 1, 0x00FF00, kPleinePage)});
+    writeRecords(winfs::fromHost(base + "/3.Jou"), std::vector<TEnregElement>{colourElement(geFond, 1, 0x00FF00, kPleinePage)});
     LineSettings s;
     s.setLines({"$", "320", "200"});
     s.save(winfs::fromHost(base + "/$inip.ini"));

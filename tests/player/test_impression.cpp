@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 #include "player/impression.h"
 

@@ -28,7 +28,7 @@ class TestInstance : public QObject {
   void initTestCase() {
     const QString doc = banc.tmp.path() + "/doc";
     QDir().mkpath(doc);
-    writePresentation(doc, "demo", {{1, {couleur(geFond, 1, 0xFF, QRect(0, 0, 640, 480))}}}, {"x", "640", "480", "1"});
+    writePresentation(doc, "demo", {{1, {colourElement(geFond, 1, 0xFF, QRect(0, 0, 640, 480))}}}, {"x", "640", "480", "1"});
     document = doc + "/demo.OSV";
   }
 

@@ -5,7 +5,7 @@
 
 #include "platform/imagecontrol.h"
 #include "platform/singleinstance.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 #include "player/tform1.h"
 #include "support_player.h"
@@ -51,13 +51,13 @@ class TestMoteur : public QObject {
   Q_OBJECT
  private slots:
   void eachElementInTurnWithItsTransitionAndPause() {
-    TEnregElement fond = couleur(geFond, 1, kRouge, kPleinePage);
-    TEnregElement bleu = couleur(geImage, 2, kBleu, kRectBleu);
+    TEnregElement fond = colourElement(geFond, 1, kRouge, kPleinePage);
+    TEnregElement bleu = colourElement(geImage, 2, kBleu, kRectBleu);
     bleu.setEffet(T(222));  // wipe to the right
     bleu.setPause(2.5);
-    TEnregElement vert = couleur(geImage + 1, 3, kVert, kRectVert);
+    TEnregElement vert = colourElement(geImage + 1, 3, kVert, kRectVert);
     vert.setPause(1.0);
-    TEnregElement jaune = couleur(geImage + 2, 5, kJaune, QRect(0, 0, 50, 50));  // after an empty column
+    TEnregElement jaune = colourElement(geImage + 2, 5, kJaune, QRect(0, 0, 50, 50));  // after an empty column
     Lecteur l({{1, {fond, bleu, vert, jaune}}});
     l.start();
 
@@ -99,7 +99,7 @@ class TestMoteur : public QObject {
     texte.setValeur1(0xFFFFFF);
     texte.setValeur2(0x000000);
     texte.setEffet(T(223));  // downwards
-    Lecteur l({{1, {couleur(geFond, 1, kRouge, kPleinePage), texte}}});
+    Lecteur l({{1, {colourElement(geFond, 1, kRouge, kPleinePage), texte}}});
     l.start();
     l.boucle.stepUntil([&] { return l.fini(); });
     QVERIFY(l.ui.messages().isEmpty());
@@ -130,7 +130,7 @@ class TestMoteur : public QObject {
     QFETCH(int, premiere);
     QFETCH(int, debut);
     QFETCH(bool, joue);
-    Lecteur l({{1, {couleur(geImage, premiere, kBleu, kRectBleu), couleur(geImage + 1, premiere + 1, kVert, kRectVert)}}});
+    Lecteur l({{1, {colourElement(geImage, premiere, kBleu, kRectBleu), colourElement(geImage + 1, premiere + 1, kVert, kRectVert)}}});
     l.form->ShowPage(1, debut);
     l.boucle.stepUntil([&] { return l.fini(); });
     QVERIFY(l.fini());
@@ -147,13 +147,13 @@ class TestMoteur : public QObject {
   }
   void jumpKeepsTheBackgroundAndWhatDoesNotDisappear() {
     QFETCH(bool, disparait);
-    TEnregElement bleu = couleur(geImage, 2, kBleu, kRectBleu);
+    TEnregElement bleu = colourElement(geImage, 2, kBleu, kRectBleu);
     bleu.setNomAction(T(281));
     bleu.setParametre1("2");
     bleu.setApresClic(kNon);
     bleu.setPause(0.5);
     bleu.setDisparitionAuto(disparait ? kOui : kNon);
-    Lecteur l({{1, {couleur(geFond, 1, kRouge, kPleinePage), bleu}}, {2, {couleur(geImage + 1, 1, kVert, kRectVert)}}});
+    Lecteur l({{1, {colourElement(geFond, 1, kRouge, kPleinePage), bleu}}, {2, {colourElement(geImage + 1, 1, kVert, kRectVert)}}});
     l.start();
     l.form->Timer2->setEnabled(true);  // a delayed sound action of page 1
     l.boucle.stepUntil([&] { return l.etat.PageCourante == 2 && l.fini(); });
@@ -169,7 +169,7 @@ class TestMoteur : public QObject {
     TEnregElement son = element(geSon, 1, "\\son.wav", QRect());
     son.setNomAction(T(281));
     son.setParametre1("2");
-    Lecteur l({{1, {son}}, {2, {couleur(geFond, 1, kVert, kPleinePage)}}});
+    Lecteur l({{1, {son}}, {2, {colourElement(geFond, 1, kVert, kPleinePage)}}});
     l.start();
     l.etat.EtatSon = 1;
     l.form->Timer2->setInterval(3000);
@@ -190,7 +190,7 @@ class TestMoteur : public QObject {
     saut.setParametre1("2");
     saut.setApresClic(kNon);
     saut.setTransitionInverse(kOui);
-    TEnregElement vert = couleur(geImage, 1, kVert, kRectVert);
+    TEnregElement vert = colourElement(geImage, 1, kVert, kRectVert);
     vert.setEffet(T(221));
     Lecteur l({{1, {saut}}, {2, {vert}}});
     l.start();
@@ -206,7 +206,7 @@ class TestMoteur : public QObject {
     TEnregElement efface = element(geImage, 3, T(122), kRectBleu);
     efface.setEffet(T(222));
     efface.setVitesse(1);  // the disappearing transition always steps by 10
-    Lecteur l({{1, {couleur(geFond, 1, kRouge, kPleinePage), couleur(geImage, 2, kBleu, kRectBleu), efface}}});
+    Lecteur l({{1, {colourElement(geFond, 1, kRouge, kPleinePage), colourElement(geImage, 2, kBleu, kRectBleu), efface}}});
     l.start();
     l.boucle.stepUntil([&] { return l.etat.IndexJou == 3; });
     QCOMPARE(l.at(150, 150), pBleu);
@@ -237,7 +237,7 @@ class TestMoteur : public QObject {
   // A missing picture closes the presentation, but only once the page's
   // preparation has stopped; the closing wait is measured, not slept.
   void missingPictureClosesAfterThePreparation() {
-    Lecteur l({{1, {element(geImage, 1, "\\absent.jpg", kRectBleu), couleur(geImage + 1, 1, kVert, kRectVert)}}});
+    Lecteur l({{1, {element(geImage, 1, "\\absent.jpg", kRectBleu), colourElement(geImage + 1, 1, kVert, kRectVert)}}});
     const QString racine = l.etat.DossierPrive;
     const double debut = l.boucle.now;
     l.start();

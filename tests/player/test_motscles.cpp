@@ -28,11 +28,11 @@ struct Banc2 {
     liste.setParamEffet(12);
     liste.setVitesse(5);
     liste.setValeur2(qint32(win(0x00FFFF)));
-    TEnregElement attente = couleur(geImage, 2, win(0x808080), QRect(0, 0, 10, 10));
+    TEnregElement attente = colourElement(geImage, 2, win(0x808080), QRect(0, 0, 10, 10));
     attente.setPause(pause);
-    TEnregElement vert = couleur(geImage, 1, win(0x00FF00), QRect(0, 100, 100, 100));
-    TEnregElement bleu = couleur(geImage + 1, 3, win(0x0000FF), QRect(200, 100, 100, 100));
-    TEnregElement rouge = couleur(geImage, 1, win(0xFF0000), QRect(0, 100, 100, 100));
+    TEnregElement vert = colourElement(geImage, 1, win(0x00FF00), QRect(0, 100, 100, 100));
+    TEnregElement bleu = colourElement(geImage + 1, 3, win(0x0000FF), QRect(200, 100, 100, 100));
+    TEnregElement rouge = colourElement(geImage, 1, win(0xFF0000), QRect(0, 100, 100, 100));
     l.ouvre({{1, {liste, attente}}, {2, {rouge}}, {3, {vert, bleu}}});
     l.start();
   }

@@ -62,7 +62,7 @@ class TestPanoramaClics : public QObject {
 
   void clicksBeforeItStartsAreIgnored() {
     LecteurElements l;
-    TEnregElement attente = couleur(geImage, 1, win(0x808080), QRect(0, 0, 10, 10));
+    TEnregElement attente = colourElement(geImage, 1, win(0x808080), QRect(0, 0, 10, 10));
     attente.setPause(2.0);
     l.ouvre({{1, {attente, pano(l, 2, true)}}});
     l.start();

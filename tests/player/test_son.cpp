@@ -55,7 +55,7 @@ class TestSon : public QObject {
   void walkWaitsForTheEnd() {
     QFETCH(QString, file);
     TEnregElement s = son(qPrintable(file), 1, 381);
-    Joueur j({{1, {s, couleur(geImage, 2, kBleu, kRectBleu)}}});
+    Joueur j({{1, {s, colourElement(geImage, 2, kBleu, kRectBleu)}}});
     QElapsedTimer t;
     t.start();
     j.start();
@@ -75,9 +75,9 @@ class TestSon : public QObject {
     TEnregElement s = son("tone.wav", 1, 380);
     s.setNomAction(T(281));
     s.setParametre1("2");
-    TEnregElement bleu = couleur(geImage, 2, kBleu, kRectBleu);
+    TEnregElement bleu = colourElement(geImage, 2, kBleu, kRectBleu);
     bleu.setPause(30);
-    Joueur j({{1, {s, bleu, couleur(geImage + 1, 3, kVert, kRectVert)}}, {2, {}}});
+    Joueur j({{1, {s, bleu, colourElement(geImage + 1, 3, kVert, kRectVert)}}, {2, {}}});
     j.start();
     QVERIFY(j.attends([&] { return j.etat.EnPause; }));
     QVERIFY(joue(j));
@@ -95,7 +95,7 @@ class TestSon : public QObject {
     s.setNomAction(T(281));
     s.setParametre1("2");
     s.setApresClic(kNon);
-    Joueur j({{1, {s, couleur(geImage, 2, kBleu, kRectBleu)}}, {2, {couleur(geImage + 1, 1, kVert, kRectVert)}}});
+    Joueur j({{1, {s, colourElement(geImage, 2, kBleu, kRectBleu)}}, {2, {colourElement(geImage + 1, 1, kVert, kRectVert)}}});
     j.start();
     QVERIFY(j.attends([&] { return j.at(350, 150) == pVert; }));
     QCOMPARE(j.etat.PageCourante, 2);
@@ -145,11 +145,11 @@ class TestSon : public QObject {
     QFETCH(bool, autreSon);
     TEnregElement musique = son("tone.wav", 1, 380);
     musique.setParamEffet(1);
-    TEnregElement saut = couleur(geImage, 2, kBleu, kRectBleu);
+    TEnregElement saut = colourElement(geImage, 2, kBleu, kRectBleu);
     saut.setNomAction(T(281));
     saut.setParametre1("2");
     saut.setApresClic(kNon);
-    TEnregElement vert = couleur(geImage + 1, 1, kVert, kRectVert);
+    TEnregElement vert = colourElement(geImage + 1, 1, kVert, kRectVert);
     vert.setPause(30);
     Page deux{2, {vert}};
     if (autreSon) deux.elements.push_back(son("tone.mp3", 2, 382));  // loaded, not played
@@ -167,7 +167,7 @@ class TestSon : public QObject {
   void missingSound() {
     TEnregElement s = element(geSon, 1, "\\absent\\air.wav", QRect());
     s.setTexte1(T(381));
-    Joueur j({{1, {s, couleur(geImage, 2, kBleu, kRectBleu)}}});
+    Joueur j({{1, {s, colourElement(geImage, 2, kBleu, kRectBleu)}}});
     j.start();
     QVERIFY(j.attends([&] { return j.fini(); }));
     QCOMPARE(j.at(150, 150), pBleu);
@@ -218,8 +218,8 @@ class TestSon : public QObject {
     s.setNomAction(T(281));
     s.setParametre1("2");
     s.setApresClic(kNon);
-    Joueur j({{1, {s, element(geSon, 2, T(124), QRect()), couleur(geImage, 3, kBleu, kRectBleu)}},
-              {2, {couleur(geImage + 1, 1, kVert, kRectVert)}}});
+    Joueur j({{1, {s, element(geSon, 2, T(124), QRect()), colourElement(geImage, 3, kBleu, kRectBleu)}},
+              {2, {colourElement(geImage + 1, 1, kVert, kRectVert)}}});
     j.start();
     QVERIFY(j.attends([&] { return j.fini(); }));
     QCOMPARE(j.at(150, 150), pBleu);

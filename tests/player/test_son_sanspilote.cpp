@@ -61,8 +61,8 @@ class TestSonSansPilote : public QObject {
     QFETCH(int, debut);
     QFETCH(int, fin);
     QFETCH(double, attente);
-    Joueur j({{1, {son(option, debut, fin, true), couleur(geImage, 2, kBleu, kRectBleu)}},
-              {2, {couleur(geImage + 1, 1, kVert, kRectVert)}}});
+    Joueur j({{1, {son(option, debut, fin, true), colourElement(geImage, 2, kBleu, kRectBleu)}},
+              {2, {colourElement(geImage + 1, 1, kVert, kRectVert)}}});
     const double t0 = j.boucle.now;
     j.start();
     QVERIFY(!j.etat.PeripheriquesSon);
@@ -76,7 +76,7 @@ class TestSonSansPilote : public QObject {
 
   // Nothing holds the walk; without an action nothing runs later.
   void waitForTheEndDoesNotWait() {
-    Joueur j({{1, {son(381, 0, 1000, false), couleur(geImage, 2, kBleu, kRectBleu)}}, {2, {}}});
+    Joueur j({{1, {son(381, 0, 1000, false), colourElement(geImage, 2, kBleu, kRectBleu)}}, {2, {}}});
     j.start();
     j.boucle.stepUntil([&] { return j.fini(); });
     QCOMPARE(j.at(150, 150), pBleu);
@@ -86,8 +86,8 @@ class TestSonSansPilote : public QObject {
   // The stop-sound element lets the walk go on and the stopped sound's action never runs.
   void stopSoundElement() {
     TEnregElement arret = element(geSon, 2, T(124), QRect());
-    Joueur j({{1, {son(380, 0, 1000, true), arret, couleur(geImage, 3, kBleu, kRectBleu)}},
-              {2, {couleur(geImage + 1, 1, kVert, kRectVert)}}});
+    Joueur j({{1, {son(380, 0, 1000, true), arret, colourElement(geImage, 3, kBleu, kRectBleu)}},
+              {2, {colourElement(geImage + 1, 1, kVert, kRectVert)}}});
     j.start();
     j.boucle.stepUntil([&] { return j.fini(); });
     QCOMPARE(j.at(150, 150), pBleu);

@@ -31,7 +31,7 @@ class TestTexteLong : public QObject {
     TEnregElement texte = element(geTexteLong, 1, rtf, QRect(50, 40, 300, 200));
     texte.setValeur2(qint32(win(0xFFFF00)));  // the box's colour
     texte.setTexte1("Liberation Mono");       // for text files only
-    l.ouvre({{1, {texte, couleur(geImage, 2, win(0x00FF00), QRect(500, 0, 10, 10))}}});
+    l.ouvre({{1, {texte, colourElement(geImage, 2, win(0x00FF00), QRect(500, 0, 10, 10))}}});
     l.start();
     l.finit();
     QTextEdit& box = *l.form->RichEdit1;
@@ -82,8 +82,8 @@ class TestTexteLong : public QObject {
     TEnregElement zone = element(geZone, 1, "zone", QRect(0, 300, 50, 50));
     zone.setNomAction(T(281));
     zone.setParametre1("2");
-    l.ouvre({{1, {texte, zone, couleur(geImage, 2, win(0x00FF00), QRect(500, 0, 10, 10))}},
-             {2, {couleur(geImage, 1, win(0xFF0000), QRect(0, 0, 10, 10))}}});
+    l.ouvre({{1, {texte, zone, colourElement(geImage, 2, win(0x00FF00), QRect(500, 0, 10, 10))}},
+             {2, {colourElement(geImage, 1, win(0xFF0000), QRect(0, 0, 10, 10))}}});
     l.start();
     l.finit();
     QCOMPARE(l.ui.messages(), QStringList({T(41), T(49) + " \\nowhere\\absent.rtf " + T(44)}));

@@ -46,7 +46,7 @@ class TestVideo : public QObject {
   // A red background and a blue picture where the video will be: an erased
   // video shows the red background again.
   static std::vector<TEnregElement> dessous() {
-    return {couleur(geFond, 1, kRouge, kPleinePage), couleur(geImage, 1, kBleu, kRectVideo)};
+    return {colourElement(geFond, 1, kRouge, kPleinePage), colourElement(geImage, 1, kBleu, kRectVideo)};
   }
 
  private slots:
@@ -66,7 +66,7 @@ class TestVideo : public QObject {
   }
   void walkWaitsForTheEnd() {
     QFETCH(QString, file);
-    Joueur j({{1, {video(qPrintable(file), 1, 395), couleur(geImage + 1, 2, kVert, kRectVert)}}});
+    Joueur j({{1, {video(qPrintable(file), 1, 395), colourElement(geImage + 1, 2, kVert, kRectVert)}}});
     j.start();
     QVERIFY(joue(j));
     QVERIFY(panneauVisible(j));
@@ -84,12 +84,12 @@ class TestVideo : public QObject {
   void goOnWithoutWaiting() {
     TEnregElement v = video("clip.avi", 2, 396);
     v.setVitesse(1);  // erased at its end
-    TEnregElement vert = couleur(geImage + 1, 3, kVert, kRectVert);
+    TEnregElement vert = colourElement(geImage + 1, 3, kVert, kRectVert);
     vert.setPause(30);
     std::vector<TEnregElement> els = dessous();
     els.push_back(v);
     els.push_back(vert);
-    els.push_back(couleur(geImage + 2, 4, kBleu, QRect(0, 0, 10, 10)));
+    els.push_back(colourElement(geImage + 2, 4, kBleu, QRect(0, 0, 10, 10)));
     Joueur j({{1, els}});
     j.start();
     QVERIFY(j.attends([&] { return j.etat.EnPause; }));
@@ -106,7 +106,7 @@ class TestVideo : public QObject {
   }
 
   void waitForThePlayButton() {
-    Joueur j({{1, {video("clip.avi", 1, 397, 392), couleur(geImage + 1, 2, kVert, kRectVert)}}});
+    Joueur j({{1, {video("clip.avi", 1, 397, 392), colourElement(geImage + 1, 2, kVert, kRectVert)}}});
     j.start();
     QVERIFY(j.attends([&] { return j.fini(); }));
     QCOMPARE(j.at(450, 350), pVert);
@@ -155,7 +155,7 @@ class TestVideo : public QObject {
     v.setApresClic(kNon);
     std::vector<TEnregElement> els = dessous();
     els.push_back(v);
-    Joueur j({{1, els}, {2, {couleur(geImage + 1, 1, kVert, kRectVert)}}});
+    Joueur j({{1, els}, {2, {colourElement(geImage + 1, 1, kVert, kRectVert)}}});
     j.start();
     QVERIFY(j.attends([&] { return j.fini(); }));
     BarreVideo* barre = j.form->Video->Barre;
@@ -181,7 +181,7 @@ class TestVideo : public QObject {
     v.setVitesse(1);
     std::vector<TEnregElement> els = dessous();
     els.push_back(v);
-    els.push_back(couleur(geImage + 1, 3, kVert, kRectVert));
+    els.push_back(colourElement(geImage + 1, 3, kVert, kRectVert));
     Joueur j({{1, els}});
     j.start();
     QVERIFY(j.attends([&] { return j.fini(); }));
@@ -195,7 +195,7 @@ class TestVideo : public QObject {
     std::vector<TEnregElement> els = dessous();
     els.push_back(video("clip.avi", 2, 396));
     els.push_back(element(geVideo, 3, T(122), QRect()));
-    els.push_back(couleur(geImage + 1, 4, kVert, kRectVert));
+    els.push_back(colourElement(geImage + 1, 4, kVert, kRectVert));
     Joueur j({{1, els}});
     j.start();
     QVERIFY(j.attends([&] { return j.fini(); }));
@@ -210,7 +210,7 @@ class TestVideo : public QObject {
     TEnregElement v = video("clip.avi", 1, 396);
     v.setNomAction(T(281));
     v.setParametre1("2");
-    Joueur j({{1, {v}}, {2, {couleur(geImage + 1, 1, kVert, kRectVert)}}});
+    Joueur j({{1, {v}}, {2, {colourElement(geImage + 1, 1, kVert, kRectVert)}}});
     j.start();
     QVERIFY(j.attends([&] { return j.fini(); }));
     QVERIFY(joue(j));
@@ -232,14 +232,14 @@ class TestVideo : public QObject {
     QFETCH(bool, efface);
     TEnregElement v = video("clip.avi", 2, 396);
     v.setPause(efface ? 1.0 : 0.0);
-    TEnregElement saut = couleur(geImage + 2, 3, kBleu, QRect(0, 0, 10, 10));
+    TEnregElement saut = colourElement(geImage + 2, 3, kBleu, QRect(0, 0, 10, 10));
     saut.setNomAction(T(281));
     saut.setParametre1("2");
     saut.setApresClic(kNon);
     std::vector<TEnregElement> els = dessous();
     els.push_back(v);
     els.push_back(saut);
-    Joueur j({{1, els}, {2, {couleur(geImage + 1, 1, kVert, kRectVert)}}});
+    Joueur j({{1, els}, {2, {colourElement(geImage + 1, 1, kVert, kRectVert)}}});
     j.start();
     QVERIFY(j.attends([&] { return j.at(450, 350) == pVert; }));
     QVERIFY(!j.form->Video->existe());
@@ -250,7 +250,7 @@ class TestVideo : public QObject {
     TEnregElement v = element(geVideo, 1, "\\absent\\film.avi", kRectVideo);
     v.setTexte1(T(395));
     v.setFiltre(T(390));
-    Joueur j({{1, {v, couleur(geImage + 1, 2, kVert, kRectVert)}}});
+    Joueur j({{1, {v, colourElement(geImage + 1, 2, kVert, kRectVert)}}});
     j.start();
     QVERIFY(j.attends([&] { return j.fini(); }));
     QCOMPARE(j.at(450, 350), pVert);

@@ -12,7 +12,7 @@ std::vector<Page> deuxPages() {
   zone.setNomAction(T(281));
   zone.setParametre1("2");
   TEnregElement sansAction = element(geZone + 1, 1, "vide", QRect(400, 300, 50, 50));
-  return {{1, {zone, sansAction}}, {2, {couleur(geImage, 1, win(0xFF0000), QRect(0, 0, 10, 10))}}};
+  return {{1, {zone, sansAction}}, {2, {colourElement(geImage, 1, win(0xFF0000), QRect(0, 0, 10, 10))}}};
 }
 
 // A move of the mouse over the page picture, as the window system sends it.
@@ -54,7 +54,7 @@ class TestZonesClics : public QObject {
   void handOverZonesWithActionsAfterTheWalk() {
     LecteurElements l;
     std::vector<Page> pages = deuxPages();
-    TEnregElement attente = couleur(geImage, 1, win(0x808080), QRect(600, 0, 10, 10));
+    TEnregElement attente = colourElement(geImage, 1, win(0x808080), QRect(600, 0, 10, 10));
     attente.setPause(1.0);
     pages[0].elements.push_back(attente);
     l.ouvre(pages);

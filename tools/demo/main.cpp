@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/records.h"
 #include "model/commatext.h"
 #include "model/langue.h"
 #include "model/recordfile.h"
@@ -40,22 +41,8 @@ struct Demo {
   QString stored(const QString& name) const { return winfs::fromHost(media + "/" + name).mid(2); }
 
   TEnregElement base(int ligne, int colonne, QRect r) const {
-    TEnregElement e;
-    e.setLigne(ligne);
-    e.setColonne(colonne);
-    e.setEffet(T(220));
-    e.setFiltre(T(200));
-    e.setGauche(r.x());
-    e.setHaut(r.y());
-    e.setLargeur(r.width());
-    e.setHauteur(r.height());
-    e.setNomAction(T(280));
+    TEnregElement e = element(ligne, colonne, QString(), r, [this](int n) { return T(n); });
     e.setVitesse(60);
-    e.setPause(0);
-    e.setApresClic(kOui);
-    e.setDisparitionAuto(kNon);
-    e.setTransitionInverse(kNon);
-    e.setInsereFond(kNon);
     return e;
   }
   TEnregElement picture(int ligne, int colonne, const QString& nom, QRect r, int effet, double pause = 0.5) const {

@@ -1,4 +1,4 @@
-#include "media/copielog.h"
+#include "dialogs/copielog.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

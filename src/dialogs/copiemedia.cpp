@@ -1,4 +1,4 @@
-#include "media/copiemedia.h"
+#include "dialogs/copiemedia.h"
 
 #include <QKeyEvent>
 #include <QLabel>

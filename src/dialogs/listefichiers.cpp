@@ -1,4 +1,4 @@
-#include "media/listefichiers.h"
+#include "dialogs/listefichiers.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -11,7 +11,7 @@
 #include <QShowEvent>
 #include <memory>
 
-#include "media/copiemedia.h"
+#include "dialogs/copiemedia.h"
 #include "media/lookup.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"

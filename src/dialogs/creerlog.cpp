@@ -1,4 +1,4 @@
-#include "media/creerlog.h"
+#include "dialogs/creerlog.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "media/listefichiers.h"
+#include "dialogs/listefichiers.h"
 #include "model/etatediteur.h"
 #include "model/recordfile.h"
 #include "platform/codepage.h"
 #include "platform/drives.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 
 namespace {

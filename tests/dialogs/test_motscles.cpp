@@ -1,13 +1,13 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "model/motscles.h"
-#include "model/motsclesnouveau.h"
-#include "model/pageschoix.h"
+#include "dialogs/motscles.h"
+#include "dialogs/motsclesnouveau.h"
+#include "dialogs/pageschoix.h"
 #include "model/recordfile.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
-#include "support_projet.h"
+#include "common/projet.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/pageschoix.h"
+#include "dialogs/pageschoix.h"
 
 #include <algorithm>
 #include <QListWidget>
@@ -6,6 +6,7 @@
 
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "platform/messageforms.h"
 #include "model/pages.h"
 #include "platform/errorguard.h"
 #include "platform/numeric.h"

@@ -1,4 +1,4 @@
-#include "model/motscles.h"
+#include "dialogs/motscles.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,6 +12,7 @@
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
+#include "platform/messageforms.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"

@@ -1,4 +1,4 @@
-#include "support_projet.h"
+#include "common/projet.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,50 +76,6 @@ void FenetreEnregistreuse::OuvrirPage(int page) {
   etat_.IndexAct = 0;
   undoEnabled = false;
   log << QStringLiteral("OuvrirPage %1").arg(page);
-}
-
-TEnregPage pageRecord(int numero, const QString& titre) {
-  TEnregPage p;
-  p.setNumeroPage(numero);
-  p.setTitrePage(titre);
-  return p;
-}
-
-TEnregElement elementRecord(int ligne, int colonne, const QString& nom) {
-  TEnregElement e;
-  const int k = ligne * 100 + colonne;
-  e.setLigne(ligne);
-  e.setColonne(colonne);
-  e.setEffet(QStringLiteral("effet %1").arg(k));
-  e.setNom(nom);
-  e.setFiltre(QStringLiteral("f%1").arg(k));
-  e.setGauche(k);
-  e.setHaut(k + 1);
-  e.setLargeur(k + 2);
-  e.setHauteur(k + 3);
-  e.setNomAction(QStringLiteral("action %1").arg(k));
-  e.setParametre1(QStringLiteral("p1 %1").arg(k));
-  e.setParametre2(QStringLiteral("p2 %1").arg(k));
-  e.setVitesse(k % 100);
-  e.setPause(k / 8.0);
-  e.setValeur1(k * 3);
-  e.setApresClic(kOui);
-  e.setDisparitionAuto(kNon);
-  e.setTransitionInverse(kNon);
-  e.setInsereFond(kOui);
-  e.setValeur2(-k);
-  e.setTexte1(QStringLiteral("texte un %1").arg(k));
-  e.setTexte2(QStringLiteral("t2 %1").arg(k));
-  e.setParamEffet(k % 7);
-  return e;
-}
-
-TEnregMotCle motCleRecord(const QString& mot, const QString& page, const QString& colonne) {
-  TEnregMotCle m;
-  m.setMotCle(mot);
-  m.setPageCible(page);
-  m.setColonneCible(colonne);
-  return m;
 }
 
 void writeProject(ProjetTemporaire& p, const std::vector<PageFixture>& pages) {

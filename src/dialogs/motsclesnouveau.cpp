@@ -1,4 +1,4 @@
-#include "model/motsclesnouveau.h"
+#include "dialogs/motsclesnouveau.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,7 +9,8 @@
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
-#include "model/pageschoix.h"
+#include "platform/messageforms.h"
+#include "dialogs/pageschoix.h"
 #include "platform/errorguard.h"
 #include "platform/numeric.h"
 #include "platform/ui.h"

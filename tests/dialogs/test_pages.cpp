@@ -1,13 +1,13 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "model/nouvellepage.h"
+#include "dialogs/nouvellepage.h"
 #include "model/pages.h"
-#include "model/pageschoix.h"
+#include "dialogs/pageschoix.h"
 #include "model/recordfile.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
-#include "support_projet.h"
+#include "common/projet.h"
 
 namespace {
 

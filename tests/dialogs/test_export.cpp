@@ -12,17 +12,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "media/copielog.h"
-#include "media/creation.h"
-#include "media/creerlog.h"
+#include "dialogs/copielog.h"
+#include "dialogs/creation.h"
+#include "dialogs/creerlog.h"
 #include "media/export.h"
+#include "dialogs/lancementexport.h"
 #include "model/archive.h"
 #include "model/etatediteur.h"
 #include "model/paquet.h"
 #include "model/recordfile.h"
 #include "platform/drives.h"
 #include "platform/installfiles.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 
 namespace {
@@ -229,7 +230,7 @@ class TestExport : public QObject {
     for (const QString& f : projectFiles) before[f] = winfs::readAll(winfs::join(shows_, f));
 
     ScriptedUi ui;
-    export_->Crerexecutable1Click();
+    Crerexecutable1Click(*export_);
     QCOMPARE(shownDialogs, (QStringList{"Select a directory for your presentation", "Export Presentation",
                                         "Copy Presentation and Files"}));
     QCOMPARE(ui.messages(), (QStringList{"\\media\\gone.jpg T3", "T23 \"demo\" T24"}));
@@ -351,7 +352,7 @@ class TestExport : public QObject {
       QVERIFY(export_->Export.ExportAnnule);
     };
     ScriptedUi ui;
-    export_->Crerexecutable1Click();
+    Crerexecutable1Click(*export_);
     QCOMPARE(ui.messages(), QStringList());
     QCOMPARE(winfs::list(out_ + "\\Images"), QStringList{"1.cds"});
     // The re-pack, the settings and the clean-up still ran.
@@ -370,7 +371,7 @@ class TestExport : public QObject {
       d.OKBtn->click();
     };
     ScriptedUi ui;
-    export_->Crerexecutable1Click();
+    Crerexecutable1Click(*export_);
     QCOMPARE(ui.messages().size(), 1);
     QVERIFY(ui.messages()[0].contains("too long"));
     EtatEditeur check;
@@ -389,7 +390,7 @@ class TestExport : public QObject {
       d.CancelBtn->click();
     };
     ScriptedUi ui;
-    export_->Crerexecutable1Click();
+    Crerexecutable1Click(*export_);
     QCOMPARE(ui.messages(), QStringList());
     QVERIFY(!winfs::exists(out_ + "\\demo.osv"));
   }
@@ -416,7 +417,7 @@ class TestExport : public QObject {
       QVERIFY(!d.isVisible());
     };
     ScriptedUi ui;
-    export_->Crerexecutable1Click();
+    Crerexecutable1Click(*export_);
     QCOMPARE(ui.messages(), QStringList{message});
     QVERIFY(!winfs::exists(out_ + "\\demo.osv"));
   }
@@ -424,7 +425,7 @@ class TestExport : public QObject {
   void beforeTheDialogs() {
     ScriptedUi ui;
     etat_->PageCourante = 0;
-    export_->Crerexecutable1Click();
+    Crerexecutable1Click(*export_);
     QCOMPARE(ui.messages(), QStringList{"T60"});
     QVERIFY(shownDialogs.isEmpty());
 
@@ -435,7 +436,7 @@ class TestExport : public QObject {
     etat_->CurrentProjectFile = "Untitled";
     int saves = 0;
     export_->EnregistrerSousChoisi = [&] { return ++saves, false; };
-    export_->Crerexecutable1Click();
+    Crerexecutable1Click(*export_);
     QCOMPARE(ui.messages(), QStringList{"T93"});
     QCOMPARE(saves, 1);
     QVERIFY(shownDialogs.isEmpty());
@@ -443,11 +444,11 @@ class TestExport : public QObject {
     // Declining to save exports what was saved; Cancel stops.
     ui.clear();
     ui.messageAnswers = {ModalResult::Cancel};
-    export_->Crerexecutable1Click();
+    Crerexecutable1Click(*export_);
     QVERIFY(shownDialogs.isEmpty());
     ui.messageAnswers = {ModalResult::No};
     onCreerLog = [](TFCreerLog& d) { d.CancelBtn->click(); };
-    export_->Crerexecutable1Click();
+    Crerexecutable1Click(*export_);
     QCOMPARE(shownDialogs, QStringList{"Select a directory for your presentation"});
     QVERIFY(etat_->Modifie);
   }

@@ -5,7 +5,7 @@
 // closed however the list is left.
 #include <QDialog>
 
-#include "model/motsclesnouveau.h"
+#include "dialogs/motsclesnouveau.h"
 
 struct EtatEditeur;
 class FenetrePrincipale;

@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "model/etatediteur.h"
-#include "model/paraprojet.h"
+#include "dialogs/paraprojet.h"
 #include "model/recordfile.h"
-#include "support_projet.h"
-#include "platform/ui.h"
+#include "common/projet.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/paraprojet.h"
+#include "dialogs/paraprojet.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "model/nouvellepage.h"
+#include "dialogs/nouvellepage.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +8,7 @@
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
+#include "platform/messageforms.h"
 #include "model/pages.h"
 #include "platform/errorguard.h"
 #include "platform/numeric.h"

@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "media/copiemedia.h"
+#include "dialogs/copiemedia.h"
 #include "model/etatediteur.h"
 #include "model/recordfile.h"
 #include "platform/drives.h"
-#include "platform/ui.h"
+#include "common/scriptedui.h"
 #include "platform/winfs.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-// Shared fixtures of the model tests: a program folder in a temporary folder
+// The editor's side of the tests: a program folder in a temporary folder
 // (drive T:), the editor state over it with a language table whose text n
-// reads "Tn", a recording stand-in of the main window, and record builders.
+// reads "Tn", and a recording stand-in of the main window.
 #include <QApplication>
 #include <QDialog>
 #include <QTemporaryDir>
@@ -12,6 +12,7 @@
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
 #include "model/records.h"
+#include "common/records.h"
 
 class ProjetTemporaire {
  public:
@@ -71,11 +72,6 @@ class FenetreEnregistreuse : public FenetrePrincipale {
  private:
   EtatEditeur& etat_;
 };
-
-TEnregPage pageRecord(int numero, const QString& titre);
-// A live element with every field filled from its position, so that records differ.
-TEnregElement elementRecord(int ligne, int colonne, const QString& nom);
-TEnregMotCle motCleRecord(const QString& mot, const QString& page, const QString& colonne = QString());
 
 // Writes BASE\PAGES.TAE and, for each page, <n>.Jou and <n>.ACT holding its elements.
 struct PageFixture {

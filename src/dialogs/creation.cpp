@@ -1,4 +1,4 @@
-#include "media/creation.h"
+#include "dialogs/creation.h"
 
 #include <QKeyEvent>
 #include <QLabel>

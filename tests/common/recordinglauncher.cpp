@@ -1,0 +1,18 @@
+#include "common/recordinglauncher.h"
+
+RecordingLauncher::RecordingLauncher() { setLauncher(this); }
+
+RecordingLauncher::~RecordingLauncher() {
+  if (&launcher() == this) setLauncher(nullptr);
+}
+
+bool RecordingLauncher::startDetached(const QString& hostProgram, const QStringList& arguments,
+                                      const QString& workingFolder) {
+  started.append({hostProgram, arguments, workingFolder});
+  return result;
+}
+
+bool RecordingLauncher::openUrl(const QUrl& url) {
+  opened.append(url);
+  return result;
+}
