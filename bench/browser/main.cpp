@@ -32,6 +32,10 @@
 #include "common/scriptedui.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::browser;
+using namespace ostrivane::testing;
+
 namespace {
 
 constexpr int kWidth = 4000, kHeight = 3000;

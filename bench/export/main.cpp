@@ -20,6 +20,11 @@
 #include "common/scriptedui.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::testing;
+
 namespace {
 
 constexpr int kPages = 200;

@@ -18,6 +18,8 @@
 
 #include "media/jpeg.h"
 
+using namespace ostrivane::media;
+
 namespace {
 
 // Smooth light and colour with a little grain, like a photograph, so that the

@@ -25,6 +25,12 @@
 #include "player/etatlecteur.h"
 #include "player/tform1.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 namespace {
 
 constexpr quint32 kColour = 0x336699;

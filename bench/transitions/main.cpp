@@ -19,6 +19,11 @@
 #include "model/langue.h"
 #include "common/scriptedui.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::testing;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -14,6 +14,8 @@
 #include "platform/drives.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+
 namespace {
 
 double best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }

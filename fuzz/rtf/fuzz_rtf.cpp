@@ -7,6 +7,8 @@
 
 #include "media/rtfreader.h"
 
+using namespace ostrivane::media;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static int argc = 1;
   static char name[] = "fuzz_rtf";

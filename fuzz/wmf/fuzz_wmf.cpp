@@ -7,6 +7,8 @@
 
 #include "media/wmf.h"
 
+using namespace ostrivane::media;
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static QGuiApplication app(*argc, *argv);  // fonts for the text records

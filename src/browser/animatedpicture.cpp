@@ -7,6 +7,10 @@
 #include "platform/windowtimer.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::browser {
+
+using namespace ostrivane::platform;
+
 namespace {
 // Browsers show a GIF frame without a delay for 100 ms; so do we.
 constexpr int kDefaultDelayMs = 100;
@@ -91,3 +95,5 @@ void AnimatedPicture::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, f);
   }
 }
+
+}  // namespace ostrivane::browser

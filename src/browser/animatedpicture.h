@@ -5,7 +5,11 @@
 #include <QList>
 #include <QWidget>
 
+namespace ostrivane::platform {
 class WindowTimer;
+}  // namespace ostrivane::platform
+
+namespace ostrivane::browser {
 
 class AnimatedPicture : public QWidget {
  public:
@@ -38,5 +42,7 @@ class AnimatedPicture : public QWidget {
   QSize size_;
   int current_ = 0;
   bool stretch_ = false;
-  WindowTimer* timer_;
+  platform::WindowTimer* timer_;
 };
+
+}  // namespace ostrivane::browser

@@ -2,6 +2,10 @@
 
 #include "platform/winfs.h"
 
+namespace ostrivane::browser {
+
+using namespace ostrivane::platform;
+
 QString ReponseBiblio(const QString& DossierNavigateur) {
   return winfs::join(DossierNavigateur, QStringLiteral("repbiblio.txt"));
 }
@@ -11,3 +15,5 @@ void writeAnswer(const QString& DossierNavigateur, const QString& line) {
 }
 
 bool answerExists(const QString& DossierNavigateur) { return winfs::fileExists(ReponseBiblio(DossierNavigateur)); }
+
+}  // namespace ostrivane::browser

@@ -3,6 +3,8 @@
 // browser's own folder, the chosen file's path or "$" for no choice.
 #include <QString>
 
+namespace ostrivane::browser {
+
 inline const QString kNoChoice = QStringLiteral("$");
 
 // <DossierNavigateur>\repbiblio.txt
@@ -11,3 +13,5 @@ QString ReponseBiblio(const QString& DossierNavigateur);
 // is renamed over it, so the editor, which polls for the file, never reads it half written.
 void writeAnswer(const QString& DossierNavigateur, const QString& line);
 bool answerExists(const QString& DossierNavigateur);
+
+}  // namespace ostrivane::browser

@@ -27,6 +27,10 @@
 #include "platform/launcher.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::browser {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 const QString kStartFolder = QStringLiteral("d:\\biblio");
@@ -409,3 +413,5 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
   return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace ostrivane::browser

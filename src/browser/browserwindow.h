@@ -9,16 +9,22 @@
 #include "browser/mediafiles.h"
 #include "platform/imagelist.h"
 
-struct EtatNavigateur;
-class FolderList;
-class ImageControl;
-class MediaPicture;
-class Placeholders;
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
+
+namespace ostrivane::platform {
+class ImageControl;
+}  // namespace ostrivane::platform
+
+namespace ostrivane::browser {
+
+struct EtatNavigateur;
+class FolderList;
+class MediaPicture;
+class Placeholders;
 class TForm2;
 
 class TForm1 : public QWidget {
@@ -36,8 +42,8 @@ class TForm1 : public QWidget {
   FolderList* DirectoryListBox1;
   FileListBox FileListBox1;
   QListWidget* ListView1;
-  ImageList ImageList1;
-  ImageControl* Image1;  // hidden scratch picture of one thumbnail
+  platform::ImageList ImageList1;
+  platform::ImageControl* Image1;  // hidden scratch picture of one thumbnail
   QLabel* Label1;        // "Max. Size:"
   QLabel* Label2;        // "by"
   QSpinBox* SpinEdit1;
@@ -60,7 +66,7 @@ class TForm1 : public QWidget {
   void DriveComboBox1Exit();
 
   // Fits the file's picture into image at most SpinEdit1 x SpinEdit2 large.
-  void AjusteVignette(ImageControl& image, const QString& file);
+  void AjusteVignette(platform::ImageControl& image, const QString& file);
 
   // Makes the thumbnails of the file list's folder (every read of the
   // folder, and "Refresh").
@@ -77,7 +83,7 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  MediaPicture ChargeVignette(ImageControl& image, const QString& file);
+  MediaPicture ChargeVignette(platform::ImageControl& image, const QString& file);
   void fillDriveBox();
   void showDriveOf(const QString& folder);
   void backToOwnFolder(QChar letter);
@@ -92,3 +98,5 @@ class TForm1 : public QWidget {
   int buildGeneration_ = 0;
   int buildsDone_ = 0;
 };
+
+}  // namespace ostrivane::browser

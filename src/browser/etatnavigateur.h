@@ -5,6 +5,8 @@
 
 #include "platform/imagecontrol.h"
 
+namespace ostrivane::browser {
+
 struct EtatNavigateur {
   QString DossierNavigateur;  // the program's folder, no trailing '\'
   bool picker = false;        // a folder on the command line: choose one file for the editor
@@ -17,7 +19,7 @@ struct EtatNavigateur {
   int HauteurNaturelle = 0;
 
   // Slide show, set by the settings window when it starts the show.
-  WinColour CouleurFond = kBlack;
+  platform::WinColour CouleurFond = platform::kBlack;
   bool Boucle = false;
   bool PleineTaille = false;
   bool AfficheNoms = false;
@@ -26,3 +28,5 @@ struct EtatNavigateur {
   int LargeurDiapo = 0;
   int HauteurDiapo = 0;
 };
+
+}  // namespace ostrivane::browser

@@ -2,6 +2,10 @@
 
 #include "platform/numeric.h"
 
+namespace ostrivane::browser {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 // The rule along the longer side: that side starts at the box and is cut
@@ -26,3 +30,5 @@ QSize fittedSize(QSize natural, QSize maximum) {
   if (natural.width() > natural.height()) return alongLongSide(natural, maximum);
   return alongLongSide(natural.transposed(), maximum.transposed()).transposed();
 }
+
+}  // namespace ostrivane::browser

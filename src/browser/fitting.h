@@ -6,4 +6,8 @@
 // and slides share this rule.
 #include <QSize>
 
+namespace ostrivane::browser {
+
 QSize fittedSize(QSize natural, QSize maximum);
+
+}  // namespace ostrivane::browser

@@ -6,6 +6,10 @@
 #include "platform/errorguard.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::browser {
+
+using namespace ostrivane::platform;
+
 namespace {
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kIndentPerLevel = 2;  // blanks in front of a line per level
@@ -63,3 +67,5 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
   }
   QListWidget::keyPressEvent(event);
 }
+
+}  // namespace ostrivane::browser

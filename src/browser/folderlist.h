@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+namespace ostrivane::browser {
+
 class FolderList : public QListWidget {
  public:
   explicit FolderList(QWidget* parent = nullptr);
@@ -27,3 +29,5 @@ class FolderList : public QListWidget {
   QString directory_;
   std::function<void()> onChange_;
 };
+
+}  // namespace ostrivane::browser

@@ -6,6 +6,10 @@
 #include "browser/etatnavigateur.h"
 #include "platform/errorguard.h"
 
+namespace ostrivane::browser {
+
+using namespace ostrivane::platform;
+
 TForm2::TForm2(EtatNavigateur& etat, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint), etat_(etat) {
   setWindowTitle(QStringLiteral("Loading..."));
@@ -19,3 +23,5 @@ TForm2::TForm2(EtatNavigateur& etat, QWidget* parent)
 }
 
 void TForm2::Button1Click() { etat_.AnnuleChargement = true; }
+
+}  // namespace ostrivane::browser

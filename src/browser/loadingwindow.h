@@ -3,9 +3,12 @@
 // progress bar and "Cancel", which asks the thumbnail loop to stop.
 #include <QWidget>
 
-struct EtatNavigateur;
 class QProgressBar;
 class QPushButton;
+
+namespace ostrivane::browser {
+
+struct EtatNavigateur;
 
 class TForm2 : public QWidget {
  public:
@@ -19,3 +22,5 @@ class TForm2 : public QWidget {
  private:
   EtatNavigateur& etat_;
 };
+
+}  // namespace ostrivane::browser

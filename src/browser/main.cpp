@@ -9,6 +9,9 @@
 #include "platform/fonts.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::browser;
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   installFontSubstitutes();

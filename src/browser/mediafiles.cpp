@@ -4,6 +4,10 @@
 
 #include "platform/winfs.h"
 
+namespace ostrivane::browser {
+
+using namespace ostrivane::platform;
+
 const QString kMediaMask = QStringLiteral("*.BMP;*.ICO;*.JPG;*.JPEG;*.WMF;*.MOV;*.AVI;*.MPG;*.MPEG;*.GIF;*.WAV;*.MID;*.MP3");
 
 MediaKind mediaKind(const QString& fileName) {
@@ -29,3 +33,5 @@ QStringList listMatching(const QString& folder, const QString& mask) {
 }
 
 QString FileListBox::path(int i) const { return winfs::join(Directory, Items.value(i)); }
+
+}  // namespace ostrivane::browser

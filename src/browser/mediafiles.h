@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace ostrivane::browser {
+
 // The file list's mask.
 extern const QString kMediaMask;
 
@@ -28,3 +30,5 @@ struct FileListBox {
   // Windows path of item i.
   QString path(int i) const;
 };
+
+}  // namespace ostrivane::browser

@@ -10,6 +10,11 @@
 #include "platform/errors.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::browser {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::media;
+
 namespace {
 
 // A picture with transparent parts shows white there, as on a fresh bitmap.
@@ -127,3 +132,5 @@ QImage MediaPicture::rendered(QSize size) const {
   draw(p, QRect(QPoint(0, 0), size));
   return out;
 }
+
+}  // namespace ostrivane::browser

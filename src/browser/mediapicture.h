@@ -11,8 +11,13 @@
 #include <optional>
 
 class QPainter;
+
+namespace ostrivane::media {
 class WmfPicture;
 class EmfPicture;
+}  // namespace ostrivane::media
+
+namespace ostrivane::browser {
 
 // video.bmp and son.bmp of the program folder, read at their first use.
 class Placeholders {
@@ -58,6 +63,8 @@ class MediaPicture {
   QSize natural_;
   QString error_;
   QImage bitmap_;
-  std::shared_ptr<const WmfPicture> wmf_;
-  std::shared_ptr<const EmfPicture> emf_;
+  std::shared_ptr<const media::WmfPicture> wmf_;
+  std::shared_ptr<const media::EmfPicture> emf_;
 };
+
+}  // namespace ostrivane::browser

@@ -15,6 +15,10 @@
 #include "platform/numeric.h"
 #include "platform/ui.h"
 
+namespace ostrivane::browser {
+
+using namespace ostrivane::platform;
+
 TForm4::TForm4(EtatNavigateur& etat, const FileListBox& files, QWidget* parent)
     : QDialog(parent), etat_(etat), files_(files) {
   setWindowTitle(QStringLiteral("Slide Show Settings"));
@@ -106,3 +110,5 @@ void TForm4::BitBtn1Click(int result) {
   }
   done(result);
 }
+
+}  // namespace ostrivane::browser

@@ -7,12 +7,15 @@
 
 #include "platform/imagecontrol.h"
 
-struct EtatNavigateur;
-struct FileListBox;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
+
+namespace ostrivane::browser {
+
+struct EtatNavigateur;
+struct FileListBox;
 
 class TForm4 : public QDialog {
  public:
@@ -43,3 +46,5 @@ class TForm4 : public QDialog {
   const FileListBox& files_;
   bool activated_ = false;
 };
+
+}  // namespace ostrivane::browser

@@ -18,6 +18,10 @@
 #include "platform/windowtimer.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::browser {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 constexpr int kLabelHeight = 20;
@@ -349,3 +353,5 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
   }
   return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace ostrivane::browser

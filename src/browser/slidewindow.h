@@ -8,13 +8,19 @@
 #include "browser/mediapicture.h"
 #include "platform/mediadevice.h"
 
+class QLabel;
+class QScrollArea;
+
+namespace ostrivane::platform {
+class ImageControl;
+class WindowTimer;
+}  // namespace ostrivane::platform
+
+namespace ostrivane::browser {
+
 struct EtatNavigateur;
 struct FileListBox;
 class AnimatedPicture;
-class ImageControl;
-class QLabel;
-class QScrollArea;
-class WindowTimer;
 
 class TForm3 : public QDialog {
  public:
@@ -25,13 +31,13 @@ class TForm3 : public QDialog {
   TForm3(EtatNavigateur& etat, const FileListBox& files, QWidget* parent = nullptr);
   ~TForm3() override;
 
-  ImageControl* Image1;
+  platform::ImageControl* Image1;
   AnimatedPicture* gifimage1;
   QLabel* Label1;
   QWidget* Panel1;  // the video's display
-  MediaDevice MediaPlayer1;
+  platform::MediaDevice MediaPlayer1;
   QWidget* MediaPlayerButtons;
-  WindowTimer* Timer1;
+  platform::WindowTimer* Timer1;
 
   // Sets the window up and shows the first file; runs once, when the window is first shown.
   void FormActivate();
@@ -40,7 +46,7 @@ class TForm3 : public QDialog {
   // "Next": a click or the timer.
   void Suivant();
   void Timer1Timer() { Suivant(); }
-  void MediaPlayer1Notify(MediaDevice::NotifyValue why);
+  void MediaPlayer1Notify(platform::MediaDevice::NotifyValue why);
 
   // The window's size as laid out (the screen when maximised).
   QSize areaSize() const { return area_; }
@@ -78,3 +84,5 @@ class TForm3 : public QDialog {
   bool closing_ = false;
   QList<int> shown_;
 };
+
+}  // namespace ostrivane::browser

@@ -2,10 +2,16 @@
 // The borderless 640 x 480 picture window made at start-up; nothing shows it.
 #include <QWidget>
 
+namespace ostrivane::platform {
 class ImageControl;
+}  // namespace ostrivane::platform
+
+namespace ostrivane::browser {
 
 class TFormgene : public QWidget {
  public:
   explicit TFormgene(QWidget* parent = nullptr);
-  ImageControl* Image1;
+  platform::ImageControl* Image1;
 };
+
+}  // namespace ostrivane::browser

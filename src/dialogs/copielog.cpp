@@ -11,6 +11,12 @@
 #include "platform/errorguard.h"
 #include "platform/ui.h"
 
+namespace ostrivane::dialogs {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 TFCopyLog::TFCopyLog(Exportation& exportation, QWidget* owner) : QDialog(owner), exportation_(exportation) {
   setObjectName(QStringLiteral("FCopyLog"));
   setWindowTitle(QStringLiteral("Copy Presentation and Files"));
@@ -89,3 +95,5 @@ void TFCopyLog::progress(int value, int maximum) {
 }
 
 void TFCopyLog::pending() { QCoreApplication::processEvents(); }
+
+}  // namespace ostrivane::dialogs

@@ -9,10 +9,12 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-class TFCopyLog : public QDialog, private SuiviExport {
+namespace ostrivane::dialogs {
+
+class TFCopyLog : public QDialog, private media::SuiviExport {
   Q_OBJECT
  public:
-  explicit TFCopyLog(Exportation& exportation, QWidget* owner = nullptr);
+  explicit TFCopyLog(media::Exportation& exportation, QWidget* owner = nullptr);
 
   QLabel* Label1 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
@@ -34,6 +36,8 @@ class TFCopyLog : public QDialog, private SuiviExport {
   void progress(int value, int maximum) override;
   void pending() override;
 
-  Exportation& exportation_;
+  media::Exportation& exportation_;
   bool running_ = false;
 };
+
+}  // namespace ostrivane::dialogs

@@ -14,6 +14,12 @@
 #include "platform/ui.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::dialogs {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 bool trouveLecteur(DriveCells d, const QString& path, bool scanAll) {
   const QString drives[] = {d.LecteurCourant, d.Lecteur1, d.Lecteur2, d.Lecteur3, d.Lecteur4, d.LecteurCD};
   for (const QString& drive : drives) {
@@ -199,3 +205,5 @@ void TForm1::CopyBtnClick() {
 }
 
 }  // namespace fichiers
+
+}  // namespace ostrivane::dialogs

@@ -9,13 +9,18 @@
 
 class QLineEdit;
 class QPushButton;
+
+namespace ostrivane::model {
 struct EtatEditeur;
 class TEnregElement;
+}  // namespace ostrivane::model
+
+namespace ostrivane::dialogs {
 
 // Finds the drive of a drive-less path: LecteurCourant, Lecteur1..Lecteur4,
 // LecteurCD in this order, then (scanAll) every drive.  The drive found
 // becomes LecteurCourant.
-bool trouveLecteur(DriveCells drives, const QString& path, bool scanAll);
+bool trouveLecteur(media::DriveCells drives, const QString& path, bool scanAll);
 
 struct EtatCopie {
   QString RepCopie, RepCopieImages, RepCopieSons, RepCopieVideos;
@@ -26,7 +31,7 @@ namespace fichiers {
 class TForm1 : public QDialog {
   Q_OBJECT
  public:
-  explicit TForm1(EtatEditeur& etat, QWidget* owner = nullptr);
+  explicit TForm1(model::EtatEditeur& etat, QWidget* owner = nullptr);
 
   std::function<void(const QString& pageFrancaise, const QString& pageAnglaise)> PageAide;
   // Reloads the grid from the current page once the paths have changed.
@@ -53,9 +58,11 @@ class TForm1 : public QDialog {
  private:
   // Copies one element's file into the tree and rewrites the record; false
   // when the record kept its path.
-  bool CopieMedia(const QString& source, int page, TEnregElement& rec, bool& failed);
+  bool CopieMedia(const QString& source, int page, model::TEnregElement& rec, bool& failed);
   void aide();
-  EtatEditeur& etat_;
+  model::EtatEditeur& etat_;
 };
 
 }  // namespace fichiers
+
+}  // namespace ostrivane::dialogs

@@ -12,6 +12,12 @@
 #include "platform/errorguard.h"
 #include "platform/ui.h"
 
+namespace ostrivane::dialogs {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 TFCreation::TFCreation(Exportation& exportation, QWidget* owner) : QDialog(owner), exportation_(exportation) {
   setObjectName(QStringLiteral("FCreation"));
   setWindowTitle(QStringLiteral("Export Presentation"));
@@ -91,3 +97,5 @@ void TFCreation::OKBtnClick() {
     }
   done(ModalResult::Yes);
 }
+
+}  // namespace ostrivane::dialogs

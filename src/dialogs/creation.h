@@ -5,12 +5,17 @@
 
 class QLineEdit;
 class QPushButton;
+
+namespace ostrivane::media {
 class Exportation;
+}  // namespace ostrivane::media
+
+namespace ostrivane::dialogs {
 
 class TFCreation : public QDialog {
   Q_OBJECT
  public:
-  explicit TFCreation(Exportation& exportation, QWidget* owner = nullptr);
+  explicit TFCreation(media::Exportation& exportation, QWidget* owner = nullptr);
 
   QLineEdit* Edit1 = nullptr;  // title
   QLineEdit* Edit2 = nullptr;  // video
@@ -30,5 +35,7 @@ class TFCreation : public QDialog {
   void reject() override;  // Escape: result 2, as Cancel
 
  private:
-  Exportation& exportation_;
+  media::Exportation& exportation_;
 };
+
+}  // namespace ostrivane::dialogs

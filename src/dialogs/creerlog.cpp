@@ -16,6 +16,12 @@
 #include "platform/ui.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::dialogs {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 namespace {
 const QString kParent = QStringLiteral("..");
 
@@ -136,3 +142,5 @@ void TFDir::OKBtnClick() {
   exportation_.Export.RepExport = path;
   done(ModalResult::Yes);
 }
+
+}  // namespace ostrivane::dialogs

@@ -8,12 +8,17 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace ostrivane::media {
 class Exportation;
+}  // namespace ostrivane::media
+
+namespace ostrivane::dialogs {
 
 class TFCreerLog : public QDialog {
   Q_OBJECT
  public:
-  explicit TFCreerLog(Exportation& exportation, QWidget* owner = nullptr);
+  explicit TFCreerLog(media::Exportation& exportation, QWidget* owner = nullptr);
 
   // A folder list bound to a drive box: ".." and the sub-folders of the current one.
   QComboBox* DriveComboBox1 = nullptr;
@@ -37,14 +42,14 @@ class TFCreerLog : public QDialog {
 
  private:
   void enter(const QString& entry);
-  Exportation& exportation_;
+  media::Exportation& exportation_;
   QString directory_;
 };
 
 class TFDir : public QDialog {
   Q_OBJECT
  public:
-  explicit TFDir(Exportation& exportation, QWidget* owner = nullptr);
+  explicit TFDir(media::Exportation& exportation, QWidget* owner = nullptr);
   QLineEdit* Edit1 = nullptr;
   QPushButton* OKBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
@@ -54,5 +59,7 @@ class TFDir : public QDialog {
   void reject() override;
 
  private:
-  Exportation& exportation_;
+  media::Exportation& exportation_;
 };
+
+}  // namespace ostrivane::dialogs

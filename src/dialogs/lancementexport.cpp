@@ -10,6 +10,12 @@
 #include "model/messageboxes.h"
 #include "platform/ui.h"
 
+namespace ostrivane::dialogs {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 void Crerexecutable1Click(Exportation& exportation) {
   EtatEditeur& etat = exportation.etat();
   if (etat.PageCourante == 0) {
@@ -42,3 +48,5 @@ void EnchaineExport(Exportation& exportation) {
   TFCopyLog d(exportation, QApplication::activeWindow());
   exportation.showModal(d);
 }
+
+}  // namespace ostrivane::dialogs

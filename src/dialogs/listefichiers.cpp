@@ -21,6 +21,12 @@
 #include "platform/ui.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::dialogs {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 namespace {
 
 constexpr int kMaxLignesImpression = 65535;
@@ -251,3 +257,5 @@ void TForm28::PrintBtnClick() {
 void TForm28::CopyBtnClick() {
   if (ouvreCopieFichiers) ouvreCopieFichiers();
 }
+
+}  // namespace ostrivane::dialogs

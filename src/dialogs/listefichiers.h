@@ -11,22 +11,27 @@ class QComboBox;
 class QListWidget;
 class QPrinter;
 class QPushButton;
+
+namespace ostrivane::model {
 struct EtatEditeur;
+}  // namespace ostrivane::model
+
+namespace ostrivane::dialogs {
 
 // "By page": every page's files under a line naming the page, as often as they occur.
-QStringList ListeFichier(EtatEditeur& etat);
+QStringList ListeFichier(model::EtatEditeur& etat);
 // "All": each file once, in order of first use.
-QStringList ListeFichierUtile(EtatEditeur& etat);
+QStringList ListeFichierUtile(model::EtatEditeur& etat);
 
 // Prints lines as one document: a header with the project and the date, a
 // title line, and the lines framed, continued page after page.
 void imprimeListe(QPrinter& printer, const QStringList& lines, const QFont& font, const QString& titre,
-                  const EtatEditeur& etat);
+                  const model::EtatEditeur& etat);
 
 class TForm28 : public QDialog {
   Q_OBJECT
  public:
-  explicit TForm28(EtatEditeur& etat, QWidget* owner = nullptr);
+  explicit TForm28(model::EtatEditeur& etat, QWidget* owner = nullptr);
 
   std::function<void(const QString& pageFrancaise, const QString& pageAnglaise)> PageAide;
   // Opens "Copy files" modally.
@@ -57,6 +62,8 @@ class TForm28 : public QDialog {
 
  private:
   void aide();
-  EtatEditeur& etat_;
+  model::EtatEditeur& etat_;
   QFont police_;
 };
+
+}  // namespace ostrivane::dialogs

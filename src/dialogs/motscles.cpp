@@ -19,6 +19,11 @@
 #include "platform/ui.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::dialogs {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 namespace {
 
 // Hands the drawing of each line to the form.
@@ -183,3 +188,5 @@ void TForm23::ListBox1DrawItem(QPainter& canvas, int index, const QRect& rect, b
     left += width;
   }
 }
+
+}  // namespace ostrivane::dialogs

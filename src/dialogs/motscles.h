@@ -7,17 +7,22 @@
 
 #include "dialogs/motsclesnouveau.h"
 
-struct EtatEditeur;
-class FenetrePrincipale;
 class QHeaderView;
 class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace ostrivane::model {
+struct EtatEditeur;
+class FenetrePrincipale;
+}  // namespace ostrivane::model
+
+namespace ostrivane::dialogs {
+
 class TForm23 : public QDialog {
   Q_OBJECT
  public:
-  TForm23(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* parent = nullptr);
+  TForm23(model::EtatEditeur& etat, model::FenetrePrincipale& fenetre, QWidget* parent = nullptr);
   ~TForm23() override;
 
   QHeaderView* Header1 = nullptr;
@@ -49,6 +54,8 @@ class TForm23 : public QDialog {
  private:
   void newOrModify(bool modify);
   void selectFirstLine();
-  EtatEditeur& etat_;
-  FenetrePrincipale& fenetre_;
+  model::EtatEditeur& etat_;
+  model::FenetrePrincipale& fenetre_;
 };
+
+}  // namespace ostrivane::dialogs

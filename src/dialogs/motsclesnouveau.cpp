@@ -15,6 +15,11 @@
 #include "platform/numeric.h"
 #include "platform/ui.h"
 
+namespace ostrivane::dialogs {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 namespace {
 
 constexpr int kLongueurSaisie = 149;
@@ -125,3 +130,5 @@ void EcritCellule(QPainter& canvas, const QRect& rect, const QString& text, int 
   canvas.drawText(rect, int(horizontal | Qt::AlignTop | Qt::TextSingleLine), text);
   canvas.restore();
 }
+
+}  // namespace ostrivane::dialogs

@@ -4,13 +4,18 @@
 // file that the Keywords list opened; modal result 6: a keyword was written.
 #include <QDialog>
 
-struct EtatEditeur;
-class FenetrePrincipale;
 class QLabel;
 class QLineEdit;
 class QPainter;
 class QPushButton;
 class QRect;
+
+namespace ostrivane::model {
+struct EtatEditeur;
+class FenetrePrincipale;
+}  // namespace ostrivane::model
+
+namespace ostrivane::dialogs {
 
 // The cells the two keyword forms share.
 struct CellulesMotsCles {
@@ -21,7 +26,7 @@ struct CellulesMotsCles {
 class TForm24 : public QDialog {
   Q_OBJECT
  public:
-  TForm24(EtatEditeur& etat, FenetrePrincipale& fenetre, CellulesMotsCles& cellules, QWidget* parent = nullptr);
+  TForm24(model::EtatEditeur& etat, model::FenetrePrincipale& fenetre, CellulesMotsCles& cellules, QWidget* parent = nullptr);
 
   QLineEdit* Edit1 = nullptr;  // keyword
   QLineEdit* Edit2 = nullptr;  // target page
@@ -41,13 +46,15 @@ class TForm24 : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;  // FormKeyDown
 
  private:
-  EtatEditeur& etat_;
-  FenetrePrincipale& fenetre_;
+  model::EtatEditeur& etat_;
+  model::FenetrePrincipale& fenetre_;
   CellulesMotsCles& cellules_;
 };
 
-int AfficheNouveauMotCle(EtatEditeur& etat, FenetrePrincipale& fenetre, CellulesMotsCles& cellules,
+int AfficheNouveauMotCle(model::EtatEditeur& etat, model::FenetrePrincipale& fenetre, CellulesMotsCles& cellules,
                          QWidget* parent = nullptr);
 
 // Draws text in rect, clipped to it, at its top; alignment 1 left, 2 centre, 3 right.
 void EcritCellule(QPainter& canvas, const QRect& rect, const QString& text, int alignment);
+
+}  // namespace ostrivane::dialogs

@@ -15,6 +15,11 @@
 #include "platform/ui.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::dialogs {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 TForm2::TForm2(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* parent)
     : QDialog(parent), etat_(etat), fenetre_(fenetre) {
   setWindowTitle(QStringLiteral("New Page"));
@@ -164,3 +169,5 @@ void TForm2::reject() { BitBtn2Click(); }
 void TForm2::BitBtn5Click() {
   fenetre_.PageAide(QStringLiteral("nouvelle_page.htm"), QStringLiteral("new_page.htm"));
 }
+
+}  // namespace ostrivane::dialogs

@@ -4,16 +4,21 @@
 // was written and the table sorted again.
 #include <QDialog>
 
-struct EtatEditeur;
-class FenetrePrincipale;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace ostrivane::model {
+struct EtatEditeur;
+class FenetrePrincipale;
+}  // namespace ostrivane::model
+
+namespace ostrivane::dialogs {
+
 class TForm2 : public QDialog {
   Q_OBJECT
  public:
-  TForm2(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* parent = nullptr);
+  TForm2(model::EtatEditeur& etat, model::FenetrePrincipale& fenetre, QWidget* parent = nullptr);
 
   QLabel* Label1 = nullptr;
   QLineEdit* Edit1 = nullptr;  // number
@@ -38,7 +43,9 @@ class TForm2 : public QDialog {
 
  private:
   void writePage();
-  EtatEditeur& etat_;
-  FenetrePrincipale& fenetre_;
+  model::EtatEditeur& etat_;
+  model::FenetrePrincipale& fenetre_;
   bool pageFound_ = false;
 };
+
+}  // namespace ostrivane::dialogs

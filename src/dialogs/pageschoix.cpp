@@ -12,6 +12,11 @@
 #include "platform/numeric.h"
 #include "platform/ui.h"
 
+namespace ostrivane::dialogs {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 TFormpage::TFormpage(EtatEditeur& etat, QWidget* parent) : QDialog(parent), etat_(etat) {
   setWindowTitle(QStringLiteral("Select the destination page"));
   setFixedSize(300, 280);
@@ -70,3 +75,5 @@ int AffichePage(EtatEditeur& etat, QWidget* parent) {
   form.exec();
   return etat.PageChoisie;
 }
+
+}  // namespace ostrivane::dialogs

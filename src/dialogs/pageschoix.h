@@ -3,14 +3,19 @@
 // chosen page number in PageChoisie (modal result 6), Cancel leaves 0.
 #include <QDialog>
 
-struct EtatEditeur;
 class QListWidget;
 class QPushButton;
+
+namespace ostrivane::model {
+struct EtatEditeur;
+}  // namespace ostrivane::model
+
+namespace ostrivane::dialogs {
 
 class TFormpage : public QDialog {
   Q_OBJECT
  public:
-  explicit TFormpage(EtatEditeur& etat, QWidget* parent = nullptr);
+  explicit TFormpage(model::EtatEditeur& etat, QWidget* parent = nullptr);
 
   QListWidget* ListBox1 = nullptr;
   QPushButton* BitBtn1 = nullptr;  // OK
@@ -28,8 +33,10 @@ class TFormpage : public QDialog {
   void reject() override;
 
  private:
-  EtatEditeur& etat_;
+  model::EtatEditeur& etat_;
 };
 
 // Shows the picker modally and returns PageChoisie.
-int AffichePage(EtatEditeur& etat, QWidget* parent = nullptr);
+int AffichePage(model::EtatEditeur& etat, QWidget* parent = nullptr);
+
+}  // namespace ostrivane::dialogs

@@ -17,6 +17,11 @@
 #include "platform/ui.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::dialogs {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 namespace {
 
 QLineEdit* edit(QWidget* parent, int x, int y, int w) {
@@ -185,3 +190,5 @@ void AdapteFonds(EtatEditeur& etat, int largeur, int hauteur) {
   }
   MessageOk(etat.Traduction(65));
 }
+
+}  // namespace ostrivane::dialogs

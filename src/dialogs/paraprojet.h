@@ -9,12 +9,17 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+
+namespace ostrivane::model {
 struct EtatEditeur;
+}  // namespace ostrivane::model
+
+namespace ostrivane::dialogs {
 
 class TFParaProjet : public QDialog {
   Q_OBJECT
  public:
-  explicit TFParaProjet(EtatEditeur& etat, QWidget* owner = nullptr);
+  explicit TFParaProjet(model::EtatEditeur& etat, QWidget* owner = nullptr);
 
   // Shows a help page: the French one or the other by the language.
   std::function<void(const QString& pageFrancaise, const QString& pageAnglaise)> PageAide;
@@ -46,11 +51,13 @@ class TFParaProjet : public QDialog {
   void reject() override;
 
  private:
-  EtatEditeur& etat_;
+  model::EtatEditeur& etat_;
   bool activated_ = false;
 };
 
 // Fits the background of every page to the page size: every background
 // element of every play-order file in BASE gets the width and height, and
 // the element files follow.  Text 65 at the end.
-void AdapteFonds(EtatEditeur& etat, int largeur, int hauteur);
+void AdapteFonds(model::EtatEditeur& etat, int largeur, int hauteur);
+
+}  // namespace ostrivane::dialogs

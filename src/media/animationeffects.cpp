@@ -10,6 +10,11 @@
 #include "platform/numeric.h"
 #include "platform/windowtimer.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 bool EstFiltreTransparent(const QString& filtre, const TableLangue& langue) {
   return filtre == langue.Traduction(201) || filtre == langue.Traduction(202) || filtre == langue.Traduction(203);
 }
@@ -292,3 +297,5 @@ void EffetAnimationJoueur(EtatTransition& etat, EtatAnimation& anim, const Anima
   if (player.InsereFond && player.insereFinDansFond) player.insereFinDansFond(work, arrival);
   finishPlayer(etat, anim, player);
 }
+
+}  // namespace ostrivane::media

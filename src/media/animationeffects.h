@@ -11,14 +11,21 @@
 
 #include "platform/imagelist.h"
 
-struct EtatTransition;
-class TableLangue;
+namespace ostrivane::platform {
 class WindowTimer;
+}  // namespace ostrivane::platform
+namespace ostrivane::model {
+class TableLangue;
+}  // namespace ostrivane::model
+
+namespace ostrivane::media {
+
+struct EtatTransition;
 
 struct EtatAnimation {
   // The frames, each W x H, in strip order.  The editor's effects free them at
   // their end; the player plays the row's own list (see PlayerAnimation).
-  std::unique_ptr<ImageList> ListeImagesAnim;
+  std::unique_ptr<platform::ImageList> ListeImagesAnim;
   int ImageAnim = 0;
   int RepetitionsPerso = 0;
   int CompteurPerso = 0;
@@ -36,7 +43,7 @@ struct EtatAnimation {
 };
 
 // True when the filter text is language text 201, 202 or 203.
-bool EstFiltreTransparent(const QString& filtre, const TableLangue& langue);
+bool EstFiltreTransparent(const QString& filtre, const model::TableLangue& langue);
 // Frame period for a speed: 3000 div Vitesse ms; a speed below 1 counts as 1.
 int IntervalleAnimation(int vitesse);
 
@@ -56,7 +63,7 @@ struct SonPersonnage {
 struct AnimationFrame {
   QImage& page;
   QRect rect;
-  WindowTimer* timer = nullptr;
+  platform::WindowTimer* timer = nullptr;
   int ParamEffet = 0;
 };
 
@@ -71,7 +78,7 @@ void EffetAnimation(EtatTransition& etat, EtatAnimation& anim, const AnimationFr
 // around them (merging into the background, click zones, releasing the row
 // and its cells) comes through these hooks.
 struct PlayerAnimation {
-  ImageList* frames = nullptr;           // the row's frame list
+  platform::ImageList* frames = nullptr;           // the row's frame list
   std::function<bool()> soundPlaying;    // 259: the character's own sound player
   bool InsereFond = false;               // the record's InsereFond is "oui"
   std::function<void(const QImage& drawn, QRect at)> insereFinDansFond;
@@ -84,3 +91,5 @@ void EffetPersoSonJoueur(EtatTransition& etat, EtatAnimation& anim, const Animat
 void EffetPersoRepeteJoueur(EtatTransition& etat, EtatAnimation& anim, const AnimationFrame& f,
                             PlayerAnimation& player);
 void EffetAnimationJoueur(EtatTransition& etat, EtatAnimation& anim, const AnimationFrame& f, PlayerAnimation& player);
+
+}  // namespace ostrivane::media

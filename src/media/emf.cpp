@@ -7,6 +7,8 @@
 
 #include <emf2svg.h>
 
+namespace ostrivane::media {
+
 namespace {
 
 quint32 u32(const char* p) {
@@ -75,3 +77,5 @@ std::optional<EmfPicture> EmfPicture::parse(const QByteArray& bytes) {
 void EmfPicture::play(QPainter& painter, const QRectF& target) const {
   if (renderer_ && painter.isActive() && target.width() > 0 && target.height() > 0) renderer_->render(&painter, target);
 }
+
+}  // namespace ostrivane::media

@@ -10,6 +10,8 @@
 class QPainter;
 class QSvgRenderer;
 
+namespace ostrivane::media {
+
 class EmfPicture {
  public:
   // Nothing when the bytes are no whole metafile or the conversion fails.
@@ -25,3 +27,5 @@ class EmfPicture {
   QByteArray svg_;
   std::shared_ptr<QSvgRenderer> renderer_;
 };
+
+}  // namespace ostrivane::media

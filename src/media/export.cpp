@@ -12,6 +12,11 @@
 #include "platform/ui.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 namespace {
 
 QString withoutDrive(const QString& path) { return path.mid(2); }
@@ -398,3 +403,5 @@ void Exportation::CopieFichierAction(const QString& source, int mode, TEnregElem
   else
     rec.setParametre2(value);
 }
+
+}  // namespace ostrivane::media

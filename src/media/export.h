@@ -13,7 +13,12 @@
 #include "model/records.h"
 
 class QDialog;
+
+namespace ostrivane::model {
 struct EtatEditeur;
+}  // namespace ostrivane::model
+
+namespace ostrivane::media {
 
 // Set by the dialogs, read by the run; kept between exports.
 struct EtatExport {
@@ -21,7 +26,7 @@ struct EtatExport {
   QString TitreExport;  // stem of the published files
   QString RepVideo, RepSon, RepImages, RepTexte;
   bool ExportAnnule = false;
-  FichierCds Cds;  // the page archive being written
+  model::FichierCds Cds;  // the page archive being written
 };
 
 // What the run shows while it works: the run dialog, or a test's stand-in.
@@ -36,9 +41,9 @@ class SuiviExport {
 
 class Exportation {
  public:
-  explicit Exportation(EtatEditeur& etat);
+  explicit Exportation(model::EtatEditeur& etat);
 
-  EtatEditeur& etat() { return etat_; }
+  model::EtatEditeur& etat() { return etat_; }
   EtatExport Export;
 
   // Saving before the export; the editor passes its document set's routines.
@@ -69,13 +74,15 @@ class Exportation {
   // Copies source into folder for a record's field; returns the rewritten
   // drive-less path, or empty when the record keeps its path.
   QString publie(const QString& source, const QString& folder, int capacity);
-  void CopieMediaCompresse(const QString& source, int kind, TEnregElement& rec, bool son);
-  void CopieFichierAction(const QString& source, int mode, TEnregElement& rec);
+  void CopieMediaCompresse(const QString& source, int kind, model::TEnregElement& rec, bool son);
+  void CopieFichierAction(const QString& source, int mode, model::TEnregElement& rec);
   bool copyFixed(const QString& from, const QString& to, bool program);
   bool cleanScratch();
 
-  EtatEditeur& etat_;
+  model::EtatEditeur& etat_;
   QString scratch_;                    // the run's own folder inside RepExport
   QHash<QString, QString> published_;  // target (upper case) -> its source, this run
   bool failed_ = false;                // a failure was reported: no completion message
 };
+
+}  // namespace ostrivane::media

@@ -3,6 +3,11 @@
 #include "model/langue.h"
 #include "platform/imagelist.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 namespace {
 
 struct Blend {
@@ -64,3 +69,5 @@ void AppliqueTransparence(ImageControl& image, const QString& filter, const Tabl
   CouleurTransparente = *colour;
   image.setTransparent(true);
 }
+
+}  // namespace ostrivane::media

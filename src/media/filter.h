@@ -4,12 +4,18 @@
 
 #include "platform/imagecontrol.h"
 
+namespace ostrivane::model {
 class TableLangue;
+}  // namespace ostrivane::model
+
+namespace ostrivane::media {
 
 // Blends the picture 50 % (or 25 %) with the filter's colour through an image
 // list, or inverts it (text 216); any other text leaves it unchanged.
-void EffetImage(const QString& filter, ImageControl& image, const TableLangue& texts);
+void EffetImage(const QString& filter, platform::ImageControl& image, const model::TableLangue& texts);
 // White (201), black (202) or the bottom-left pixel (203) becomes the
 // transparent colour and the image transparent; anything else makes it opaque.
-void AppliqueTransparence(ImageControl& image, const QString& filter, const TableLangue& texts,
-                          WinColour& CouleurTransparente);
+void AppliqueTransparence(platform::ImageControl& image, const QString& filter, const model::TableLangue& texts,
+                          platform::WinColour& CouleurTransparente);
+
+}  // namespace ostrivane::media

@@ -9,6 +9,11 @@
 #include "model/langue.h"
 #include "platform/numeric.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 namespace {
 
 // Texts 130..140 in order.
@@ -114,3 +119,5 @@ void FixeFonteTexte(EtatEditeur& etat, QTextEdit& edit, const QString& fontName,
   edit.document()->setDefaultFont(etat.FonteCourante);
   edit.setTextColor(toQColor(fontColour));
 }
+
+}  // namespace ostrivane::media

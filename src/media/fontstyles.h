@@ -7,18 +7,23 @@
 
 #include "platform/imagecontrol.h"
 
-struct EtatEditeur;
 class QLabel;
 class QTextEdit;
 class QWidget;
+
+namespace ostrivane::model {
+struct EtatEditeur;
 class TableLangue;
+}  // namespace ostrivane::model
+
+namespace ostrivane::media {
 
 enum FontStyle : unsigned { kBold = 1, kItalic = 2, kUnderline = 4, kStrikeOut = 8 };
 using FontStyles = unsigned;
 
 class StylesFonte {
  public:
-  explicit StylesFonte(const TableLangue& langue) : langue_(langue) {}
+  explicit StylesFonte(const model::TableLangue& langue) : langue_(langue) {}
   // The word of a set: text 130 for none and for sets without a word.
   QString mot(FontStyles styles) const;
   // The set of a word; a word that is none of them gives no style.
@@ -28,22 +33,24 @@ class StylesFonte {
   static void apply(QFont& font, FontStyles styles);
 
  private:
-  const TableLangue& langue_;
+  const model::TableLangue& langue_;
 };
 
 // The control shows FonteCourante in the text colour, on white (on silver
 // when the text is white); the labels show its name, size and style word.
-void AfficheFonte(const EtatEditeur& etat, QWidget& control, QLabel& name, QLabel& size, QLabel& style,
-                  WinColour textColour);
+void AfficheFonte(const model::EtatEditeur& etat, QWidget& control, QLabel& name, QLabel& size, QLabel& style,
+                  platform::WinColour textColour);
 // The same with the control's colour given (callers pass Couleur1 and Couleur2).
-void AfficheFonteMot(const EtatEditeur& etat, QWidget& control, QLabel& name, QLabel& size, QLabel& style,
-                     WinColour fontColour, WinColour controlColour);
+void AfficheFonteMot(const model::EtatEditeur& etat, QWidget& control, QLabel& name, QLabel& size, QLabel& style,
+                     platform::WinColour fontColour, platform::WinColour controlColour);
 // Only the three labels.
-void AfficheFonteGlobale(const EtatEditeur& etat, QLabel& name, QLabel& size, QLabel& style);
+void AfficheFonteGlobale(const model::EtatEditeur& etat, QLabel& name, QLabel& size, QLabel& style);
 // FonteCourante := name, size, the style of the word; the control shows it in
 // the font colour on the background colour.  A size that is no number raises
 // ConvertError.
-void FixeFonte(EtatEditeur& etat, QWidget& control, const QString& fontName, const QString& sizeText,
-               const QString& styleWord, WinColour fontColour, WinColour backColour);
-void FixeFonteTexte(EtatEditeur& etat, QTextEdit& edit, const QString& fontName, const QString& sizeText,
-                    const QString& styleWord, WinColour fontColour, WinColour backColour);
+void FixeFonte(model::EtatEditeur& etat, QWidget& control, const QString& fontName, const QString& sizeText,
+               const QString& styleWord, platform::WinColour fontColour, platform::WinColour backColour);
+void FixeFonteTexte(model::EtatEditeur& etat, QTextEdit& edit, const QString& fontName, const QString& sizeText,
+                    const QString& styleWord, platform::WinColour fontColour, platform::WinColour backColour);
+
+}  // namespace ostrivane::media

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <vector>
 
+namespace ostrivane::media {
+
 namespace {
 // A strip wider than this many pixels is refused rather than allocated.
 constexpr qint64 kMaxStripPixels = 150'000'000;
@@ -79,3 +81,5 @@ GifStrip decodeGifStrip(const QByteArray& bytes) {
   out.frameSize = size;
   return out;
 }
+
+}  // namespace ostrivane::media

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QImage>
 
+namespace ostrivane::media {
+
 struct GifStrip {
   QImage strip;    // RGB32, frames x width wide; null when the file cannot be read
   int frames = 0;  // 1 for a still GIF
@@ -11,3 +13,5 @@ struct GifStrip {
 };
 
 GifStrip decodeGifStrip(const QByteArray& bytes);
+
+}  // namespace ostrivane::media

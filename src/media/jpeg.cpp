@@ -9,6 +9,10 @@
 
 #include "platform/imagecontrol.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 // Decoded pictures beyond this many pixels are refused (a hostile header can
@@ -170,3 +174,5 @@ JpegResult decodeJpeg(const QByteArray& bytes, QSize target) {
   runDecode(*job);
   return job->result;
 }
+
+}  // namespace ostrivane::media

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+namespace ostrivane::media {
+
 struct JpegResult {
   QImage image;       // RGB32; null on failure
   QSize naturalSize;  // size stored in the file, whatever the scale
@@ -18,3 +20,5 @@ struct JpegResult {
 JpegResult decodeJpeg(const QByteArray& bytes, QSize target = QSize());
 // The stored size read from the header alone; invalid when it is no JPEG.
 QSize jpegSize(const QByteArray& bytes);
+
+}  // namespace ostrivane::media

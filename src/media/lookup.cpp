@@ -6,6 +6,11 @@
 #include "model/services.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 DriveCells::DriveCells(EtatEditeur& etat)
     : LecteurCourant(etat.LecteurCourant), LecteurCD(etat.LecteurCD), Lecteur1(etat.Lecteur1),
       Lecteur2(etat.Lecteur2), Lecteur3(etat.Lecteur3), Lecteur4(etat.Lecteur4) {}
@@ -50,8 +55,10 @@ bool ChercheFichier(DriveCells d, const QString& path) {
   return ChercheLecteurs(d, path);
 }
 
-bool player::ChercheFichier(DriveCells d, const QString& path, const TableLangue& langue) {
-  if (::ChercheFichier(d, path)) return true;
+bool playerside::ChercheFichier(DriveCells d, const QString& path, const TableLangue& langue) {
+  if (media::ChercheFichier(d, path)) return true;
   MessageOk(langue.Traduction(41));
   return false;
 }
+
+}  // namespace ostrivane::media

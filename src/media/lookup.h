@@ -5,8 +5,12 @@
 // in LecteurCourant, and the caller then uses LecteurCourant + path.
 #include <QString>
 
+namespace ostrivane::model {
 struct EtatEditeur;
 class TableLangue;
+}  // namespace ostrivane::model
+
+namespace ostrivane::media {
 
 // A program's drive table when it keeps one of its own (the player).
 struct Lecteurs {
@@ -28,7 +32,7 @@ struct DriveCells {
   DriveCells(Lecteurs& t)  // NOLINT: a table is its cells
       : LecteurCourant(t.LecteurCourant), LecteurCD(t.LecteurCD), Lecteur1(t.Lecteur1),
         Lecteur2(t.Lecteur2), Lecteur3(t.Lecteur3), Lecteur4(t.Lecteur4) {}
-  DriveCells(EtatEditeur& etat);  // NOLINT
+  DriveCells(model::EtatEditeur& etat);  // NOLINT
 };
 
 // Start-up scan of 'A'..'Z': the last CD drive goes to LecteurCD, known drives
@@ -42,7 +46,9 @@ bool ChercheFichier(DriveCells drives, const QString& path);
 // Every known drive 'A'..'Z' is tried; the last one holding the file becomes LecteurCourant.
 bool ChercheLecteurs(DriveCells drives, const QString& path);
 
-namespace player {
+namespace playerside {
 // The player's lookup: the same, but a file found nowhere shows message 41 first.
-bool ChercheFichier(DriveCells drives, const QString& path, const TableLangue& langue);
-}  // namespace player
+bool ChercheFichier(DriveCells drives, const QString& path, const model::TableLangue& langue);
+}  // namespace playerside
+
+}  // namespace ostrivane::media

@@ -6,6 +6,11 @@
 #include "platform/mediadevice.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 namespace {
 
 QString upperExtension(const QString& file) { return winfs::extension(file).toUpper(); }
@@ -36,7 +41,7 @@ bool AfficheMedia(DriveCells drives, const TableLangue& langue, const QString& n
   return true;
 }
 
-namespace player {
+namespace playerside {
 
 bool MediaKind(MediaDevice& device, const QString& file, QWidget* display, bool* isMpeg) {
   const QString ext = upperExtension(file);
@@ -55,7 +60,7 @@ bool MediaKind(MediaDevice& device, const QString& file, QWidget* display, bool*
 bool AfficheMedia(DriveCells drives, const TableLangue& langue, const QString& name, MediaDevice& device,
                   const QString& tag1, const QString& tag2, QWidget* display, bool* isMpeg) {
   if (name == langue.Traduction(122) || name == langue.Traduction(123)) return true;
-  if (!player::ChercheFichier(drives, name, langue)) {
+  if (!playerside::ChercheFichier(drives, name, langue)) {
     MessageOk(tag1 + langue.Traduction(43) + ' ' + name + ' ' + langue.Traduction(44));
     return false;
   }
@@ -67,4 +72,6 @@ bool AfficheMedia(DriveCells drives, const TableLangue& langue, const QString& n
   return true;
 }
 
-}  // namespace player
+}  // namespace playerside
+
+}  // namespace ostrivane::media

@@ -16,6 +16,11 @@
 #include "platform/numeric.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 namespace {
 
 enum class Loaded { Ok, Undecodable, UnknownFormat };
@@ -248,7 +253,7 @@ bool AfficheImage(PictureContext& c, const QString& name, ImageControl& image, c
   return true;
 }
 
-bool player::AfficheImage(PictureContext& c, const QString& name, ImageControl& image, const QString& tag1,
+bool playerside::AfficheImage(PictureContext& c, const QString& name, ImageControl& image, const QString& tag1,
                           const QString& tag2, WinColour colour1, WinColour colour2, const QString& kind,
                           const QString& filter) {
   const TableLangue& t = c.texts;
@@ -256,7 +261,7 @@ bool player::AfficheImage(PictureContext& c, const QString& name, ImageControl& 
   image.setTransparent(false);
   const bool effect = !isOneOf(filter, t, 200, 203);
   if (!showSpecial(name, image, colour1, colour2, kind, t)) {
-    if (!player::ChercheFichier(c.drives, name, t)) {
+    if (!playerside::ChercheFichier(c.drives, name, t)) {
       MessageOk(tag1 + t.Traduction(43) + ' ' + name + ' ' + t.Traduction(44));
       if (c.closeMainWindow) c.closeMainWindow();
       return false;
@@ -273,3 +278,5 @@ bool player::AfficheImage(PictureContext& c, const QString& name, ImageControl& 
   if (effect) EffetImage(filter, image, t);
   return true;
 }
+
+}  // namespace ostrivane::media

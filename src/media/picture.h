@@ -2,7 +2,7 @@
 // Pictures of elements: loading a picture file of any supported kind into an
 // image control, solid and gradient fills, and showing the picture of an
 // element record with its special names, lookup and effect.  The player has
-// its own variants (LoadPicture, player::AfficheImage).
+// its own variants (LoadPicture, playerside::AfficheImage).
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -11,7 +11,11 @@
 #include "media/lookup.h"
 #include "platform/imagecontrol.h"
 
+namespace ostrivane::model {
 class TableLangue;
+}  // namespace ostrivane::model
+
+namespace ostrivane::media {
 
 // The picture cells of a program.  The natural size and the frame count are
 // kept by the editor only.
@@ -19,12 +23,12 @@ struct PictureCells {
   int LargeurImage = 0;  // natural size of the picture last loaded
   int HauteurImage = 0;
   int NbImagesGif = 1;  // frames of the last picture: more than 1 for an animated GIF only
-  WinColour CouleurTransparente = kColourNone;  // last applied by AppliqueTransparence
+  platform::WinColour CouleurTransparente = platform::kColourNone;  // last applied by AppliqueTransparence
 };
 
 // What the element routines need besides the image.
 struct PictureContext {
-  const TableLangue& texts;
+  const model::TableLangue& texts;
   DriveCells drives;
   PictureCells& cells;
   // Player: a missing picture ends the presentation by closing the main window.
@@ -38,38 +42,40 @@ QImage firstImage(const QByteArray& bytes, const char* format);
 // False after a failure, which has been shown: "Error 6: " + texts 43 and 45,
 // or text 42 for a file of another extension that no reader knows (the image
 // then keeps its picture).  A file that cannot be read raises IoError.
-bool ChargeImage(ImageControl& image, const QString& file, PictureCells& cells, const TableLangue& texts);
+bool ChargeImage(platform::ImageControl& image, const QString& file, PictureCells& cells, const model::TableLangue& texts);
 // The player's: the same pictures without the natural size and frame count;
 // only an unknown format is shown here (text 42, false).  Any other failure
 // raises IoError with texts 43 and 45 for the caller to show.
-bool LoadPicture(ImageControl& image, const QString& file, const TableLangue& texts);
+bool LoadPicture(platform::ImageControl& image, const QString& file, const model::TableLangue& texts);
 // The player's, from bytes already read (a page archive's entry): decoded by
 // the extension of name as LoadPicture decodes a file; bytes that no reader
 // takes show text 42 and give false.
-bool LoadPictureData(ImageControl& image, const QByteArray& bytes, const QString& name, const TableLangue& texts);
+bool LoadPictureData(platform::ImageControl& image, const QByteArray& bytes, const QString& name, const model::TableLangue& texts);
 
 // Clears the picture and fills the image's whole area with colour.
-void RemplitCouleur(ImageControl& image, WinColour colour);
+void RemplitCouleur(platform::ImageControl& image, platform::WinColour colour);
 // Two-colour gradient: left to right (text 180), top to bottom (text 181), or
 // circles from colour 1 outside to colour 2 at the centre (anything else).
-void RemplitDegrade(ImageControl& image, WinColour colour1, WinColour colour2, const QString& kind,
-                    const TableLangue& texts);
+void RemplitDegrade(platform::ImageControl& image, platform::WinColour colour1, platform::WinColour colour2, const QString& kind,
+                    const model::TableLangue& texts);
 // The same fills on a bare bitmap.
-void fillColour(QImage& bitmap, WinColour colour);
-void fillGradient(QImage& bitmap, WinColour colour1, WinColour colour2, int kindText);
+void fillColour(QImage& bitmap, platform::WinColour colour);
+void fillGradient(QImage& bitmap, platform::WinColour colour1, platform::WinColour colour2, int kindText);
 
 // Shows an element's picture: the special names 120 (solid colour 1), 121
 // (gradient), 122 (black) and 123 (nothing), or a drive-less path looked up on
 // the drives; then the filter.  False after a failure, which has been shown.
-bool AfficheImage(PictureContext& context, const QString& name, ImageControl& image, const QString& tag1,
-                  const QString& tag2, WinColour colour1, WinColour colour2, const QString& kind,
+bool AfficheImage(PictureContext& context, const QString& name, platform::ImageControl& image, const QString& tag1,
+                  const QString& tag2, platform::WinColour colour1, platform::WinColour colour2, const QString& kind,
                   const QString& filter);
 
-namespace player {
+namespace playerside {
 // The player's: the image stays opaque (its mask colour comes later), the
 // lookup is the player's, the tags are followed directly by text 43, and a
 // missing picture closes the main window after its message.
-bool AfficheImage(PictureContext& context, const QString& name, ImageControl& image, const QString& tag1,
-                  const QString& tag2, WinColour colour1, WinColour colour2, const QString& kind,
+bool AfficheImage(PictureContext& context, const QString& name, platform::ImageControl& image, const QString& tag1,
+                  const QString& tag2, platform::WinColour colour1, platform::WinColour colour2, const QString& kind,
                   const QString& filter);
-}  // namespace player
+}  // namespace playerside
+
+}  // namespace ostrivane::media

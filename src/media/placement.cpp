@@ -7,6 +7,10 @@
 #include "platform/numeric.h"
 #include "platform/ui.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+
 QSize fittedSize(int w, int h, int cw, int ch) {
   if (w <= cw && h <= ch) return QSize(w, h);
   // Too large: fit the longer side with a margin, then shrink by 1 %, 2 %, ...
@@ -59,3 +63,5 @@ void RemplaceCouleur(ImageControl& image, WinColour old, WinColour replacement) 
       if ((picture.pixel(x, y) & 0xFFFFFF) == from) picture.setPixel(x, y, to);
   image.update();
 }
+
+}  // namespace ostrivane::media

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace ostrivane::media {
+
 RandomGenerator::RandomGenerator() {
   clock_ = [] {
     return quint32(std::chrono::steady_clock::now().time_since_epoch().count() & 0xFFFFFFFFu);
@@ -16,3 +18,5 @@ int RandomGenerator::Random(int n) {
   if (n <= 0) return 0;
   return int((quint64(seed_) * quint64(n)) >> 32);
 }
+
+}  // namespace ostrivane::media

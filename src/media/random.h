@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <functional>
 
+namespace ostrivane::media {
+
 class RandomGenerator {
  public:
   RandomGenerator();
@@ -21,3 +23,5 @@ class RandomGenerator {
   quint32 seed_ = 0;
   std::function<quint32()> clock_;
 };
+
+}  // namespace ostrivane::media

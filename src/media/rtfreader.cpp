@@ -12,6 +12,10 @@
 
 #include "platform/codepage.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 constexpr int kMaxDepth = 200;       // deeper groups are read flat
@@ -349,3 +353,5 @@ class Reader {
 bool looksLikeRtf(const QByteArray& data) { return data.startsWith("{\\rtf"); }
 
 void readRtf(const QByteArray& data, QTextDocument& document) { Reader(data, document).run(); }
+
+}  // namespace ostrivane::media

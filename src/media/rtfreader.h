@@ -13,8 +13,12 @@
 
 class QTextDocument;
 
+namespace ostrivane::media {
+
 // True when the bytes begin as a rich-text file ("{\rtf").
 bool looksLikeRtf(const QByteArray& data);
 
 // Replaces the document's content with the text of data.
 void readRtf(const QByteArray& data, QTextDocument& document);
+
+}  // namespace ostrivane::media

@@ -2,6 +2,10 @@
 
 #include <QPainter>
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 void cutFrames(ImageControl& strip, ImageList& list, int n, int w, int h, WinColour maskColour) {
@@ -46,3 +50,5 @@ void DecoupeAnimationMasque(ImageControl& strip, ImageList& list, int n, int w, 
 void DecoupeAnimationCouleur(ImageControl& strip, ImageList& list, int n, int w, int h, WinColour maskColour) {
   cutFrames(strip, list, n, w, h, maskColour);
 }
+
+}  // namespace ostrivane::media

@@ -6,12 +6,16 @@
 #include "platform/imagecontrol.h"
 #include "platform/imagelist.h"
 
+namespace ostrivane::media {
+
 // Cuts n frames of w x h from strip into list, mask colour transparent
 // (kColourNone: none), then redraws strip as every frame over the part of the
 // stage that the element covers (from left, top).
-void DecoupeAnimation(ImageList& list, ImageControl& strip, const QImage& stage, int left, int top, int w, int h,
-                      WinColour maskColour, int n);
+void DecoupeAnimation(platform::ImageList& list, platform::ImageControl& strip, const QImage& stage, int left, int top, int w, int h,
+                      platform::WinColour maskColour, int n);
 // Only the cutting, with every pixel opaque; the strip is not touched.
-void DecoupeAnimationMasque(ImageControl& strip, ImageList& list, int n, int w, int h);
+void DecoupeAnimationMasque(platform::ImageControl& strip, platform::ImageList& list, int n, int w, int h);
 // Only the cutting, with the mask colour transparent.
-void DecoupeAnimationCouleur(ImageControl& strip, ImageList& list, int n, int w, int h, WinColour maskColour);
+void DecoupeAnimationCouleur(platform::ImageControl& strip, platform::ImageList& list, int n, int w, int h, platform::WinColour maskColour);
+
+}  // namespace ostrivane::media

@@ -8,6 +8,11 @@
 #include "platform/codepage.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 bool ChargeFichierTexte(QTextEdit& edit, DriveCells drives, const TableLangue& langue, const QString& path) {
   if (!ChercheFichier(drives, path)) {
     MessageOk(langue.Traduction(49) + ' ' + path + ' ' + langue.Traduction(44));
@@ -21,3 +26,5 @@ bool ChargeFichierTexte(QTextEdit& edit, DriveCells drives, const TableLangue& l
     edit.setPlainText(splitLines(bytes).join('\n'));
   return true;
 }
+
+}  // namespace ostrivane::media

@@ -5,10 +5,17 @@
 #include "media/lookup.h"
 
 class QTextEdit;
+
+namespace ostrivane::model {
 class TableLangue;
+}  // namespace ostrivane::model
+
+namespace ostrivane::media {
 
 // Looks the drive-less path up; a file found nowhere shows "<49> path <44>"
 // and gives false.  Otherwise the file fills the edit: a rich-text file with
 // its own formatting, any other file as Windows-1252 text.  A file that
 // cannot be read raises IoError.
-bool ChargeFichierTexte(QTextEdit& edit, DriveCells drives, const TableLangue& langue, const QString& path);
+bool ChargeFichierTexte(QTextEdit& edit, DriveCells drives, const model::TableLangue& langue, const QString& path);
+
+}  // namespace ostrivane::media

@@ -14,6 +14,11 @@
 #include "platform/imagelist.h"
 #include "platform/numeric.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 namespace {
 
 constexpr int kDotsPerMeter96 = 3780;  // 96 dpi
@@ -200,3 +205,5 @@ void InitMemoTexte(const QFont& fonteCourante, QPlainTextEdit& memo, const QStri
   memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo.setHorizontalScrollBarPolicy(width <= memo.width() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
 }
+
+}  // namespace ostrivane::media

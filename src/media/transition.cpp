@@ -7,6 +7,10 @@
 #include "platform/numeric.h"
 #include "platform/ui.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+
 int PasEffetPourVitesse(int vitesse) {
   const int pas = vitesse / 10;
   return pas < 1 ? 1 : pas;
@@ -172,3 +176,5 @@ void finalFrame(const TransitionFrame& f, EtatTransition& etat) {
 }
 
 }  // namespace transitiondraw
+
+}  // namespace ostrivane::media

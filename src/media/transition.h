@@ -13,8 +13,13 @@
 #include <optional>
 #include <vector>
 
-class RandomGenerator;
+namespace ostrivane::platform {
 class WindowTimer;
+}  // namespace ostrivane::platform
+
+namespace ostrivane::media {
+
+class RandomGenerator;
 
 // The editor and the player differ only in the second phase of effect 256
 // and in the animation effects.
@@ -55,7 +60,7 @@ struct TransitionBuffers {
 struct TransitionContext {
   EtatTransition& etat;
   RandomGenerator& random;
-  WindowTimer* timer = nullptr;  // the driving timer; effects that draw long switch it off meanwhile
+  platform::WindowTimer* timer = nullptr;  // the driving timer; effects that draw long switch it off meanwhile
   Flavour flavour = Flavour::Editor;
   TransitionBuffers* buffers = nullptr;
 };
@@ -117,3 +122,5 @@ void region(const TransitionFrame& f, bool scaled, int x1, int y1, int x2, int y
 // The whole picture onto the element's rectangle, and FinEffet.
 void finalFrame(const TransitionFrame& f, EtatTransition& etat);
 }  // namespace transitiondraw
+
+}  // namespace ostrivane::media

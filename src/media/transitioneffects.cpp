@@ -9,6 +9,11 @@
 #include "model/messageboxes.h"
 #include "platform/windowtimer.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 int TexteEffet(int numero) {
   if (numero == 1) return 220;
   if (numero >= 2 && numero <= 4) return 219 + numero;  // 221 to 223
@@ -133,3 +138,5 @@ QString EffetInverse(const QString& nom, const TableLangue& langue) {
     if (nom == langue.Traduction(texte)) return langue.Traduction(inverse);
   return langue.Traduction(225);
 }
+
+}  // namespace ostrivane::media

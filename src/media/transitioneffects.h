@@ -8,7 +8,11 @@
 #include "media/animationeffects.h"
 #include "media/transition.h"
 
+namespace ostrivane::model {
 class TableLangue;
+}  // namespace ostrivane::model
+
+namespace ostrivane::media {
 
 // Effect numbers of the player's dispatch.
 constexpr int kEffetInconnu = 0;
@@ -33,20 +37,22 @@ struct EditorAnimation {
 // Editor: one frame of the named transition (in the editor's flavour,
 // whatever ctx says).  An unknown name switches the
 // timer off, shows message 40 and ends the transition.
-void EffetTransition(const QString& nom, const TableLangue& langue, TransitionContext& ctx,
+void EffetTransition(const QString& nom, const model::TableLangue& langue, TransitionContext& ctx,
                      const TransitionFrame& f, EditorAnimation* animation);
 
 // Player: the effect number of a name, 0 for an unknown one (message 40,
 // shown once for the element).  Leaves the hourglass on for a known name.
-int NumeroEffet(const QString& nom, const TableLangue& langue, TransitionContext& ctx);
+int NumeroEffet(const QString& nom, const model::TableLangue& langue, TransitionContext& ctx);
 
 // Player: one frame of ctx.etat.EffetCourant (in the player's flavour).
 struct PlayerAnimationTick {
   EtatAnimation& anim;
   PlayerAnimation& player;
 };
-void EffectTick(const TableLangue& langue, TransitionContext& ctx, const TransitionFrame& f,
+void EffectTick(const model::TableLangue& langue, TransitionContext& ctx, const TransitionFrame& f,
                 PlayerAnimationTick* animation);
 
 // Player: the name of the reverse effect (text 225 for those without one).
-QString EffetInverse(const QString& nom, const TableLangue& langue);
+QString EffetInverse(const QString& nom, const model::TableLangue& langue);
+
+}  // namespace ostrivane::media

@@ -12,6 +12,10 @@
 
 #include "platform/imagelist.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+
 using namespace transitiondraw;
 
 bool EstEffetForme(int numero) { return numero >= 32 && numero <= 39; }
@@ -245,3 +249,5 @@ void EffetForme(int numero, TransitionContext& ctx, const TransitionFrame& f) {
   }
   composeFast(numero, *progress, f, ctx.buffers);
 }
+
+}  // namespace ostrivane::media

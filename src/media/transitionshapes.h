@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace ostrivane::media {
+
 bool EstEffetForme(int numero);
 void EffetForme(int numero, TransitionContext& ctx, const TransitionFrame& f);
 
@@ -22,3 +24,5 @@ void DessineForme(QPainter& painter, int numero, int p, int SW, int SH);
 // pictures (mask, cut-out, composite).  The effects use a faster composition
 // with the same pixels; this one is the yardstick for it.
 void ComposeFormeParListe(int numero, int p, const TransitionFrame& f);
+
+}  // namespace ostrivane::media

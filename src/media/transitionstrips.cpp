@@ -7,6 +7,10 @@
 #include "media/random.h"
 #include "platform/windowtimer.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+
 using namespace transitiondraw;
 
 bool EstEffetBandes(int numero) { return numero == 5 || (numero >= 17 && numero <= 27); }
@@ -192,3 +196,5 @@ void EffetBandes(int numero, TransitionContext& ctx, const TransitionFrame& f) {
     randomStrips(numero, ctx.random, f);
   }
 }
+
+}  // namespace ostrivane::media

@@ -1,5 +1,7 @@
 #include "media/transitionwipes.h"
 
+namespace ostrivane::media {
+
 using namespace transitiondraw;
 
 bool EstEffetBalayage(int numero) {
@@ -88,3 +90,5 @@ void EffetBalayage(int numero, TransitionContext& ctx, const TransitionFrame& f)
     default: break;
   }
 }
+
+}  // namespace ostrivane::media

@@ -11,6 +11,10 @@
 
 #include "platform/codepage.h"
 
+namespace ostrivane::media {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
@@ -668,3 +672,5 @@ void WmfPicture::play(QPainter& painter, const QRectF& target) const {
   }
   painter.restore();
 }
+
+}  // namespace ostrivane::media

@@ -10,6 +10,8 @@
 
 class QPainter;
 
+namespace ostrivane::media {
+
 class WmfPicture {
  public:
   // Checks the header and that the records run, complete, up to the end
@@ -30,3 +32,5 @@ class WmfPicture {
   QRect frame_;
   QSize size_;
 };
+
+}  // namespace ostrivane::media

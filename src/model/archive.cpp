@@ -8,6 +8,10 @@
 #include "platform/errors.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::model {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 QByteArray keyBytes(const QString& key) { return cp1252::encode(key).left(cds::KeyField - 1); }
@@ -132,3 +136,5 @@ QByteArray ArchiveImages::LitImage() {
   pos_ += n;
   return data;
 }
+
+}  // namespace ostrivane::model

@@ -9,6 +9,8 @@
 #include <QString>
 #include <memory>
 
+namespace ostrivane::model {
+
 class TableLangue;
 
 namespace cds {
@@ -75,3 +77,5 @@ class ArchiveImages {
   qint64 pos_ = 0;
   bool damaged_ = false;
 };
+
+}  // namespace ostrivane::model

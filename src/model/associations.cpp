@@ -2,6 +2,10 @@
 
 #include "platform/winfs.h"
 
+namespace ostrivane::model {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 struct DocumentType {
@@ -86,3 +90,5 @@ void AssocieFichiers(const QString& programFolder) {
   registerType(kProjet, programFolder);
   if (!winfs::fileExists(mimeFile(kDonnees))) registerType(kDonnees, programFolder);
 }
+
+}  // namespace ostrivane::model

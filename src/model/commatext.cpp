@@ -1,5 +1,7 @@
 #include "model/commatext.h"
 
+namespace ostrivane::model {
+
 namespace {
 
 bool needsQuotes(const QString& v) {
@@ -63,3 +65,5 @@ QStringList splitCommaText(const QString& text) {
   }
   return out;
 }
+
+}  // namespace ostrivane::model

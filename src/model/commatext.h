@@ -5,7 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+namespace ostrivane::model {
+
 QString joinCommaText(const QStringList& values);
 // Splits by the same rule: unquoted values also end at blanks; a text cut
 // inside quotes reads its rest as the last value.
 QStringList splitCommaText(const QString& text);
+
+}  // namespace ostrivane::model

@@ -14,6 +14,10 @@
 #include "platform/ui.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::model {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 const QString kPagesTae = QStringLiteral("PAGES.TAE");
@@ -441,3 +445,5 @@ void DocumentProjet::MajMenuRecentsDifferee(bool setLast) {
   enterRecent(etat_.CheminEnAttente);
   if (setLast) etat_.Config.setLine(ConfigLigne::DernierProjet, etat_.CheminEnAttente);
 }
+
+}  // namespace ostrivane::model

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+namespace ostrivane::model {
+
 struct EtatEditeur;
 class FenetrePrincipale;
 
@@ -67,3 +69,5 @@ class DocumentProjet {
   EtatEditeur& etat_;
   FenetrePrincipale& fenetre_;
 };
+
+}  // namespace ostrivane::model

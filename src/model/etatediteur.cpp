@@ -1,5 +1,9 @@
 #include "model/etatediteur.h"
 
+namespace ostrivane::model {
+
+using namespace ostrivane::platform;
+
 void EtatEditeur::initialise(const QString& dossierProg, int screenWidth) {
   DossierProg = dossierProg;
   LecteurCourant = dossierProg.left(2);
@@ -8,3 +12,5 @@ void EtatEditeur::initialise(const QString& dossierProg, int screenWidth) {
   ProjectDir = dossierProg;
   ProjectBase = Base();
 }
+
+}  // namespace ostrivane::model

@@ -10,6 +10,8 @@
 #include "model/records.h"
 #include "model/settings.h"
 
+namespace ostrivane::model {
+
 using TableLignes = std::array<int, 62>;  // index row - 2
 
 struct EtatEditeur {
@@ -86,3 +88,5 @@ struct EtatEditeur {
   // Per-row table entry for a grid row (2..63 map to 0..61).
   static int rowIndex(int row) { return row - 2; }
 };
+
+}  // namespace ostrivane::model

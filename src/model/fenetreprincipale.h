@@ -4,6 +4,8 @@
 // routines never see its widgets.
 #include <QString>
 
+namespace ostrivane::model {
+
 class FenetrePrincipale {
  public:
   virtual ~FenetrePrincipale() = default;
@@ -41,3 +43,5 @@ class FenetrePrincipale {
   // A dialog's help page, French or English by the language name.
   virtual void PageAide(const QString& pageFrancaise, const QString& pageAnglaise) = 0;
 };
+
+}  // namespace ostrivane::model

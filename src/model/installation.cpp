@@ -7,6 +7,10 @@
 #include "platform/ui.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::model {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 const QString kAutostartTag = QStringLiteral("autostart\\");
@@ -261,3 +265,5 @@ void ExportAuto::EnregistrerSous() {
   bool nouveau = false;
   if (installeDemarrage(c, nouveau) && nouveau) MessageOk(etat_.Traduction(468));
 }
+
+}  // namespace ostrivane::model

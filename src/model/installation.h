@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace ostrivane::model {
+
 struct EtatEditeur;
 
 class ExportAuto {
@@ -62,3 +64,5 @@ class ExportAuto {
   QString sys_;
   QStringList installes_;
 };
+
+}  // namespace ostrivane::model

@@ -3,6 +3,10 @@
 #include "platform/errors.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::model {
+
+using namespace ostrivane::platform;
+
 bool TableLangue::load(const QString& winPath) {
   lines_.clear();
   if (!winfs::fileExists(winPath)) return false;
@@ -21,3 +25,5 @@ QString TableLangue::Traduction(int n) const {
   const int comma = line.indexOf(',');
   return comma < 0 ? QString() : line.mid(comma + 1);
 }
+
+}  // namespace ostrivane::model

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace ostrivane::model {
+
 class TableLangue {
  public:
   // Loads a Windows-1252 table; false (and an empty table) when the file is missing or unreadable.
@@ -18,3 +20,5 @@ class TableLangue {
  private:
   QStringList lines_;
 };
+
+}  // namespace ostrivane::model

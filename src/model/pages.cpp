@@ -9,6 +9,10 @@
 #include "platform/ui.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::model {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 QString inBase(const EtatEditeur& etat, const QString& name) { return winfs::join(etat.Base(), name); }
@@ -102,3 +106,5 @@ bool RenommePage(EtatEditeur& etat, int ancien, int nouveau) {
   etat.IndexAct = 0;
   return true;
 }
+
+}  // namespace ostrivane::model

@@ -7,6 +7,8 @@
 
 #include "model/records.h"
 
+namespace ostrivane::model {
+
 struct EtatEditeur;
 
 // A live page has number n (IndexPage is left on it, or on the last record).
@@ -30,3 +32,5 @@ std::vector<TEnregPage> pagesVivantes(EtatEditeur& etat);
 QString libellePage(const TEnregPage& page);
 // Index at which the next page is appended: the first from 1 at the end.
 int appendIndex(EtatEditeur& etat);
+
+}  // namespace ostrivane::model

@@ -13,6 +13,10 @@
 #include "platform/ui.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::model {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 // Records moved per read or write: whole buffers, never one call per record.
@@ -243,3 +247,5 @@ QString checkElementData(const QString& dataPath, qint64 maxRecords) {
       forEachPacked(dataPath, [](const std::uint8_t* rec) { return !liveAt(rec, kPackedLayout) || lengthsValid(rec); });
   return sound ? QString() : QStringLiteral("a text has an impossible length");
 }
+
+}  // namespace ostrivane::model

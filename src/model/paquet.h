@@ -6,6 +6,8 @@
 // <name>.PMG travels beside it.
 #include <QString>
 
+namespace ostrivane::model {
+
 struct EtatEditeur;
 
 // Writes dataPath from the play-order files in baseDir, following the working
@@ -36,3 +38,5 @@ QString checkKeywordFile(const QByteArray& bytes);
 // Reads the element-data file through once; maxRecords bounds the records a
 // document of that many pages can hold.
 QString checkElementData(const QString& dataPath, qint64 maxRecords);
+
+}  // namespace ostrivane::model

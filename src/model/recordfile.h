@@ -14,6 +14,8 @@
 #include "platform/errors.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::model {
+
 template <class T>
 class RecordFile {
  public:
@@ -42,16 +44,16 @@ class RecordFile {
   T read(int index) {
     T rec;
     seek(index);
-    if (file_->read(rec.data(), RecordSize) != RecordSize) throw IoError(QStringLiteral("Read beyond end of file \"%1\".").arg(path_));
+    if (file_->read(rec.data(), RecordSize) != RecordSize) throw platform::IoError(QStringLiteral("Read beyond end of file \"%1\".").arg(path_));
     index_ = index;
     return rec;
   }
   // Rewrites the record in place; the index stays on it.
   void write(int index, const T& rec) {
-    if (index < 1) throw IoError(QStringLiteral("Record 0 written in \"%1\".").arg(path_));
+    if (index < 1) throw platform::IoError(QStringLiteral("Record 0 written in \"%1\".").arg(path_));
     seek(index);
     if (file_->write(rec.data(), RecordSize) != RecordSize || !file_->flush())
-      throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(path_, file_->errorString()));
+      throw platform::IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(path_, file_->errorString()));
     index_ = index;
   }
   // Writes at the first index from 1 at or beyond the end; returns that index.
@@ -82,26 +84,26 @@ class RecordFile {
     for (size_t i = 0; i < recs.size(); ++i) std::memcpy(bytes.data() + i * RecordSize, recs[i].data(), RecordSize);
     seek(at);
     if (file_->write(bytes) != bytes.size() || !file_->flush())
-      throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(path_, file_->errorString()));
+      throw platform::IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(path_, file_->errorString()));
     index_ = at + int(recs.size()) - 1;
   }
 
  private:
   void openWith(const QString& winPath, QIODevice::OpenMode mode) {
-    file_ = winfs::open(winPath, mode);
+    file_ = platform::winfs::open(winPath, mode);
     path_ = winPath;
     index_ = 0;
   }
   QFile& checked() const {
-    if (!file_) throw IoError(QStringLiteral("File not open."));
+    if (!file_) throw platform::IoError(QStringLiteral("File not open."));
     return *file_;
   }
   void seek(int index) {
     QFile& f = checked();
-    if (index < 0) throw IoError(QStringLiteral("Seek before start of file \"%1\".").arg(path_));
+    if (index < 0) throw platform::IoError(QStringLiteral("Seek before start of file \"%1\".").arg(path_));
     const qint64 pos = qint64(index) * RecordSize;
     // A seek beyond the end fills the hole with zero bytes when written, as record 0 is.
-    if (!f.seek(pos)) throw IoError(QStringLiteral("Seek error in \"%1\".").arg(path_));
+    if (!f.seek(pos)) throw platform::IoError(QStringLiteral("Seek error in \"%1\".").arg(path_));
   }
 
   std::unique_ptr<QFile> file_;
@@ -112,7 +114,7 @@ class RecordFile {
 // Reads every record of a file from index 1 (none when it is missing).
 template <class T>
 std::vector<T> readRecords(const QString& winPath) {
-  if (!winfs::fileExists(winPath)) return {};
+  if (!platform::winfs::fileExists(winPath)) return {};
   RecordFile<T> f;
   f.open(winPath);
   return f.readAll();
@@ -123,7 +125,7 @@ template <class T>
 void writeRecords(const QString& winPath, const std::vector<T>& recs) {
   QByteArray bytes(qsizetype(recs.size() + (recs.empty() ? 0 : 1)) * T::Size, '\0');
   for (size_t i = 0; i < recs.size(); ++i) std::memcpy(bytes.data() + (i + 1) * T::Size, recs[i].data(), T::Size);
-  winfs::writeAllAtomic(winPath, bytes);
+  platform::winfs::writeAllAtomic(winPath, bytes);
 }
 
 // Compaction: copies the live records of winPath to indexes 1, 2, ... of
@@ -134,5 +136,7 @@ void compactRecords(const QString& winPath, const QString& tempPath, const std::
   for (const T& r : readRecords<T>(winPath))
     if (live(r)) kept.push_back(r);
   writeRecords(tempPath, kept);
-  winfs::copyFile(tempPath, winPath);
+  platform::winfs::copyFile(tempPath, winPath);
 }
+
+}  // namespace ostrivane::model

@@ -1,5 +1,9 @@
 #include "model/records.h"
 
+namespace ostrivane::model {
+
+using namespace ostrivane::platform;
+
 TGenreElement genreOfRow(int row) {
   if (row >= 4 && row <= 23) return geImage;
   if (row >= 26 && row <= 29) return geAnimation;
@@ -47,3 +51,5 @@ void paqueteElement(const std::uint8_t* from, std::int32_t page, std::uint8_t* t
 }
 
 void depaqueteElement(const std::uint8_t* from, std::uint8_t* to) { copyFields(from, kPackedLayout, to, kElementLayout); }
+
+}  // namespace ostrivane::model

@@ -9,6 +9,8 @@
 
 #include "platform/codepage.h"
 
+namespace ostrivane::model {
+
 // Grid row = element kind.
 enum TGenreElement : int {
   geSon = 1,
@@ -60,11 +62,11 @@ class RecordBytes {
   // capacity reads as the capacity.
   QString stringAt(int offset, int capacity) const {
     int len = std::min<int>(bytes[offset], capacity);
-    return cp1252::decode(reinterpret_cast<const char*>(bytes.data()) + offset + 1, len);
+    return platform::cp1252::decode(reinterpret_cast<const char*>(bytes.data()) + offset + 1, len);
   }
   // Stores text cut to the capacity; bytes after the new length are left as they were.
   void setStringAt(int offset, int capacity, const QString& text) {
-    QByteArray b = cp1252::encode(text.left(capacity));
+    QByteArray b = platform::cp1252::encode(text.left(capacity));
     int len = std::min<int>(int(b.size()), capacity);
     bytes[offset] = std::uint8_t(len);
     std::memcpy(bytes.data() + offset + 1, b.constData(), len);
@@ -192,3 +194,5 @@ template <int N>
 void RecordBytes<N>::copyBytes(int fromOffset, int width, RecordBytes& target, int toOffset) const {
   std::memcpy(target.bytes.data() + toOffset, bytes.data() + fromOffset, width);
 }
+
+}  // namespace ostrivane::model

@@ -4,6 +4,10 @@
 #include "platform/drives.h"
 #include "platform/singleinstance.h"
 
+namespace ostrivane::model {
+
+using namespace ostrivane::platform;
+
 QString TypeLecteur(QChar letter) {
   if (!driveTable().find(letter)) return kInconnu;
   switch (driveTable().kindOf(letter)) {
@@ -23,3 +27,5 @@ bool InstanceUnique(const QString& caption, SingleInstance& instance) {
   }
   return false;
 }
+
+}  // namespace ostrivane::model

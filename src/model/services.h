@@ -3,7 +3,11 @@
 #include <QChar>
 #include <QString>
 
+namespace ostrivane::platform {
 class SingleInstance;
+}  // namespace ostrivane::platform
+
+namespace ostrivane::model {
 
 // Kind of drive <letter>:\ as the fixed texts callers compare with:
 // "Disque Dur", "Lecteur réseau", "Lecteur CD", or "Inconnu".
@@ -22,4 +26,6 @@ inline const QString kNomMutex = QStringLiteral("DDLFirstIntance");
 // one, "This application is already open." is shown and that window restored
 // or raised; false either way.  The question goes to the other process, so
 // this copy's own window can never answer it.
-bool InstanceUnique(const QString& caption, SingleInstance& instance);
+bool InstanceUnique(const QString& caption, platform::SingleInstance& instance);
+
+}  // namespace ostrivane::model

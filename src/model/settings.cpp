@@ -2,6 +2,10 @@
 
 #include "platform/winfs.h"
 
+namespace ostrivane::model {
+
+using namespace ostrivane::platform;
+
 void LineSettings::load(const QString& winPath) { lines_ = winfs::readLines(winPath); }
 
 void LineSettings::save(const QString& winPath) const { winfs::writeLines(winPath, lines_); }
@@ -13,3 +17,5 @@ void LineSettings::setLine(int n, const QString& text) {
   while (lines_.size() <= n) lines_.append(QString());
   lines_[n] = text;
 }
+
+}  // namespace ostrivane::model

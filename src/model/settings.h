@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace ostrivane::model {
+
 class LineSettings {
  public:
   static inline const QString Unset = QStringLiteral("$");
@@ -43,3 +45,5 @@ constexpr int FichierDonnees = 0, Largeur = 1, Hauteur = 2, PremierePage = 3, Im
 
 class ConfigEditeur : public LineSettings {};
 class ParamProjet : public LineSettings {};
+
+}  // namespace ostrivane::model

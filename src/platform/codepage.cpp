@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace ostrivane::platform {
+
 namespace {
 
 // Code points of bytes 0x80..0x9F; 0 marks the five bytes the code page leaves undefined.
@@ -82,3 +84,5 @@ QByteArray joinLines(const QStringList& lines) {
   }
   return out;
 }
+
+}  // namespace ostrivane::platform

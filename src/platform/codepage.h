@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace ostrivane::platform {
+
 namespace cp1252 {
 
 QString decode(const QByteArray& bytes);
@@ -20,3 +22,5 @@ bool representable(const QString& text);
 // CRLF ends; a final line end does not make an extra empty line.
 QStringList splitLines(const QByteArray& bytes);
 QByteArray joinLines(const QStringList& lines);
+
+}  // namespace ostrivane::platform

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace ostrivane::platform {
+
 namespace {
 
 QString cleanRoot(const QString& path) {
@@ -152,3 +154,5 @@ bool driveReady(QChar letter) {
   const QFileInfo root(d->root);
   return root.isDir() && root.isReadable() && root.isExecutable();
 }
+
+}  // namespace ostrivane::platform

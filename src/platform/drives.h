@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+namespace ostrivane::platform {
+
 enum class DriveKind { Fixed, Network, CdRom, Unknown };
 
 struct Drive {
@@ -45,3 +47,5 @@ void setDriveTable(const DriveTable& table);
 // A drive is ready when it is in the table and its root folder can be read
 // (what a CD drive without a disc, or an unmounted share, cannot).
 bool driveReady(QChar letter);
+
+}  // namespace ostrivane::platform

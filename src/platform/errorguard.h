@@ -8,6 +8,8 @@
 #include "platform/errors.h"
 #include "platform/ui.h"
 
+namespace ostrivane::platform {
+
 template <class F>
 bool guarded(F&& work) noexcept {
   try {
@@ -22,3 +24,5 @@ bool guarded(F&& work) noexcept {
   }
   return false;
 }
+
+}  // namespace ostrivane::platform

@@ -4,6 +4,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace ostrivane::platform {
+
 class AppError : public std::runtime_error {
  public:
   explicit AppError(const QString& message)
@@ -25,3 +27,5 @@ class ConvertError : public AppError {
  public:
   using AppError::AppError;
 };
+
+}  // namespace ostrivane::platform

@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QStringList>
 
+namespace ostrivane::platform {
+
 void installFontSubstitutes() {
   // The Liberation families are metric-compatible with these three; the old
   // bitmap UI font has no such twin, its nearest is the sans one.
@@ -25,3 +27,5 @@ void installFontSubstitutes() {
 }
 
 QString drawnFamily(const QString& name) { return QFontInfo(QFont(name)).family(); }
+
+}  // namespace ostrivane::platform

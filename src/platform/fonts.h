@@ -4,7 +4,11 @@
 // The programs call this once at start-up, after the application exists.
 #include <QString>
 
+namespace ostrivane::platform {
+
 void installFontSubstitutes();
 
 // The family a font name is drawn with after substitution.
 QString drawnFamily(const QString& name);
+
+}  // namespace ostrivane::platform

@@ -6,6 +6,8 @@
 
 #include <sys/mman.h>
 
+namespace ostrivane::platform {
+
 QImage newBitmap(int width, int height, QImage::Format format) {
   constexpr qint64 kHugePage = 2 << 20;
   if (width <= 0 || height <= 0) return QImage();
@@ -91,3 +93,5 @@ void ImageControl::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawImage(0, 0, rendered());
 }
+
+}  // namespace ostrivane::platform

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <optional>
 
+namespace ostrivane::platform {
+
 // Windows colour values: red in the low byte, green in the next, blue in the third.
 using WinColour = quint32;
 // The system's "no colour" value.
@@ -71,3 +73,5 @@ class ImageControl : public QWidget {
   bool transparent_ = false;
   std::optional<WinColour> transparentColour_;
 };
+
+}  // namespace ostrivane::platform

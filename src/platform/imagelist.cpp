@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace ostrivane::platform {
+
 void ImageList::setSize(int width, int height) {
   width_ = width;
   height_ = height;
@@ -99,3 +101,5 @@ void ImageList::draw(QPainter& painter, QPoint at, int index) const {
   }
   painter.drawImage(at, work);
 }
+
+}  // namespace ostrivane::platform

@@ -20,6 +20,8 @@
 
 class QPainter;
 
+namespace ostrivane::platform {
+
 enum class DrawingStyle { Normal, Transparent, Selected, Focus };
 
 class ImageList {
@@ -73,3 +75,5 @@ class ImageList {
   DrawingStyle style_ = DrawingStyle::Normal;
   std::optional<QRgb> blend_;
 };
+
+}  // namespace ostrivane::platform

@@ -5,6 +5,8 @@
 
 #include "platform/winfs.h"
 
+namespace ostrivane::platform {
+
 bool tryCopyProgram(const QString& from, const QString& to) {
   if (!winfs::tryCopyFile(from, to)) return false;
   const QString src = winfs::toHost(from);
@@ -16,3 +18,5 @@ QString autostartFolder() {
   const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   return winfs::fromHost(config + QStringLiteral("/autostart"));
 }
+
+}  // namespace ostrivane::platform

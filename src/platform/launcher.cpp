@@ -7,6 +7,8 @@
 
 #include "platform/winfs.h"
 
+namespace ostrivane::platform {
+
 namespace {
 
 class DesktopLauncher : public Launcher {
@@ -158,3 +160,5 @@ bool shellOpen(const QString& winPathOrUrl) {
   if (host.isEmpty() || !QFileInfo::exists(host)) return false;
   return launcher().openUrl(QUrl::fromLocalFile(host));
 }
+
+}  // namespace ostrivane::platform

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QUrl>
 
+namespace ostrivane::platform {
+
 class Launcher {
  public:
   virtual ~Launcher() = default;
@@ -47,3 +49,5 @@ bool winExec(const QString& commandLine);
 
 // Opens a document (Windows path) or a web address with the default application.
 bool shellOpen(const QString& winPathOrUrl);
+
+}  // namespace ostrivane::platform

@@ -19,6 +19,8 @@
 #include "platform/errorguard.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::platform {
+
 namespace {
 
 // The FFmpeg backend of this Qt crashes without a sound device and plays no
@@ -432,3 +434,5 @@ int MediaDevice::midiOutputCount() {
   const int outputs = waveOutputCount();
   return outputs > 0 && hasMidiSynth() ? outputs : 0;
 }
+
+}  // namespace ostrivane::platform

@@ -24,6 +24,8 @@ class QVideoSink;
 class QVideoWidget;
 class QWidget;
 
+namespace ostrivane::platform {
+
 // A command the device cannot carry out (for instance play while closed).
 class MediaError : public AppError {
  public:
@@ -147,3 +149,5 @@ class MediaDevice : public QObject {
   NotifyHandler notifyHandler_;
   Mode mode_ = Mode::NotReady;
 };
+
+}  // namespace ostrivane::platform

@@ -8,6 +8,8 @@
 
 #include "platform/ui.h"
 
+namespace ostrivane::platform {
+
 namespace {
 
 // The warning picture of the boxes, 43 x 43: a yellow triangle with a mark.
@@ -88,3 +90,5 @@ TFOC::TFOC(const QString& text, QWidget* owner) : TMessageBase(text, owner) {
   cancelResult_ = ModalResult::Cancel;
   OKBtn->setFocus();
 }
+
+}  // namespace ostrivane::platform

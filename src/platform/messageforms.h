@@ -8,6 +8,8 @@
 class QLabel;
 class QPushButton;
 
+namespace ostrivane::platform {
+
 // Puts a form in the middle of the main screen, where the boxes and dialogs open.
 void centreOnScreen(QWidget& form);
 
@@ -48,3 +50,5 @@ class TFOC : public TMessageBase {
   QPushButton* OKBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
 };
+
+}  // namespace ostrivane::platform

@@ -5,6 +5,8 @@
 
 #include "platform/errors.h"
 
+namespace ostrivane::platform {
+
 int roundHalfEven(double value) { return int(std::nearbyint(value)); }
 
 namespace {
@@ -60,3 +62,5 @@ double strToFloat(const QString& text) {
 }
 
 QString floatToStr(double value) { return QString::number(value, 'g', 15); }
+
+}  // namespace ostrivane::platform

@@ -4,6 +4,8 @@
 // the strict text-to-number conversions that fail with ConvertError.
 #include <QString>
 
+namespace ostrivane::platform {
+
 int roundHalfEven(double value);
 // Division truncating toward zero (what C++ does); named so that call sites say it.
 constexpr int divTrunc(int a, int b) { return a / b; }
@@ -17,3 +19,5 @@ int strToIntDef(const QString& text, int fallback);
 double strToFloat(const QString& text);
 // Shortest text that reads back as the same double, with '.' as separator.
 QString floatToStr(double value);
+
+}  // namespace ostrivane::platform

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+namespace ostrivane::platform {
+
 namespace {
 
 QString socketName(const QString& folder, const QString& name) { return folder + "/" + name; }
@@ -90,3 +92,5 @@ QWidget* findTopLevelWindow(const QString& caption) {
     if (w->isWindow() && w->windowTitle() == caption) return w;
   return nullptr;
 }
+
+}  // namespace ostrivane::platform

@@ -12,6 +12,8 @@ class QLockFile;
 class QLocalServer;
 class QWidget;
 
+namespace ostrivane::platform {
+
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
@@ -44,3 +46,5 @@ class SingleInstance : public QObject {
 
 // The top-level widget of this process whose title is caption, or nullptr.
 QWidget* findTopLevelWindow(const QString& caption);
+
+}  // namespace ostrivane::platform

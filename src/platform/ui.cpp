@@ -13,6 +13,8 @@
 #include "platform/messageforms.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::platform {
+
 namespace {
 
 // "Pictures|*.jpg;*.bmp|All|*.*" to Qt's "Pictures (*.jpg *.bmp);;All (*)".
@@ -117,3 +119,5 @@ Ui& ui() { return current() ? *current() : desktop(); }
 void setUi(Ui* implementation) { current() = implementation; }
 
 void Ui::beep() { QApplication::beep(); }
+
+}  // namespace ostrivane::platform

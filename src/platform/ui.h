@@ -11,6 +11,8 @@
 
 class QPrinter;
 
+namespace ostrivane::platform {
+
 enum class MessageKind { Ok, YesNoCancel, OkCancel };
 
 // Modal results, as the forms return them.
@@ -62,3 +64,5 @@ class BusyCursor {
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
 };
+
+}  // namespace ostrivane::platform

@@ -5,6 +5,8 @@
 
 #include "platform/errorguard.h"
 
+namespace ostrivane::platform {
+
 WindowTimer::WindowTimer(QObject* parent) : QObject(parent) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
@@ -54,3 +56,5 @@ void WindowTimer::fire() {
   });
   if (enabled_ && !timer_.isActive()) scheduleNext();
 }
+
+}  // namespace ostrivane::platform

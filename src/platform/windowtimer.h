@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace ostrivane::platform {
+
 class WindowTimer : public QObject {
   Q_OBJECT
  public:
@@ -45,3 +47,5 @@ class WindowTimer : public QObject {
   int ticks_ = 0;
   std::function<void()> onTimer_;
 };
+
+}  // namespace ostrivane::platform

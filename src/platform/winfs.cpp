@@ -24,6 +24,8 @@
 #include "platform/drives.h"
 #include "platform/errors.h"
 
+namespace ostrivane::platform {
+
 namespace {
 
 std::optional<QString>& programFolderOverride() {
@@ -464,3 +466,5 @@ QString withoutExe(const QString& name) {
 QString programBaseName(const QString& name) {
   return name.endsWith(".scr", Qt::CaseInsensitive) ? name.left(name.size() - 4) : withoutExe(name);
 }
+
+}  // namespace ostrivane::platform

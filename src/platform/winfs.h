@@ -14,6 +14,8 @@
 
 class QFile;
 
+namespace ostrivane::platform {
+
 namespace winfs {
 
 // Host path of a Windows path.  "X:\..." goes through the drive table; "\..."
@@ -115,3 +117,5 @@ QString withoutExe(const QString& name);
 // A program's own name as it finds its files beside it: without ".exe", or
 // without ".scr" for an installed screen-saver copy.
 QString programBaseName(const QString& name);
+
+}  // namespace ostrivane::platform

@@ -2,6 +2,12 @@
 #include "platform/numeric.h"
 #include "player/tform1.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 void TForm1::DebutZone() {
   EtatLecteur& e = etat_;
   e.Effet.FinEffet = false;
@@ -22,3 +28,5 @@ void TForm1::DebutZone() {
   e.Effet.FinEffet = true;
   suiteDifferee();
 }
+
+}  // namespace ostrivane::player

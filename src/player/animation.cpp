@@ -5,6 +5,12 @@
 #include "player/images.h"
 #include "player/tform1.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 void PrepareAnimation(TForm1& form, EtatImages& images) {
   EtatLecteur& e = form.etat();
   const TEnregElement& r = e.Enreg;
@@ -69,3 +75,5 @@ void DebutAnimation(TForm1& form, EtatImages& images) {
   images.Anim.SegmentAnim = 0;
   r.setEffet(e.texte(261));
 }
+
+}  // namespace ostrivane::player

@@ -10,6 +10,10 @@
 #include "platform/errorguard.h"
 #include "platform/windowtimer.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 class MinuteurFenetre : public Minuteur {
@@ -53,3 +57,5 @@ class BoucleQt : public Boucle {
 }  // namespace
 
 std::unique_ptr<Boucle> makeBoucleQt(QObject* context) { return std::make_unique<BoucleQt>(context); }
+
+}  // namespace ostrivane::player

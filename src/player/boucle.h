@@ -9,6 +9,8 @@
 
 class QObject;
 
+namespace ostrivane::player {
+
 class Minuteur {
  public:
   virtual ~Minuteur() = default;
@@ -37,3 +39,5 @@ class Boucle {
 // The desktop loop: window timers, queued calls on the context object (dropped
 // once it is gone) and the system's monotonic clock.
 std::unique_ptr<Boucle> makeBoucleQt(QObject* context);
+
+}  // namespace ostrivane::player

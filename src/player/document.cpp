@@ -16,6 +16,12 @@
 #include "player/etatlecteur.h"
 #include "player/lignecommande.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 namespace {
 
 const QString kLangue = QStringLiteral("rlang.asc");
@@ -166,3 +172,5 @@ void OpenDocument(EtatLecteur& etat) {
   }
   if (!imported) MessageOk(etat.MemoLang.Traduction(16));
 }
+
+}  // namespace ostrivane::player

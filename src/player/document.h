@@ -3,8 +3,13 @@
 // and splitting it into one play-order file per page.
 #include <QString>
 
-struct EtatLecteur;
+namespace ostrivane::model {
 class TableLangue;
+}  // namespace ostrivane::model
+
+namespace ostrivane::player {
+
+struct EtatLecteur;
 
 // Finds the document (command line, <name>.TWP, line 0 of <name>.INI, or the
 // open dialog), reads its settings and imports it into a scratch folder made
@@ -15,7 +20,7 @@ void OpenDocument(EtatLecteur& etat);
 // Splits the element-data file into <baseFolder>\<page>.Jou files.  False,
 // after its message, when the file is missing (path and text 3) or holds no
 // record (text 18).
-bool SplitPages(const QString& dataFile, const QString& baseFolder, const TableLangue& langue);
+bool SplitPages(const QString& dataFile, const QString& baseFolder, const model::TableLangue& langue);
 
 // The settings file beside a document: its name without the last four
 // characters, and ".INI".
@@ -27,3 +32,5 @@ QString makePrivateScratch(const QString& programFolder);
 // Empties and removes the scratch folder: base and its files, the table copy
 // and the private root itself.  Nothing outside the private root is touched.
 void removePrivateScratch(EtatLecteur& etat);
+
+}  // namespace ostrivane::player

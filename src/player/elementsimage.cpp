@@ -7,6 +7,12 @@
 #include "player/images.h"
 #include "player/tform1.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 void TForm1::prepareImage(const TEnregElement& rec) { PrepareImage(*this, etat_.Elements, rec); }
 
 void TForm1::DebutImage() { DebutElementImage(*this, etat_.Elements); }
@@ -32,3 +38,5 @@ void TForm1::demarreEffet(const QRect& rect) {
   TransitionContext ctx{e.Effet, e.Random, nullptr, Flavour::Player, nullptr};
   e.Effet.EffetCourant = NumeroEffet(r.Effet(), e.MemoLang, ctx);
 }
+
+}  // namespace ostrivane::player

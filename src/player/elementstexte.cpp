@@ -7,6 +7,12 @@
 #include "platform/imagecontrol.h"
 #include "player/textrendu.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 void TForm1::DebutTexte() {
   EtatLecteur& e = etat_;
   TEnregElement& r = e.Enreg;
@@ -34,3 +40,5 @@ void TForm1::DebutTexte() {
   DebutTransition(e.Effet, r.Vitesse());
   demarreTransition(kIntervalleTransitionMs);
 }
+
+}  // namespace ostrivane::player

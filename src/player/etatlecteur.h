@@ -17,6 +17,8 @@
 #include "player/fichierpage.h"
 #include "player/images.h"
 
+namespace ostrivane::player {
+
 // One rectangle and one action per element kind (kinds 2..63, slot = kind - 2).
 struct TableZones {
   static constexpr int Slots = 62;
@@ -52,7 +54,7 @@ struct EtatLecteur {
   QString DossierProgramme;     // the player's folder, Windows form, no trailing '\'
   QString DossierRacine;        // root of the scratch folder (or the player's folder in preview)
   QString DossierPrive;         // the private scratch root made for this run; empty when none
-  Lecteurs Drives;              // LecteurCourant, LecteurCD, Lecteur1..Lecteur4
+  media::Lecteurs Drives;              // LecteurCourant, LecteurCD, Lecteur1..Lecteur4
   int LargeurEcran = 640;
   int HauteurEcran = 480;
   int LargeurPage = 640;
@@ -64,7 +66,7 @@ struct EtatLecteur {
   QString DossierArchives;
   bool LanceParEditeur = false;
   bool PeripheriquesSon = false;
-  TableLangue MemoLang;  // rlang.asc
+  model::TableLangue MemoLang;  // rlang.asc
   // The program must end right after start-up (second copy, open dialog cancelled).
   bool Terminer = false;
 
@@ -80,10 +82,10 @@ struct EtatLecteur {
   bool ActionEnAttente = false;
   bool InverseSuivant = false;
   bool FondPresent = false;
-  EtatTransition Effet;  // ProgresEffet, PasEffet, FinEffet, EffetCourant
-  RandomGenerator Random;
+  media::EtatTransition Effet;  // ProgresEffet, PasEffet, FinEffet, EffetCourant
+  media::RandomGenerator Random;
   QImage BitmapElement;
-  TEnregElement Enreg;  // record in hand
+  model::TEnregElement Enreg;  // record in hand
   int IndexJou = 0;
   FichierPage Jou;
   // Every start of a page or end of a walk makes deferred steps of the old walk stale.
@@ -105,3 +107,5 @@ struct EtatLecteur {
   SlotTexte& slotTexte(int kind) { return Textes[size_t(kind - 30)]; }
   QString texte(int n) const { return MemoLang.Traduction(n); }
 };
+
+}  // namespace ostrivane::player

@@ -11,6 +11,12 @@
 #include "player/tform1.h"
 #include "player/video.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 namespace {
 
 // A drive-less path of an action takes the current drive.
@@ -105,3 +111,5 @@ void TForm1::ExecuteAction(const QString& action, const QString& p1, const QStri
     e.InverseSuivant = false;
   }
 }
+
+}  // namespace ostrivane::player

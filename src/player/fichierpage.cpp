@@ -4,6 +4,11 @@
 
 #include "platform/winfs.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 bool FichierPage::open(const QString& winPath) {
   close();
   if (!winfs::fileExists(winPath)) return false;
@@ -29,3 +34,5 @@ std::optional<TEnregElement> FichierPage::read(int index) const {
   if (!open_ || index < 1 || index > int(records_.size())) return std::nullopt;
   return records_[size_t(index - 1)];
 }
+
+}  // namespace ostrivane::player

@@ -8,6 +8,8 @@
 
 #include "model/records.h"
 
+namespace ostrivane::player {
+
 class FichierPage {
  public:
   // False when the file does not exist.  Raises IoError when it cannot be read.
@@ -16,11 +18,13 @@ class FichierPage {
   bool isOpen() const { return open_; }
   const QString& path() const { return path_; }
   // The record at index (from 1); nothing at or beyond the end.
-  std::optional<TEnregElement> read(int index) const;
+  std::optional<model::TEnregElement> read(int index) const;
   int lastIndex() const { return int(records_.size()); }
 
  private:
-  std::vector<TEnregElement> records_;
+  std::vector<model::TEnregElement> records_;
   QString path_;
   bool open_ = false;
 };
+
+}  // namespace ostrivane::player

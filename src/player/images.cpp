@@ -17,6 +17,12 @@
 #include "player/personnage.h"
 #include "player/tform1.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 namespace {
 
 bool estBande(int kind) { return kind == gePersonnage || (kind >= geAnimation && kind <= 29); }
@@ -102,7 +108,7 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
   } else {
     PictureCells cells;
     PictureContext ctx{e.MemoLang, DriveCells(e.Drives), cells, fermer};
-    ok = player::AfficheImage(ctx, rec.Nom(), chargement, tag1, tag2, WinColour(rec.Valeur1()),
+    ok = playerside::AfficheImage(ctx, rec.Nom(), chargement, tag1, tag2, WinColour(rec.Valeur1()),
                               WinColour(rec.Valeur2()), rec.Texte1(), rec.Filtre());
   }
   ok = ok && chargement.hasPicture();
@@ -347,7 +353,7 @@ bool AfficheImageArchive(EtatLecteur& e, EtatImages& images, const QString& name
     // Fills are made, not stored: the file routine draws them without a lookup.
     PictureCells cells;
     PictureContext ctx{t, DriveCells(e.Drives), cells, closeMainWindow};
-    return player::AfficheImage(ctx, name, image, tag1, tag2, colour1, colour2, kind, filter);
+    return playerside::AfficheImage(ctx, name, image, tag1, tag2, colour1, colour2, kind, filter);
   }
   Q_UNUSED(tag2);  // an entry that cannot be decoded shows text 42
   image.setTransparent(false);
@@ -377,3 +383,5 @@ bool AfficheImageArchive(EtatLecteur& e, EtatImages& images, const QString& name
   if (effect) EffetImage(filter, image, t);
   return true;
 }
+
+}  // namespace ostrivane::player

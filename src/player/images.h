@@ -14,15 +14,20 @@
 #include "platform/imagecontrol.h"
 #include "platform/imagelist.h"
 
+namespace ostrivane::platform {
 class ImageControl;
 class MediaDevice;
+}  // namespace ostrivane::platform
+
+namespace ostrivane::player {
+
 class TForm1;
 struct EtatLecteur;
 
 // A strip row (kinds 24..29).
 struct LigneBande {
   // The loaded strip cut into frames (characters and animations).
-  ImageList frames;
+  platform::ImageList frames;
   // The row's next element was seen while this strip was loaded.
   bool ImageSuivanteChargee = false;
   // ... and it names another file.
@@ -32,16 +37,16 @@ struct LigneBande {
 
 struct EtatImages {
   std::array<LigneBande, 6> Bandes;
-  LigneBande& bande(int kind) { return Bandes[size_t(kind - gePersonnage)]; }
+  LigneBande& bande(int kind) { return Bandes[size_t(kind - model::gePersonnage)]; }
 
   // The running character, animation or panorama.
   bool PersoActif = false;
   bool AnimationActive = false;
   bool PanoramaActif = false;
-  EtatAnimation Anim;  // ImageAnim, RepetitionsPerso, CompteurPerso, ArriveeX/Y, SegmentsAnim, FondAnim
+  media::EtatAnimation Anim;  // ImageAnim, RepetitionsPerso, CompteurPerso, ArriveeX/Y, SegmentsAnim, FondAnim
   int ModeFinAnim = 0;
   QString ModePersoCourant;
-  PlayerAnimation Joueur;  // what the animation effects call back
+  media::PlayerAnimation Joueur;  // what the animation effects call back
   int KindAnime = 0;       // the row of the running character or animation
 
   // The panorama of the page.
@@ -49,17 +54,17 @@ struct EtatImages {
   int DecalageX = 0;
   int DecalageY = 0;
   int IndexPanorama = 0;  // 0 until a panorama has started on this page
-  TEnregElement EnregPanorama;
+  model::TEnregElement EnregPanorama;
 
   // The page archive of a published presentation.
-  ArchiveImages Archive;
+  model::ArchiveImages Archive;
 
   // The sound player a character with its sound plays in, stopped, closed and
   // without action; nullptr when none can be had.  Set by the sound's owner.
-  std::function<MediaDevice*()> sonPersonnage;
+  std::function<platform::MediaDevice*()> sonPersonnage;
   // The character's sound is released at its end.
   std::function<void()> libereSonPersonnage;
-  MediaDevice* SonPerso = nullptr;
+  platform::MediaDevice* SonPerso = nullptr;
 };
 
 // Drops everything of the rows 24..29 and the running elements (page change).
@@ -69,11 +74,11 @@ void libereAvantSaut(EtatLecteur& etat, EtatImages& images);
 
 // Mask colour of a picture for its filter: none, white (201), black (202), or
 // its bottom-left pixel (203).
-std::optional<QRgb> CouleurMasque(const QString& filtre, const QImage& picture, const TableLangue& langue);
+std::optional<QRgb> CouleurMasque(const QString& filtre, const QImage& picture, const model::TableLangue& langue);
 
 // Preparation of one record of kinds 3..29 into its row (page preparation and
 // ChargeImageSuivante).  rech: the tags of the on-demand loading.
-void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bool rech = false);
+void PrepareImage(TForm1& form, EtatImages& images, const model::TEnregElement& rec, bool rech = false);
 // The picture element start (kinds 3..29 whose Nom is neither text 122 nor 123).
 void DebutElementImage(TForm1& form, EtatImages& images);
 // The next strip or panorama of the record in hand's row.
@@ -85,6 +90,8 @@ void InsereFinDansFond(TForm1& form, const QImage& drawn, QRect at);
 bool OpenPageArchive(EtatLecteur& etat, EtatImages& images, int page);
 void ClosePageArchive(EtatImages& images);
 // The player's AfficheImage with the picture taken from the archive.
-bool AfficheImageArchive(EtatLecteur& etat, EtatImages& images, const QString& name, ImageControl& image,
-                         const QString& tag1, const QString& tag2, WinColour colour1, WinColour colour2,
+bool AfficheImageArchive(EtatLecteur& etat, EtatImages& images, const QString& name, platform::ImageControl& image,
+                         const QString& tag1, const QString& tag2, platform::WinColour colour1, platform::WinColour colour2,
                          const QString& kind, const QString& filter, const std::function<void()>& closeMainWindow);
+
+}  // namespace ostrivane::player

@@ -10,6 +10,10 @@
 #include "platform/ui.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 // The copies asked for, printed here one after the other in one job, so that
@@ -79,3 +83,5 @@ void PrintScreen(QWidget& window) {
   }
   p.end();
 }
+
+}  // namespace ostrivane::player

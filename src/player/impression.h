@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace ostrivane::player {
+
 // Lines per page and the step between them, in printer pixels, for a page
 // height and a font of pixelSize (the chosen size at the printer's
 // resolution).  A font too large for the page still prints one line a page.
@@ -20,3 +22,5 @@ void PrintTextFile(const QString& file);
 
 // The print dialog, then every copy asked for of the window's area.
 void PrintScreen(QWidget& window);
+
+}  // namespace ostrivane::player

@@ -2,6 +2,10 @@
 
 #include "platform/winfs.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+
 LigneCommande analyseLigneCommande(const QStringList& args) {
   LigneCommande l;
   const QString first = args.value(0);
@@ -29,3 +33,5 @@ QString cheminDocumentWindows(const QString& argument) {
   }
   return winfs::absolute(argument);
 }
+
+}  // namespace ostrivane::player

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace ostrivane::player {
+
 struct LigneCommande {
   bool apercu = false;   // preview mode
   QString pageApercu;    // preview: the page to play, as given
@@ -16,3 +18,5 @@ LigneCommande analyseLigneCommande(const QStringList& arguments);
 // A document path as the user typed it, in Windows form: host paths
 // ("/srv/x.osv", "demo/x.osv") go through the drive table.
 QString cheminDocumentWindows(const QString& argument);
+
+}  // namespace ostrivane::player

@@ -4,6 +4,12 @@
 #include "model/messageboxes.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 namespace {
 
 // A program named with ".exe" is there when its host program is.
@@ -25,3 +31,5 @@ QString LocaliseFichierAction(DriveCells drives, const TableLangue& langue, cons
   MessageOk(langue.Traduction(59) + ' ' + tried);
   return QStringLiteral("0");
 }
+
+}  // namespace ostrivane::player

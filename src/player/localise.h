@@ -6,9 +6,15 @@
 
 #include "media/lookup.h"
 
+namespace ostrivane::model {
 class TableLangue;
+}  // namespace ostrivane::model
+
+namespace ostrivane::player {
 
 // The full path of an existing file for path (a full path with a two-character
 // drive prefix), or "0" when no drive holds it, after message 59 with the last
 // path tried.  Only the full scan moves LecteurCourant.
-QString LocaliseFichierAction(DriveCells drives, const TableLangue& langue, const QString& path);
+QString LocaliseFichierAction(media::DriveCells drives, const model::TableLangue& langue, const QString& path);
+
+}  // namespace ostrivane::player

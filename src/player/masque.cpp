@@ -1,5 +1,7 @@
 #include "player/masque.h"
 
+namespace ostrivane::player {
+
 QImage avecMasque(const QImage& picture, std::optional<QRgb> colour) {
   QImage out = picture.convertToFormat(QImage::Format_ARGB32);
   if (!colour) return out;
@@ -11,3 +13,5 @@ QImage avecMasque(const QImage& picture, std::optional<QRgb> colour) {
   }
   return out;
 }
+
+}  // namespace ostrivane::player

@@ -5,4 +5,8 @@
 #include <QRgb>
 #include <optional>
 
+namespace ostrivane::player {
+
 QImage avecMasque(const QImage& picture, std::optional<QRgb> colour);
+
+}  // namespace ostrivane::player

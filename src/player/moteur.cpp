@@ -17,6 +17,12 @@
 #include "player/tform1.h"
 #include "player/video.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 namespace {
 
 bool estImage(int kind) { return kind >= geFond && kind <= 29; }
@@ -376,3 +382,5 @@ void TForm1::Timer2Timer() {
   e.InverseSuivant = TEnregElement::oui(action->TransitionInverse());
   ExecuteAction(action->NomAction(), action->Parametre1(), action->Parametre2());
 }
+
+}  // namespace ostrivane::player

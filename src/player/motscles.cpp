@@ -8,6 +8,12 @@
 #include "platform/winfs.h"
 #include "player/tform1.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 void DebutMotsCles(TForm1& form) {
   EtatLecteur& e = form.etat();
   const TEnregElement& r = e.Enreg;
@@ -51,3 +57,5 @@ void ComboBox1Click(TForm1& form) {
     return;
   }
 }
+
+}  // namespace ostrivane::player

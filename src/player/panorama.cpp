@@ -7,6 +7,12 @@
 #include "player/images.h"
 #include "player/tform1.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 QImage FenetrePanorama(const QImage& panorama, int dx, int dy, QSize size, bool wrap) {
   QImage out(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   out.fill(Qt::black);
@@ -87,3 +93,5 @@ void PanPanorama(TForm1& form, EtatImages& images, int index, int region) {
   form.Im1->update();
   e.Occupe = false;
 }
+
+}  // namespace ostrivane::player

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QSize>
 
+namespace ostrivane::player {
+
 class TForm1;
 struct EtatImages;
 
@@ -28,3 +30,5 @@ void DeplacePanorama(int& decalageX, int& decalageY, int region, const PasPanora
 void DebutPanorama(TForm1& form, EtatImages& images);
 // A click in the panorama's region: the window moves and is shown at once.
 void PanPanorama(TForm1& form, EtatImages& images, int index, int region);
+
+}  // namespace ostrivane::player

@@ -6,6 +6,12 @@
 #include "player/images.h"
 #include "player/tform1.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 bool DebutPersonnage(TForm1& form, EtatImages& images) {
   EtatLecteur& e = form.etat();
   TEnregElement& r = e.Enreg;
@@ -28,7 +34,7 @@ bool DebutPersonnage(TForm1& form, EtatImages& images) {
     return true;
   }
   images.SonPerso = son;
-  if (!player::AfficheMedia(DriveCells(e.Drives), e.MemoLang, r.Texte1(), *son, QStringLiteral("jouperso1"),
+  if (!playerside::AfficheMedia(DriveCells(e.Drives), e.MemoLang, r.Texte1(), *son, QStringLiteral("jouperso1"),
                             QStringLiteral("jouperso2"), nullptr)) {
     if (images.libereSonPersonnage) images.libereSonPersonnage();
     images.SonPerso = nullptr;
@@ -42,3 +48,5 @@ bool DebutPersonnage(TForm1& form, EtatImages& images) {
   son->play();
   return true;
 }
+
+}  // namespace ostrivane::player

@@ -4,6 +4,12 @@
 #include "player/tform1.h"
 #include "player/video.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 namespace {
 using Notify = MediaDevice::NotifyValue;
 }
@@ -65,7 +71,7 @@ void LecteurSon::DebutSon() {
     e.EtatSon = -1;
   }
   detache();
-  if (!player::AfficheMedia(DriveCells(e.Drives), e.MemoLang, r.Nom(), *MediaSon, QStringLiteral("jouson1"),
+  if (!playerside::AfficheMedia(DriveCells(e.Drives), e.MemoLang, r.Nom(), *MediaSon, QStringLiteral("jouson1"),
                             QStringLiteral("jouson2"), video_ ? video_->panneau() : nullptr)) {
     MusiqueFond = false;
     MediaSon.reset();
@@ -206,3 +212,5 @@ MediaDevice& LecteurSon::pourPersonnage() {
   e.EtatSon = -1;
   return *MediaSon;
 }
+
+}  // namespace ostrivane::player

@@ -9,6 +9,8 @@
 #include "platform/mediadevice.h"
 #include "player/sonsuivi.h"
 
+namespace ostrivane::player {
+
 class LecteurVideo;
 class TForm1;
 
@@ -23,7 +25,7 @@ class LecteurSon {
   void lieVideo(LecteurVideo* video) { video_ = video; }
 
   // The sound's cells; EtatSon is the player state's (Timer2 reads it).
-  std::unique_ptr<MediaDevice> MediaSon;
+  std::unique_ptr<platform::MediaDevice> MediaSon;
   bool ArretAuChangement = false;
   bool RepeteSon = false;
   bool ActionALaFin = false;
@@ -36,7 +38,7 @@ class LecteurSon {
   // The record in hand is the stop-sound element.
   void ArreteSon();
   // The device reports the end of a play.
-  void MediaMusNotify(MediaDevice::NotifyValue why);
+  void MediaMusNotify(platform::MediaDevice::NotifyValue why);
 
   // Action 290: plays a stopped sound from its start position, or stops a
   // playing one (its notification detached first).  False without a sound.
@@ -56,7 +58,7 @@ class LecteurSon {
   bool existe() const { return MediaSon != nullptr; }
   // A character's sound plays in the same player: stopped and closed (or
   // made), without action, not repeating, not background music, no notification.
-  MediaDevice& pourPersonnage();
+  platform::MediaDevice& pourPersonnage();
 
  private:
   void attache();
@@ -67,6 +69,8 @@ class LecteurSon {
 
   TForm1& form_;
   LecteurVideo* video_ = nullptr;
-  TEnregElement enreg_;  // the sound's own record, for its action
+  model::TEnregElement enreg_;  // the sound's own record, for its action
   SuiviMedia suivi_;     // attendu: option 381, the walk waits for the end
 };
+
+}  // namespace ostrivane::player

@@ -2,6 +2,12 @@
 
 #include "player/etatlecteur.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 void SuiviMedia::retient(const EtatLecteur& e) {
   index_ = e.IndexJou;
   generation_ = e.Generation;
@@ -28,3 +34,5 @@ void SuiviMedia::joue(MediaDevice& device, int debut, int fin) {
   device.setEndPos(fin);
   device.play();
 }
+
+}  // namespace ostrivane::player

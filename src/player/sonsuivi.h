@@ -6,6 +6,8 @@
 
 #include "platform/mediadevice.h"
 
+namespace ostrivane::player {
+
 struct EtatLecteur;
 
 class SuiviMedia {
@@ -17,14 +19,16 @@ class SuiviMedia {
   bool attendu = false;
 
   // The handler runs for the end of the plays started until detache().
-  void attache(MediaDevice& device, std::function<void(MediaDevice::NotifyValue)> handler);
-  void detache(MediaDevice* device);
+  void attache(platform::MediaDevice& device, std::function<void(platform::MediaDevice::NotifyValue)> handler);
+  void detache(platform::MediaDevice* device);
 
   // Plays from debut to fin (milliseconds).
-  static void joue(MediaDevice& device, int debut, int fin);
+  static void joue(platform::MediaDevice& device, int debut, int fin);
 
  private:
   int session_ = 0;
   int generation_ = -1;
   int index_ = 0;
 };
+
+}  // namespace ostrivane::player

@@ -11,6 +11,12 @@
 #include "platform/winfs.h"
 #include "player/tform1.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 void DebutTexteLong(TForm1& form) {
   EtatLecteur& e = form.etat();
   const TEnregElement& r = e.Enreg;
@@ -18,7 +24,7 @@ void DebutTexteLong(TForm1& form) {
   const TableLangue& t = e.MemoLang;
   QTextEdit& edit = *form.RichEdit1;
   bool charge = false;
-  if (!player::ChercheFichier(DriveCells(e.Drives), r.Nom(), t)) {
+  if (!playerside::ChercheFichier(DriveCells(e.Drives), r.Nom(), t)) {
     MessageOk(t.Traduction(49) + ' ' + r.Nom() + ' ' + t.Traduction(44));
   } else {
     try {
@@ -49,3 +55,5 @@ void DebutTexteLong(TForm1& form) {
   e.Effet.FinEffet = true;
   form.suiteDifferee();
 }
+
+}  // namespace ostrivane::player

@@ -4,7 +4,13 @@
 #include <QImage>
 #include <QSize>
 
+namespace ostrivane::model {
 class TableLangue;
 class TEnregElement;
+}  // namespace ostrivane::model
 
-QImage rendTexte(const TEnregElement& rec, QSize size, const TableLangue& langue);
+namespace ostrivane::player {
+
+QImage rendTexte(const model::TEnregElement& rec, QSize size, const model::TableLangue& langue);
+
+}  // namespace ostrivane::player

@@ -27,6 +27,12 @@
 #include "player/video.h"
 #include "player/zones.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 namespace {
 
 // The player's single-instance test: a second copy raises the first copy's
@@ -316,3 +322,5 @@ void TForm1::ShowClosingPicture() {
   p.end();
   Im1->repaint();
 }
+
+}  // namespace ostrivane::player

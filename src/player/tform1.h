@@ -10,20 +10,26 @@
 #include "player/boucle.h"
 #include "player/etatlecteur.h"
 
-class ImageControl;
-class LecteurSon;
-class LecteurVideo;
 class QComboBox;
 class QPlainTextEdit;
 class QTextEdit;
+
+namespace ostrivane::platform {
+class ImageControl;
 class SingleInstance;
+}  // namespace ostrivane::platform
+
+namespace ostrivane::player {
+
+class LecteurSon;
+class LecteurVideo;
 
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
   // Runs FormCreate.  boucle is the event loop the form runs on (a stepped one
   // in tests; nullptr for the desktop's); instance holds the single-instance name.
-  TForm1(EtatLecteur& etat, Boucle* boucle, SingleInstance& instance, QWidget* parent = nullptr);
+  TForm1(EtatLecteur& etat, Boucle* boucle, platform::SingleInstance& instance, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // False when the program must end at once (another copy's window was
@@ -31,7 +37,7 @@ class TForm1 : public QWidget {
   bool creationReussie() const { return !etat_.Terminer; }
   EtatLecteur& etat() { return etat_; }
 
-  ImageControl* Im1 = nullptr;
+  platform::ImageControl* Im1 = nullptr;
   QComboBox* ComboBox1 = nullptr;
   QPlainTextEdit* Memotext = nullptr;
   QTextEdit* RichEdit1 = nullptr;
@@ -42,7 +48,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<LecteurSon> Son;
 
   // Start-up and close-down.
-  void FormCreate(SingleInstance& instance);
+  void FormCreate(platform::SingleInstance& instance);
   void FormActivate();
   void FormClose();
   void ShowClosingPicture();
@@ -79,7 +85,7 @@ class TForm1 : public QWidget {
   QImage& page();
 
   // Element kinds (the ones not played yet only keep the walk going).
-  void prepareImage(const TEnregElement& rec);
+  void prepareImage(const model::TEnregElement& rec);
   void DebutImage();
   void DebutTexte();
   void DebutZone();
@@ -102,3 +108,5 @@ class TForm1 : public QWidget {
   bool ferme_ = false;
   bool dansTick_ = false;
 };
+
+}  // namespace ostrivane::player

@@ -11,6 +11,12 @@
 #include "player/son.h"
 #include "player/tform1.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 namespace {
 using Notify = MediaDevice::NotifyValue;
 constexpr int kLoin = -30000;  // where a hidden panel waits, out of any page
@@ -66,7 +72,7 @@ void LecteurVideo::DebutVideo() {
     EtatVideo = -1;
     detache();
   }
-  if (!player::AfficheMedia(DriveCells(e.Drives), e.MemoLang, r.Nom(), *MediaVideo, QStringLiteral("jouvideo1"),
+  if (!playerside::AfficheMedia(DriveCells(e.Drives), e.MemoLang, r.Nom(), *MediaVideo, QStringLiteral("jouvideo1"),
                             QStringLiteral("jouvideo2"), PanneauVideo.data())) {
     MessageOk(r.Nom() + ' ' + e.texte(44));
     libere();
@@ -317,3 +323,5 @@ bool LecteurVideo::eventFilter(QObject* watched, QEvent* event) {
   }
   return QObject::eventFilter(watched, event);
 }
+
+}  // namespace ostrivane::player

@@ -13,6 +13,8 @@
 #include "player/sonsuivi.h"
 #include "player/videobarre.h"
 
+namespace ostrivane::player {
+
 class LecteurSon;
 class TForm1;
 
@@ -26,7 +28,7 @@ class LecteurVideo : public QObject {
   void lieSon(LecteurSon* son) { son_ = son; }
 
   // The video's cells.
-  std::unique_ptr<MediaDevice> MediaVideo;
+  std::unique_ptr<platform::MediaDevice> MediaVideo;
   QPointer<QWidget> PanneauVideo;
   QPointer<BarreVideo> Barre;
   int EtatVideo = 0;
@@ -44,7 +46,7 @@ class LecteurVideo : public QObject {
   // that element's own (instant) transition, after which the walk goes on.
   void ArreteVideo();
   // The device reports the end of a play.
-  void MediaPlNotify(MediaDevice::NotifyValue why);
+  void MediaPlNotify(platform::MediaDevice::NotifyValue why);
   // A button of the bar.
   void MediaPlClick(BarreVideo::Bouton bouton);
   // A click on the video once the walk is over: its action.
@@ -90,8 +92,10 @@ class LecteurVideo : public QObject {
 
   TForm1& form_;
   LecteurSon* son_ = nullptr;
-  TEnregElement enreg_;
+  model::TEnregElement enreg_;
   SuiviMedia suivi_;          // attendu: option 395, the walk waits for the end
   bool actionALaFin_ = false;  // ApresClic "non": the action runs at the end
   bool clicAction_ = false;    // the panel runs the action on a click
 };
+
+}  // namespace ostrivane::player

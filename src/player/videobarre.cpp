@@ -5,6 +5,10 @@
 
 #include "platform/errorguard.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+
 BarreVideo::BarreVideo(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("BarreVideo"));
   resize(3 * kLargeurBouton, kHauteur);
@@ -32,3 +36,5 @@ void BarreVideo::click(Bouton b) {
   if (!buttonEnabled(b) || !onClick_) return;
   onClick_(b);
 }
+
+}  // namespace ostrivane::player

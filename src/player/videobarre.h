@@ -6,6 +6,8 @@
 
 class QToolButton;
 
+namespace ostrivane::player {
+
 class BarreVideo : public QWidget {
   Q_OBJECT
  public:
@@ -26,3 +28,5 @@ class BarreVideo : public QWidget {
   QToolButton* boutons_[3] = {};
   std::function<void(Bouton)> onClick_;
 };
+
+}  // namespace ostrivane::player

@@ -7,6 +7,12 @@
 #include "player/panorama.h"
 #include "player/tform1.h"
 
+namespace ostrivane::player {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 namespace {
 constexpr int kSlotPanorama = gePanorama - 2;
 }
@@ -110,3 +116,5 @@ void Im1MouseMove(TForm1& form, EtatImages& images, QPoint at) {
   if (!e.PageFinie) return;
   form.Im1->setCursor(MainSur(e.Zones, at, images.IndexPanorama != 0) ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
+
+}  // namespace ostrivane::player

@@ -5,6 +5,8 @@
 
 #include "player/etatlecteur.h"
 
+namespace ostrivane::player {
+
 class TForm1;
 struct EtatImages;
 
@@ -35,3 +37,5 @@ bool MainSur(const TableZones& zones, QPoint at, bool panoramaDemarre);
 // The click at a point of the page.
 void FormMouseDown(TForm1& form, EtatImages& images, QPoint at);
 void Im1MouseMove(TForm1& form, EtatImages& images, QPoint at);
+
+}  // namespace ostrivane::player

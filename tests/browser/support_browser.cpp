@@ -2,6 +2,9 @@
 
 #include <QListWidget>
 
+using namespace ostrivane::platform;
+using namespace ostrivane::browser;
+
 namespace browsertest {
 
 QStringList Browser::captions() const {

@@ -7,6 +7,9 @@
 #include "browser/etatnavigateur.h"
 #include "browser/loadingwindow.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::browser;
+
 namespace browsertest {
 
 struct Browser {

@@ -13,6 +13,8 @@
 #include "platform/test_mediadevice_files.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+
 namespace browsertest {
 
 namespace {

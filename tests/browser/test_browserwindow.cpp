@@ -18,6 +18,10 @@
 #include "support_browser.h"
 #include "support_mediafolder.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::browser;
+using namespace ostrivane::testing;
+
 using namespace browsertest;
 
 namespace {

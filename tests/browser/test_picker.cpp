@@ -10,6 +10,9 @@
 #include "platform/winfs.h"
 #include "support_mediafolder.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::browser;
+
 using namespace browsertest;
 
 namespace {

@@ -19,6 +19,10 @@
 #include "platform/winfs.h"
 #include "support_mediafolder.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::browser;
+using namespace ostrivane::testing;
+
 using namespace browsertest;
 
 class TestSlideShow : public QObject {

@@ -7,6 +7,11 @@
 #include "platform/drives.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::testing {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 ProjetTemporaire::ProjetTemporaire() {
   QDir(dir.path()).mkpath(QStringLiteral("prog/base"));
   QDir(dir.path()).mkpath(QStringLiteral("cd"));
@@ -87,3 +92,5 @@ void writeProject(ProjetTemporaire& p, const std::vector<PageFixture>& pages) {
   }
   writeRecords(p.base(QStringLiteral("PAGES.TAE")), table);
 }
+
+}  // namespace ostrivane::testing

@@ -14,6 +14,8 @@
 #include "model/records.h"
 #include "common/records.h"
 
+namespace ostrivane::testing {
+
 class ProjetTemporaire {
  public:
   // Drives: C: = "/", T: = the temporary folder, D: = its "cd" folder as a CD-ROM.
@@ -21,7 +23,7 @@ class ProjetTemporaire {
   ~ProjetTemporaire();
 
   QTemporaryDir dir;
-  EtatEditeur etat;
+  model::EtatEditeur etat;
 
   // Windows path of a name below the temporary folder ("shows\\demo.PSV").
   QString win(const QString& relative) const { return QStringLiteral("T:\\") + relative; }
@@ -34,9 +36,9 @@ class ProjetTemporaire {
   QStringList baseFiles() const;
 };
 
-class FenetreEnregistreuse : public FenetrePrincipale {
+class FenetreEnregistreuse : public model::FenetrePrincipale {
  public:
-  explicit FenetreEnregistreuse(EtatEditeur& etat) : etat_(etat) {}
+  explicit FenetreEnregistreuse(model::EtatEditeur& etat) : etat_(etat) {}
 
   QString caption_;
   QStringList pageItems;
@@ -70,14 +72,14 @@ class FenetreEnregistreuse : public FenetrePrincipale {
   void PageAide(const QString& fr, const QString& en) override { log << QStringLiteral("PageAide ") + fr + ' ' + en; }
 
  private:
-  EtatEditeur& etat_;
+  model::EtatEditeur& etat_;
 };
 
 // Writes BASE\PAGES.TAE and, for each page, <n>.Jou and <n>.ACT holding its elements.
 struct PageFixture {
   int numero;
   QString titre;
-  std::vector<TEnregElement> elements;  // play order
+  std::vector<model::TEnregElement> elements;  // play order
 };
 void writeProject(ProjetTemporaire& p, const std::vector<PageFixture>& pages);
 
@@ -95,3 +97,5 @@ void onNextModal(Act act, int tries = 50) {
     if (form->isVisible()) static_cast<QDialog*>(form)->reject();
   });
 }
+
+}  // namespace ostrivane::testing

@@ -1,5 +1,9 @@
 #include "common/recordinglauncher.h"
 
+namespace ostrivane::testing {
+
+using namespace ostrivane::platform;
+
 RecordingLauncher::RecordingLauncher() { setLauncher(this); }
 
 RecordingLauncher::~RecordingLauncher() {
@@ -16,3 +20,5 @@ bool RecordingLauncher::openUrl(const QUrl& url) {
   opened.append(url);
   return result;
 }
+
+}  // namespace ostrivane::testing

@@ -8,8 +8,10 @@
 
 #include "platform/launcher.h"
 
+namespace ostrivane::testing {
+
 // The test stand-in: installs itself, records every request and answers with result.
-class RecordingLauncher : public Launcher {
+class RecordingLauncher : public platform::Launcher {
  public:
   struct Start {
     QString program;  // host path
@@ -30,3 +32,5 @@ class RecordingLauncher : public Launcher {
                      const QString& workingFolder) override;
   bool openUrl(const QUrl& url) override;
 };
+
+}  // namespace ostrivane::testing

@@ -7,6 +7,11 @@
 #include "platform/codepage.h"
 #include "platform/winfs.h"
 
+namespace ostrivane::testing {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 QStringList numberedLanguageLines(int last) {
   QStringList lines;
   for (int n = 0; n <= last; ++n) lines << QStringLiteral("%1,T%1").arg(n);
@@ -113,3 +118,5 @@ void writePresentation(const QString& hostFolder, const QString& name, const std
     s.save(winfs::join(folder, name + ".INI"));
   }
 }
+
+}  // namespace ostrivane::testing

@@ -10,6 +10,8 @@
 
 #include "model/records.h"
 
+namespace ostrivane::testing {
+
 // The texts a record stores, by language line.  The tests' language tables
 // read "Tn" for line n.
 using Texts = std::function<QString(int)>;
@@ -23,22 +25,24 @@ QString writeLangue(const QString& hostFolder);
 // An element of the given kind at column colonne with everything a player
 // reads set to "nothing special": no transition (text 220), no filter (200),
 // no action (280), no pause, shown until the next click, speed 100.
-TEnregElement element(int ligne, int colonne, const QString& nom, QRect rect, const Texts& texts = T);
+model::TEnregElement element(int ligne, int colonne, const QString& nom, QRect rect, const Texts& texts = T);
 // A solid-colour picture (text 120, the colour in Valeur1, red in the low byte).
-TEnregElement colourElement(int ligne, int colonne, quint32 colour, QRect rect, const Texts& texts = T);
+model::TEnregElement colourElement(int ligne, int colonne, quint32 colour, QRect rect, const Texts& texts = T);
 // A live element with every field filled from its position, so that records differ.
-TEnregElement elementRecord(int ligne, int colonne, const QString& nom);
+model::TEnregElement elementRecord(int ligne, int colonne, const QString& nom);
 
-TEnregPage pageRecord(int numero, const QString& titre);
-TEnregMotCle motCleRecord(const QString& mot, const QString& page, const QString& colonne = QString());
+model::TEnregPage pageRecord(int numero, const QString& titre);
+model::TEnregMotCle motCleRecord(const QString& mot, const QString& page, const QString& colonne = QString());
 
 struct Page {
   int numero;
-  std::vector<TEnregElement> elements;  // play order
+  std::vector<model::TEnregElement> elements;  // play order
 };
 
 // The element-data records of the pages, each page's records in one run.
-std::vector<TEnregElementPaque> packPages(const std::vector<Page>& pages);
+std::vector<model::TEnregElementPaque> packPages(const std::vector<Page>& pages);
 // Writes <folder>\<name>.OSV and, unless iniLines is empty, <name>.INI.  Host paths.
 void writePresentation(const QString& hostFolder, const QString& name, const std::vector<Page>& pages,
                        const QStringList& iniLines);
+
+}  // namespace ostrivane::testing

@@ -1,5 +1,9 @@
 #include "common/scriptedui.h"
 
+namespace ostrivane::testing {
+
+using namespace ostrivane::platform;
+
 namespace {
 
 template <class T>
@@ -67,3 +71,5 @@ void ScriptedUi::setBusy(bool busy) {
   busyDepth += busy ? 1 : -1;
   if (busy) ++busyCount;
 }
+
+}  // namespace ostrivane::testing

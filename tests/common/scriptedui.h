@@ -11,11 +11,13 @@
 
 #include "platform/ui.h"
 
-class ScriptedUi : public Ui {
+namespace ostrivane::testing {
+
+class ScriptedUi : public platform::Ui {
  public:
   struct Shown {
     enum What { Message, Error, File, Colour, Font, Print, Folder } what;
-    MessageKind kind = MessageKind::Ok;
+    platform::MessageKind kind = platform::MessageKind::Ok;
     QString text;  // message text, or dialog title
   };
 
@@ -33,7 +35,7 @@ class ScriptedUi : public Ui {
   QSize screen{1024, 768};
 
   QList<Shown> shown;
-  QList<FileDialogRequest> fileRequests;
+  QList<platform::FileDialogRequest> fileRequests;
   int busyDepth = 0;
   int busyCount = 0;  // times the hourglass was turned on
 
@@ -41,9 +43,9 @@ class ScriptedUi : public Ui {
   QStringList messages() const;
   void clear();
 
-  int message(MessageKind kind, const QString& text) override;
+  int message(platform::MessageKind kind, const QString& text) override;
   void errorBox(const QString& text) override;
-  std::optional<QString> fileDialog(const FileDialogRequest& request) override;
+  std::optional<QString> fileDialog(const platform::FileDialogRequest& request) override;
   std::optional<quint32> colourDialog(quint32 initial) override;
   std::optional<QFont> fontDialog(const QFont& initial) override;
   bool printDialog(QPrinter& printer) override;
@@ -53,3 +55,5 @@ class ScriptedUi : public Ui {
   int beeps = 0;
   void beep() override { ++beeps; }
 };
+
+}  // namespace ostrivane::testing

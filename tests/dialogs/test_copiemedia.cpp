@@ -13,6 +13,12 @@
 #include "common/scriptedui.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::dialogs;
+using namespace ostrivane::testing;
+
 namespace {
 
 TEnregElement element(int ligne, const QString& nom, const QString& texte1 = {}) {

@@ -16,6 +16,11 @@
 #include "common/scriptedui.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::dialogs;
+using namespace ostrivane::testing;
+
 namespace {
 
 TEnregElement element(int ligne, const QString& nom, const QString& action = {}, const QString& p1 = {},

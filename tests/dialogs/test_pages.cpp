@@ -9,6 +9,11 @@
 #include "platform/winfs.h"
 #include "common/projet.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::dialogs;
+using namespace ostrivane::testing;
+
 namespace {
 
 struct Pages {

@@ -13,6 +13,11 @@
 #include "common/scriptedui.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::dialogs;
+using namespace ostrivane::testing;
+
 namespace {
 const QString U = QStringLiteral("$");
 

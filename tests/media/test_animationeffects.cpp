@@ -8,6 +8,10 @@
 #include "model/langue.h"
 #include "platform/windowtimer.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
 namespace {
 
 const QSize kSize(10, 8);

@@ -14,6 +14,11 @@
 #include "platform/drives.h"
 #include "common/scriptedui.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::testing;
+
 class TestEmf : public QObject {
   Q_OBJECT
 

@@ -11,6 +11,11 @@
 #include "common/scriptedui.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::testing;
+
 class TestLookup : public QObject {
   Q_OBJECT
 
@@ -143,9 +148,9 @@ class TestLookup : public QObject {
     texts.setLines(lines);
     put('C', "here.jpg");
     Lecteurs t{"C:", "D:", "C:", "", "", ""};
-    QVERIFY(player::ChercheFichier(t, "\\here.jpg", texts));
+    QVERIFY(playerside::ChercheFichier(t, "\\here.jpg", texts));
     QVERIFY(ui.messages().isEmpty());
-    QVERIFY(!player::ChercheFichier(t, "\\gone.jpg", texts));
+    QVERIFY(!playerside::ChercheFichier(t, "\\gone.jpg", texts));
     QCOMPARE(ui.messages(), QStringList{"text 41"});
     QVERIFY(!ChercheFichier(t, "\\gone.jpg"));  // the editor's shows nothing
     QCOMPARE(ui.messages().size(), 1);

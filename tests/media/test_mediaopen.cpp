@@ -14,6 +14,11 @@
 #include "common/scriptedui.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::testing;
+
 namespace {
 
 TableLangue langue() {
@@ -102,36 +107,36 @@ class TestMediaOpen : public QObject {
     Lecteurs drives{"C:", "", "C:", "", "", ""};
     MediaDevice device;
     QWidget panel;
-    QVERIFY(player::AfficheMedia(drives, langue_, "(video off)", device, "j1", "j2", &panel));
-    QVERIFY(player::AfficheMedia(drives, langue_, "(row off)", device, "j1", "j2", &panel));
+    QVERIFY(playerside::AfficheMedia(drives, langue_, "(video off)", device, "j1", "j2", &panel));
+    QVERIFY(playerside::AfficheMedia(drives, langue_, "(row off)", device, "j1", "j2", &panel));
     // Text 124 is the editor's stop-sound name; the player takes it as a file name.
-    QVERIFY(!player::AfficheMedia(drives, langue_, "(sound off)", device, "j1", "j2", &panel));
+    QVERIFY(!playerside::AfficheMedia(drives, langue_, "(sound off)", device, "j1", "j2", &panel));
     ui.clear();
     drives.LecteurCourant = "C:";  // the failed lookup left it on the empty fourth slot
 
     bool mpeg = true;
-    QVERIFY(player::AfficheMedia(drives, langue_, "\\sons\\bip.wav", device, "j1", "j2", &panel, &mpeg));
+    QVERIFY(playerside::AfficheMedia(drives, langue_, "\\sons\\bip.wav", device, "j1", "j2", &panel, &mpeg));
     QVERIFY(device.isOpen());
     QVERIFY(!mpeg);
 
     // MP3 plays without display in the player.
-    QVERIFY(!player::MediaKind(device, "C:\\sons\\broken.mp3", &panel, &mpeg));
+    QVERIFY(!playerside::MediaKind(device, "C:\\sons\\broken.mp3", &panel, &mpeg));
     QCOMPARE(device.display(), nullptr);
-    QVERIFY(!player::MediaKind(device, "C:\\films\\broken.mpg", &panel, &mpeg));
+    QVERIFY(!playerside::MediaKind(device, "C:\\films\\broken.mpg", &panel, &mpeg));
     QCOMPARE(device.display(), &panel);
     QVERIFY(mpeg);
     QVERIFY(!device.isOpen());
 
-    QVERIFY(!player::AfficheMedia(drives, langue_, "\\films\\broken.mpg", device, "j1", "j2", &panel));
-    QVERIFY(!player::AfficheMedia(drives, langue_, "\\films\\none.avi", device, "j1", "j2", &panel));
+    QVERIFY(!playerside::AfficheMedia(drives, langue_, "\\films\\broken.mpg", device, "j1", "j2", &panel));
+    QVERIFY(!playerside::AfficheMedia(drives, langue_, "\\films\\none.avi", device, "j1", "j2", &panel));
     QCOMPARE(ui.messages(), QStringList({"j2The file C:\\films\\broken.mpg cannot be opened.",
                                          "Insert the presentation's disc.",
                                          "j1The file \\films\\none.avi is missing."}));
   }
 
   void minimumMaximum() {
-    QCOMPARE(player::Minimum(3, -2), -2);
-    QCOMPARE(player::Maximum(3, -2), 3);
+    QCOMPARE(playerside::Minimum(3, -2), -2);
+    QCOMPARE(playerside::Maximum(3, -2), 3);
   }
 };
 

@@ -17,6 +17,11 @@
 #include "common/scriptedui.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::testing;
+
 namespace {
 
 // A GIF of frames of the same size, each of one colour from a palette of four.
@@ -399,21 +404,21 @@ class TestPicture : public QObject {
     ImageControl image;
     image.resize(10, 10);
     drives_.LecteurCourant = "C:";
-    QVERIFY(!player::AfficheImage(c, "\\gone.jpg", image, "Position 1", "Position 2", kWhite, kWhite, "", ""));
+    QVERIFY(!playerside::AfficheImage(c, "\\gone.jpg", image, "Position 1", "Position 2", kWhite, kWhite, "", ""));
     QCOMPARE(ui.messages(), (QStringList{"text 41", "Position 1text 43 \\gone.jpg text 44"}));
     QCOMPARE(closed, 1);
     ui.clear();
     drives_.LecteurCourant = "C:";  // the miss left it on the empty Lecteur4
     write("bad2.jpg", "not a jpeg at all");
-    QVERIFY(!player::AfficheImage(c, "\\bad2.jpg", image, "Position 1", "Position 2", kWhite, kWhite, "", ""));
+    QVERIFY(!playerside::AfficheImage(c, "\\bad2.jpg", image, "Position 1", "Position 2", kWhite, kWhite, "", ""));
     QCOMPARE(ui.messages(), QStringList{"Position 2text 43 C:\\bad2.jpg text 45"});
     QCOMPARE(closed, 1);
     // Transparent filters leave the player's image opaque and draw no effect.
     RemplitCouleur(image, kBlack);
-    QVERIFY(player::AfficheImage(c, "text 123", image, "", "", kWhite, kWhite, "", "text 201"));
+    QVERIFY(playerside::AfficheImage(c, "text 123", image, "", "", kWhite, kWhite, "", "text 201"));
     QVERIFY(!image.transparent());
     QCOMPARE(image.picture().pixel(0, 0), qRgb(0, 0, 0));
-    QVERIFY(player::AfficheImage(c, "text 123", image, "", "", kWhite, kWhite, "", "text 216"));
+    QVERIFY(playerside::AfficheImage(c, "text 123", image, "", "", kWhite, kWhite, "", "text 216"));
     QCOMPARE(image.picture().pixel(0, 0), qRgb(255, 255, 255));
   }
 

@@ -6,6 +6,8 @@
 
 #include "media/rtfreader.h"
 
+using namespace ostrivane::media;
+
 namespace {
 
 QString read(const QByteArray& rtf, QTextDocument& doc) {

@@ -3,6 +3,9 @@
 
 #include "media/strip.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::media;
+
 namespace {
 const QRgb kColours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
 

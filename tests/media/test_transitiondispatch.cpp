@@ -8,6 +8,11 @@
 #include "common/scriptedui.h"
 #include "platform/windowtimer.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::testing;
+
 namespace {
 
 // Text n is "Effet n"; 40 is the unknown-effect message, 125 the player's no-effect name.

@@ -12,6 +12,9 @@
 #include "media/transitioneffects.h"
 #include "media/transitionshapes.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::media;
+
 namespace {
 
 const QRgb kCover = qRgb(0, 0, 1);

@@ -15,6 +15,11 @@
 #include "platform/drives.h"
 #include "common/scriptedui.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::testing;
+
 namespace {
 
 // Builds a metafile in memory through libuemf and hands back its bytes.

@@ -9,6 +9,10 @@
 #include "platform/singleinstance.h"
 #include "common/scriptedui.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::testing;
+
 namespace {
 class Window : public QWidget {
  protected:

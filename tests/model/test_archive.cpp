@@ -10,6 +10,10 @@
 #include "common/scriptedui.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::testing;
+
 class TestArchive : public QObject {
   Q_OBJECT
 

@@ -4,6 +4,10 @@
 #include "platform/winfs.h"
 #include "common/projet.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::testing;
+
 class TestAssociations : public QObject {
   Q_OBJECT
   QTemporaryDir xdg;

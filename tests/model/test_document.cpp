@@ -7,6 +7,10 @@
 #include "platform/winfs.h"
 #include "common/projet.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::testing;
+
 namespace {
 
 const QStringList kDocumentSet{".PSV", ".ini", ".OSV", ".PMG"};

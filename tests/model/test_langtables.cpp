@@ -14,6 +14,9 @@
 #include "platform/codepage.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 namespace {
 
 using Range = std::pair<int, int>;  // first and last number, inclusive

@@ -9,6 +9,9 @@
 #include "platform/errors.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 class TestLangue : public QObject {
   Q_OBJECT
   QTemporaryDir dir;

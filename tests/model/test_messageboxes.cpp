@@ -6,6 +6,10 @@
 #include "platform/messageforms.h"
 #include "common/scriptedui.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::testing;
+
 namespace {
 
 // Runs action on the modal box once it is up.

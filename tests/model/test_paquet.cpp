@@ -6,6 +6,10 @@
 #include "platform/winfs.h"
 #include "common/projet.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::testing;
+
 namespace {
 
 // The packed records of a file as (page, line, column, name).

@@ -5,6 +5,9 @@
 #include "platform/errors.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 namespace {
 TEnregPage page(int n, const QString& title) {
   TEnregPage p;

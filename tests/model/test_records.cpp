@@ -4,6 +4,9 @@
 #include "model/commatext.h"
 #include "model/records.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+
 namespace {
 
 // Writes a little-endian int32 into a raw image, independently of the record code.

@@ -4,6 +4,8 @@
 #include "platform/numeric.h"
 #include "platform/errors.h"
 
+using namespace ostrivane::platform;
+
 class TestCodepage : public QObject {
   Q_OBJECT
  private slots:

@@ -4,6 +4,9 @@
 #include "platform/numeric.h"
 #include "common/scriptedui.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::testing;
+
 class TestErrorGuard : public QObject {
   Q_OBJECT
  private slots:

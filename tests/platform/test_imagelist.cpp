@@ -3,6 +3,8 @@
 
 #include "platform/imagelist.h"
 
+using namespace ostrivane::platform;
+
 namespace {
 
 QImage filled(int w, int h, QRgb colour) {

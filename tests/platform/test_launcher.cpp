@@ -4,6 +4,9 @@
 #include "common/recordinglauncher.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::testing;
+
 namespace {
 
 void writeProgram(const QString& hostPath, const QByteArray& body = "#!/bin/sh\nexit 0\n") {

@@ -14,6 +14,9 @@
 #include "common/scriptedui.h"
 #include "test_mediadevice_files.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::testing;
+
 using Notify = MediaDevice::NotifyValue;
 
 class TestMediaDevice : public QObject {

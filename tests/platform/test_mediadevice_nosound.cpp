@@ -8,6 +8,8 @@
 #include "platform/mediadevice.h"
 #include "test_mediadevice_files.h"
 
+using namespace ostrivane::platform;
+
 using Notify = MediaDevice::NotifyValue;
 
 class TestMediaDeviceNoSound : public QObject {

@@ -4,6 +4,9 @@
 #include "common/scriptedui.h"
 #include "platform/windowtimer.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::testing;
+
 class TestWindowTimer : public QObject {
   Q_OBJECT
  private slots:

@@ -4,6 +4,8 @@
 #include "platform/errors.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+
 // Files under a temporary folder mapped to drive T:, so paths are Windows-form.
 class TestWinfs : public QObject {
   Q_OBJECT

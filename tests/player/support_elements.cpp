@@ -7,6 +7,12 @@
 #include "platform/imagecontrol.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 LecteurElements::LecteurElements() {
   doc = banc.tmp.path() + "/doc";
   media = banc.tmp.path() + "/media";

@@ -12,6 +12,11 @@
 #include "platform/windowtimer.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 struct BouclePas::Timer : Minuteur {
   BouclePas& loop;
   int interval_ = 1000;

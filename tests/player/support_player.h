@@ -14,6 +14,11 @@
 #include "model/records.h"
 #include "player/boucle.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 class BouclePas : public Boucle {
  public:
   struct Timer;

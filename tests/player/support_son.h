@@ -19,6 +19,12 @@
 #include "player/tform1.h"
 #include "support_player.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 namespace sontest {
 
 struct Joueur {

@@ -12,6 +12,12 @@
 #include "player/localise.h"
 #include "support_player.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 class TestActionLocalise : public QObject {
   Q_OBJECT
   QTemporaryDir tmp_;

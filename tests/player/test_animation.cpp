@@ -6,6 +6,12 @@
 #include "platform/numeric.h"
 #include "support_elements.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 class TestAnimation : public QObject {
   Q_OBJECT
  private slots:

@@ -7,6 +7,12 @@
 #include "platform/winfs.h"
 #include "support_elements.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 namespace {
 
 // A picture whose pixels differ everywhere, so that a shifted or rescaled copy shows.

@@ -12,6 +12,10 @@
 #include "platform/winfs.h"
 #include "player/impression.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 namespace {
 
 // The print dialog sends the job to a PDF file, with the copies asked for.

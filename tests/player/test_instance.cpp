@@ -8,6 +8,11 @@
 #include "platform/singleinstance.h"
 #include "support_player.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 class TestInstance : public QObject {
   Q_OBJECT
   Banc banc;  // the runtime folder the players share with this test

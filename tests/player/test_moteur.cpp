@@ -10,6 +10,12 @@
 #include "player/tform1.h"
 #include "support_player.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 namespace {
 
 constexpr quint32 kRouge = 0x0000FF, kBleu = 0xFF0000, kVert = 0x00FF00, kJaune = 0x00FFFF;  // Windows RGB

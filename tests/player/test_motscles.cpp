@@ -8,6 +8,12 @@
 #include "platform/winfs.h"
 #include "support_elements.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 namespace {
 
 TEnregMotCle mot(const QString& word, const QString& page, const QString& column) {

@@ -5,6 +5,12 @@
 #include "player/panorama.h"
 #include "support_elements.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 namespace {
 
 int columnOf(const QImage& window, int x) { return qRed(window.pixel(x, 0)) * 8; }

@@ -4,6 +4,12 @@
 
 #include "support_elements.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 namespace {
 
 TEnregElement pano(LecteurElements& l, int colonne, bool wrap) {

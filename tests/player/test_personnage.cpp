@@ -4,6 +4,12 @@
 
 #include "support_elements.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 namespace {
 
 const QList<quint32> kCouleurs{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};

@@ -8,6 +8,12 @@
 #include "player/son.h"
 #include "support_son.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 using sontest::Joueur;
 using sontest::nomMedia;
 

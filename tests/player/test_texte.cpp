@@ -3,6 +3,12 @@
 
 #include "support_elements.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 class TestTexte : public QObject {
   Q_OBJECT
  private slots:

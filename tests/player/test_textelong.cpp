@@ -7,6 +7,12 @@
 
 #include "support_elements.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 namespace {
 
 // The format of the first character of word in the document.

@@ -4,6 +4,11 @@
 
 #include "player/zones.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+
 namespace {
 
 void place(TableZones& z, int kind, QRect r, int action) {

@@ -5,6 +5,12 @@
 #include "platform/imagecontrol.h"
 #include "support_elements.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+using namespace ostrivane::player;
+using namespace ostrivane::testing;
+
 namespace {
 
 std::vector<Page> deuxPages() {

@@ -25,6 +25,10 @@
 #include "platform/codepage.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::testing;
+
 namespace {
 
 constexpr int W = 640, H = 480;

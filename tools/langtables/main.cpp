@@ -14,6 +14,8 @@
 
 #include "platform/codepage.h"
 
+using namespace ostrivane::platform;
+
 namespace {
 
 constexpr int kMaxLine = 250;

@@ -9,6 +9,9 @@
 #include "media/random.h"
 #include "media/transitioneffects.h"
 
+using namespace ostrivane::platform;
+using namespace ostrivane::media;
+
 namespace {
 
 const QSize kSize(48, 36);
