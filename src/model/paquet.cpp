@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <cstring>
-#include <set>
 #include <vector>
 
+#include "model/elementdata.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
 #include "model/recordfile.h"
@@ -23,89 +23,6 @@ namespace {
 constexpr int kChunkRecords = 4096;
 
 bool fits(const std::uint8_t* bytes, int offset, int capacity) { return bytes[offset] <= capacity; }
-
-// Live test on a record image: Ligne not 0 and Nom not empty.
-bool liveAt(const std::uint8_t* r, const ElementLayout& L) {
-  return (r[L.Ligne] | r[L.Ligne + 1] | r[L.Ligne + 2] | r[L.Ligne + 3]) != 0 && r[L.Nom] != 0;
-}
-
-std::int32_t pageAt(const std::uint8_t* r) {
-  const std::uint8_t* p = r + TEnregElementPaque::PageOffset;
-  return std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-}
-
-// Every length byte of a packed element within its field.
-bool lengthsValid(const std::uint8_t* b) {
-  const ElementLayout& L = kPackedLayout;
-  return fits(b, L.Effet, Capacity::Effet) && fits(b, L.Nom, Capacity::Nom) && fits(b, L.Filtre, Capacity::Filtre) &&
-         fits(b, L.NomAction, Capacity::NomAction) && fits(b, L.Parametre1, Capacity::Parametre) &&
-         fits(b, L.Parametre2, Capacity::Parametre) && fits(b, L.ApresClic, Capacity::OuiNon) &&
-         fits(b, L.DisparitionAuto, Capacity::OuiNon) && fits(b, L.TransitionInverse, Capacity::OuiNon) &&
-         fits(b, L.InsereFond, Capacity::OuiNon) && fits(b, L.Texte1, Capacity::Texte1) &&
-         fits(b, L.Texte2, Capacity::Texte2);
-}
-
-// Walks the packed records of an element-data file from index 1, a buffer at
-// a time.  visit returns false to stop; the result is false when it stopped.
-template <class Visit>
-bool forEachPacked(const QString& dataPath, Visit&& visit) {
-  auto file = winfs::open(dataPath, QIODevice::ReadOnly);
-  constexpr qint64 size = TEnregElementPaque::Size;
-  if (!file->seek(size)) return true;  // nothing beyond record 0
-  for (;;) {
-    const QByteArray chunk = file->read(size * kChunkRecords);
-    if (chunk.isEmpty()) {
-      if (file->error() != QFile::NoError)
-        throw IoError(QStringLiteral("Cannot read file \"%1\". %2").arg(dataPath, file->errorString()));
-      return true;
-    }
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(chunk.constData());
-    const qint64 n = chunk.size() / size;
-    for (qint64 i = 0; i < n; ++i)
-      if (!visit(bytes + i * size)) return false;
-  }
-}
-
-// Writes the unpacked runs of each page: <n>.Jou and its byte copy <n>.ACT.
-// A page met again later in the file gets its new run appended.
-class PageWriter {
- public:
-  explicit PageWriter(const QString& baseDir) : folder_(baseDir) {}
-
-  void add(int page, const std::uint8_t* packed) {
-    if (page != page_) {
-      flush();
-      page_ = page;
-    }
-    const qsizetype at = run_.size();
-    run_.resize(at + TEnregElement::Size);
-    auto* rec = reinterpret_cast<std::uint8_t*>(run_.data() + at);
-    std::memset(rec, 0, TEnregElement::Size);  // the alignment gaps
-    depaqueteElement(packed, rec);
-    if (run_.size() >= qsizetype(kChunkRecords) * TEnregElement::Size) flush();
-  }
-
-  void flush() {
-    if (run_.isEmpty()) return;
-    const QString stem = QString::number(page_);
-    if (seen_.insert(page_).second) {
-      // Record 0 is never data: the hole holds zero bytes.
-      run_.prepend(QByteArray(TEnregElement::Size, '\0'));
-      folder_.writeAll(stem + QStringLiteral(".Jou"), run_);
-      folder_.writeAll(stem + QStringLiteral(".ACT"), run_);
-    } else {
-      folder_.append(stem + QStringLiteral(".Jou"), run_);
-      folder_.append(stem + QStringLiteral(".ACT"), run_);
-    }
-    run_.clear();
-  }
-
- private:
-  winfs::FolderFiles folder_;
-  int page_ = 0;
-  QByteArray run_;
-  std::set<int> seen_;
-};
 
 }  // namespace
 
@@ -192,21 +109,9 @@ bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString
     MessageOk(damagedFileMessage(dataPath, QStringLiteral("its last record is cut short")));
     return false;
   }
-  PageWriter writer(baseDir);
-  const bool sound = forEachPacked(dataPath, [&](const std::uint8_t* rec) {
-    if (!liveAt(rec, kPackedLayout)) return true;
-    if (!lengthsValid(rec)) return false;
-    if (pageAt(rec) < 1) return true;  // belongs to no page a document can hold
-    writer.add(pageAt(rec), rec);
-    return true;
-  });
-  writer.flush();
+  PageFileWriter writer(baseDir, {QStringLiteral(".Jou"), QStringLiteral(".ACT")});
+  readElementData(dataPath, std::ref(writer));
   etat.IndexJou = 0;
-  if (!sound) {
-    MessageOk(damagedFileMessage(dataPath, QStringLiteral("a text has an impossible length")));
-    return false;
-  }
-
   copyKeywords();
   return true;
 }
@@ -243,9 +148,7 @@ QString checkElementData(const QString& dataPath, qint64 maxRecords) {
   if (size % TEnregElementPaque::Size != 0) return QStringLiteral("its last record is cut short");
   if (size / TEnregElementPaque::Size - 1 > maxRecords)
     return QStringLiteral("it holds more elements than the pages of the project can");
-  const bool sound =
-      forEachPacked(dataPath, [](const std::uint8_t* rec) { return !liveAt(rec, kPackedLayout) || lengthsValid(rec); });
-  return sound ? QString() : QStringLiteral("a text has an impossible length");
+  return QString();
 }
 
 }  // namespace ostrivane::model

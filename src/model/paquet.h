@@ -16,9 +16,10 @@ struct EtatEditeur;
 // raise IoError and leave the previous file in place.
 bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir);
 
-// Splits dataPath into page files in baseDir and copies its keyword file over
-// baseDir\MOTS.PMG (also when the data file is missing).  False when the file
-// is missing (path and text 3) or damaged.
+// Splits dataPath into <n>.Jou and <n>.ACT in baseDir by the rules of
+// model/elementdata.h and copies its keyword file over baseDir\MOTS.PMG (also
+// when the data file is missing).  False when the file is missing (path and
+// text 3) or its last record is cut short.
 bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir);
 
 // The keyword file beside an element-data file: its last four characters
@@ -35,8 +36,9 @@ QString damagedFileMessage(const QString& path, const QString& reason);
 // Each returns an empty text when the file is sound, else what is wrong with it.
 QString checkPageTable(const QByteArray& bytes, int* livePages = nullptr);
 QString checkKeywordFile(const QByteArray& bytes);
-// Reads the element-data file through once; maxRecords bounds the records a
-// document of that many pages can hold.
+// The element-data file by its size: whole records, no more than maxRecords,
+// the records a document of that many pages can hold.  Its lengths are not
+// checked: the reader takes one beyond its field as the capacity.
 QString checkElementData(const QString& dataPath, qint64 maxRecords);
 
 }  // namespace ostrivane::model

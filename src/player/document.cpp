@@ -1,12 +1,11 @@
 #include "player/document.h"
 
 #include <QCoreApplication>
-#include <cstring>
-#include <map>
+#include <functional>
 
+#include "model/elementdata.h"
 #include "model/langue.h"
 #include "model/messageboxes.h"
-#include "model/records.h"
 #include "model/settings.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
@@ -81,51 +80,18 @@ void removePrivateScratch(EtatLecteur& etat) {
   etat.DossierPrive.clear();
 }
 
-namespace {
-
-// The split of an element-data file already in memory.
-bool splitBytes(const QByteArray& bytes, const QString& baseFolder, const TableLangue& langue) {
-  constexpr int size = TEnregElementPaque::Size;
-  const qsizetype count = bytes.size() / size;  // record slots, record 0 included
-  if (count < 2) {
-    MessageOk(langue.Traduction(18));
-    return false;
-  }
-  // Each page's records come in one run; a page met again later starts its file anew.
-  // The folder is this run's own: it is listed once, not once per page file.
-  QByteArray out;
-  int page = 0;
-  bool inHand = false;
-  winfs::FolderFiles dossier(baseFolder);
-  auto flush = [&] {
-    if (inHand) dossier.writeAll(QString::number(page) + ".Jou", out);
-  };
-  for (qsizetype i = 1; i < count; ++i) {
-    TEnregElementPaque p;
-    std::memcpy(p.data(), bytes.constData() + i * size, size);
-    if (p.Ligne() == 0 || p.bytes[kPackedLayout.Nom] == 0) continue;  // not live
-    if (!inHand || p.Page() != page) {
-      flush();
-      page = p.Page();
-      inHand = true;
-      out.fill('\0', TEnregElement::Size);  // record 0, never data
-    }
-    TEnregElement e;
-    depaqueteElement(p, e);
-    out.append(e.data(), TEnregElement::Size);
-  }
-  flush();
-  return true;
-}
-
-}  // namespace
-
 bool SplitPages(const QString& dataFile, const QString& baseFolder, const TableLangue& langue) {
   if (!winfs::fileExists(dataFile)) {
     MessageOk(dataFile + ' ' + langue.Traduction(3));
     return false;
   }
-  return splitBytes(winfs::readAll(dataFile), baseFolder, langue);
+  // The folder is this run's own: it is listed once, not once per page file.
+  PageFileWriter dossier(baseFolder, {QStringLiteral(".Jou")});
+  if (readElementData(dataFile, std::ref(dossier)) == 0) {
+    MessageOk(langue.Traduction(18));
+    return false;
+  }
+  return true;
 }
 
 void OpenDocument(EtatLecteur& etat) {
@@ -161,15 +127,14 @@ void OpenDocument(EtatLecteur& etat) {
   for (const QString& f : winfs::list(base)) winfs::tryRemoveFile(winfs::join(base, f));
   const QString motsCles = document.left(document.size() - 4) + ".PMG";
   if (winfs::fileExists(motsCles)) winfs::tryCopyFile(motsCles, winfs::join(base, QStringLiteral("MOTS.PMG")));
-  bool imported = false;
+  // The split reads the scratch copy, so that what plays is what was copied;
+  // a missing document is the split's to say.
+  QString source = document;
   if (winfs::fileExists(document)) {
-    // Read once: the scratch copy is written from the bytes that are then split.
-    const QByteArray bytes = winfs::readAll(document);
-    winfs::writeAll(winfs::join(base, QStringLiteral("pages.tae")), bytes);
-    imported = splitBytes(bytes, base, etat.MemoLang);
-  } else {
-    imported = SplitPages(document, base, etat.MemoLang);  // says that it is missing
+    source = winfs::join(base, QStringLiteral("pages.tae"));
+    winfs::copyFile(document, source);
   }
+  const bool imported = SplitPages(source, base, etat.MemoLang);
   if (!imported) MessageOk(etat.MemoLang.Traduction(16));
 }
 

@@ -17,9 +17,9 @@ struct EtatLecteur;
 // Terminer is set when the open dialog was cancelled.
 void OpenDocument(EtatLecteur& etat);
 
-// Splits the element-data file into <baseFolder>\<page>.Jou files.  False,
-// after its message, when the file is missing (path and text 3) or holds no
-// record (text 18).
+// Splits the element-data file into <baseFolder>\<page>.Jou files by the
+// rules of model/elementdata.h.  False, after its message, when the file is
+// missing (path and text 3) or holds no record beyond record 0 (text 18).
 bool SplitPages(const QString& dataFile, const QString& baseFolder, const model::TableLangue& langue);
 
 // The settings file beside a document: its name without the last four

@@ -235,7 +235,6 @@ class TestDocument : public QObject {
     QTest::newRow("title length") << "title length" << "impossible length";
     QTest::newRow("page number") << "page 0" << "out of range";
     QTest::newRow("cut element data") << "cut osv" << "cut short";
-    QTest::newRow("element length") << "osv length" << "impossible length";
     QTest::newRow("huge element data") << "huge osv" << "more elements";
     QTest::newRow("keyword length") << "pmg length" << "impossible length";
   }
@@ -260,7 +259,6 @@ class TestDocument : public QObject {
     if (damage == "title length") patch(".PSV", 208 + 4, char(250));
     if (damage == "page 0") patch(".PSV", 2 * 208, 0);
     if (damage == "cut osv") s.p.write(file(".OSV"), s.p.bytes(file(".OSV")).chopped(1));
-    if (damage == "osv length") patch(".OSV", 2 * 949 + kPackedLayout.Filtre, char(99));
     if (damage == "pmg length") patch(".PMG", 353 + 151, char(101));
     if (damage == "huge osv") {
       // A few gigabytes, as a sparse file.
@@ -293,6 +291,24 @@ class TestDocument : public QObject {
     s.doc.BOpenClick();
     QCOMPARE(s.ui.shown.last().what, ScriptedUi::Shown::Error);
     QCOMPARE(s.p.baseFiles(), filesBefore);
+  }
+
+  // The check before opening agrees with the reader: a length byte beyond its
+  // field opens, read as the capacity.
+  void openTakesAnElementLengthBeyondItsFieldAsTheCapacity() {
+    Session s;
+    QVERIFY(s.doc.EnregistrerSous(s.p.win("shows\\demo")));
+    const QString osv = s.p.win("shows\\demo.OSV");
+    QByteArray b = s.p.bytes(osv);
+    b[2 * 949 + kPackedLayout.Filtre] = char(99);  // page 2's second element
+    s.p.write(osv, b);
+    s.ui.clear();
+    QVERIFY(s.doc.OuvrirProjet(s.p.win("shows\\demo.PSV")));
+    QVERIFY(s.ui.messages().isEmpty());
+    const std::vector<TEnregElement> two = readRecords<TEnregElement>(s.p.base("2.Jou"));
+    QCOMPARE(two.size(), size_t(4));
+    QCOMPARE(two[1].Nom(), QString("Bonjour"));
+    QCOMPARE(two[1].bytes[kElementLayout.Filtre], std::uint8_t(Capacity::Filtre));
   }
 
   void openWithoutElementDataOpensEmptyPages() {

@@ -186,12 +186,24 @@ class TestPaquet : public QObject {
     QVERIFY(!DepaqueterDonnees(p.etat, p.win("cut.OSV"), p.etat.Base()));
     QVERIFY(ui.messages().value(0).contains("cut.OSV"));
 
-    ui.clear();
-    TEnregElementPaque bad = packed(1, 3, 1, "a");
-    bad.bytes[kPackedLayout.Texte2] = 200;  // beyond its 40 characters
-    writeRecords(p.win("bad.OSV"), std::vector<TEnregElementPaque>{bad});
-    QVERIFY(!DepaqueterDonnees(p.etat, p.win("bad.OSV"), p.etat.Base()));
-    QVERIFY(ui.messages().value(0).contains("impossible length"));
+  }
+
+  // A length byte beyond its field is no damage: it reads as the capacity,
+  // and the keywords come in as with any sound file.
+  void unpackTakesALengthBeyondItsFieldAsTheCapacity() {
+    ProjetTemporaire p;
+    ScriptedUi ui;
+    TEnregElementPaque beyond = packed(1, 3, 1, "a");
+    beyond.bytes[kPackedLayout.Texte2] = 200;  // beyond its 40 characters
+    writeRecords(p.win("beyond.OSV"), std::vector<TEnregElementPaque>{beyond});
+    writeRecords(p.win("beyond.PMG"), std::vector<TEnregMotCle>{motCleRecord("mot", "1")});
+    QVERIFY(DepaqueterDonnees(p.etat, p.win("beyond.OSV"), p.etat.Base()));
+    QVERIFY(ui.messages().isEmpty());
+    const std::vector<TEnregElement> back = readRecords<TEnregElement>(p.base("1.Jou"));
+    QCOMPARE(back.size(), size_t(1));
+    QCOMPARE(back[0].bytes[kElementLayout.Texte2], std::uint8_t(Capacity::Texte2));
+    QCOMPARE(p.bytes(p.base("1.ACT")), p.bytes(p.base("1.Jou")));
+    QCOMPARE(p.bytes(p.base("MOTS.PMG")), p.bytes(p.win("beyond.PMG")));
   }
 };
 

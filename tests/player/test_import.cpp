@@ -107,6 +107,8 @@ class TestImport : public QObject {
     const QString base = winfs::join(d.etat.DossierRacine, "base");
     QVERIFY(winfs::fileExists(winfs::join(d.etat.DossierRacine, "rlang.asc")));
     QCOMPARE(winfs::readAll(winfs::join(base, "pages.tae")), winfs::readAll(path));
+    // The player keeps no undo copies: only the play-order files.
+    QCOMPARE(winfs::list(base), (QStringList{"1.Jou", "2.Jou", "pages.tae"}));
     // Each page file: record 0 zero bytes, then the page's records in the 952-byte form.
     const QByteArray jou1 = winfs::readAll(winfs::join(base, "1.Jou"));
     QCOMPARE(jou1.size(), 3 * TEnregElement::Size);

@@ -1,0 +1,108 @@
+#include "model/elementdata.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "platform/errors.h"
+
+namespace ostrivane::model {
+
+using namespace ostrivane::platform;
+
+namespace {
+
+// Records per read: whole buffers, never one call per record, never the whole file.
+constexpr qint64 kBufferRecords = 4096;
+
+std::int32_t pageAt(const std::uint8_t* r) {
+  const std::uint8_t* p = r + TEnregElementPaque::PageOffset;
+  return std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+}
+
+// The conversion copies fields by value; a length byte beyond its field is
+// stored as the capacity, so the page files hold only lengths that fit.
+void clampLengths(std::uint8_t* r) {
+  const ElementLayout& L = kElementLayout;
+  const std::pair<int, int> fields[] = {{L.Effet, Capacity::Effet},
+                                         {L.Nom, Capacity::Nom},
+                                         {L.Filtre, Capacity::Filtre},
+                                         {L.NomAction, Capacity::NomAction},
+                                         {L.Parametre1, Capacity::Parametre},
+                                         {L.Parametre2, Capacity::Parametre},
+                                         {L.ApresClic, Capacity::OuiNon},
+                                         {L.DisparitionAuto, Capacity::OuiNon},
+                                         {L.TransitionInverse, Capacity::OuiNon},
+                                         {L.InsereFond, Capacity::OuiNon},
+                                         {L.Texte1, Capacity::Texte1},
+                                         {L.Texte2, Capacity::Texte2}};
+  for (const auto& [at, capacity] : fields) r[at] = std::uint8_t(std::min<int>(r[at], capacity));
+}
+
+}  // namespace
+
+bool liveAt(const std::uint8_t* r, const ElementLayout& L) {
+  return (r[L.Ligne] | r[L.Ligne + 1] | r[L.Ligne + 2] | r[L.Ligne + 3]) != 0 && r[L.Nom] != 0;
+}
+
+qint64 readElementData(const QString& dataPath, const PageVisitor& visit) {
+  constexpr qint64 size = TEnregElementPaque::Size;
+  auto file = winfs::open(dataPath, QIODevice::ReadOnly);
+  const qint64 records = std::max<qint64>(0, file->size() / size - 1);
+  auto readError = [&] {
+    return IoError(QStringLiteral("Cannot read file \"%1\". %2").arg(dataPath, file->errorString()));
+  };
+  if (records == 0) return 0;
+  if (!file->seek(size)) throw readError();
+
+  // The records of the page in hand, converted; handed on at a change of
+  // page and at the end of each buffer.
+  QByteArray run;
+  run.reserve(kBufferRecords * TEnregElement::Size);
+  int page = 0;
+  auto handOn = [&] {
+    if (!run.isEmpty()) visit(page, run);
+    run.truncate(0);
+  };
+  for (qint64 left = records; left > 0;) {
+    const qint64 want = std::min(left, kBufferRecords) * size;
+    const QByteArray chunk = file->read(want);
+    if (chunk.size() != want) throw readError();
+    left -= want / size;
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(chunk.constData());
+    for (const std::uint8_t* rec = begin; rec < begin + want; rec += size) {
+      if (!liveAt(rec, kPackedLayout)) continue;
+      const int at = pageAt(rec);
+      if (at < 1) continue;  // belongs to no page a document can hold
+      if (at != page) {
+        handOn();
+        page = at;
+      }
+      const qsizetype to = run.size();
+      run.resize(to + TEnregElement::Size);
+      auto* out = reinterpret_cast<std::uint8_t*>(run.data() + to);
+      std::memset(out, 0, TEnregElement::Size);  // the alignment gaps
+      depaqueteElement(rec, out);
+      clampLengths(out);
+    }
+    handOn();
+  }
+  return records;
+}
+
+PageFileWriter::PageFileWriter(const QString& folder, QStringList extensions)
+    : folder_(folder), extensions_(std::move(extensions)) {}
+
+void PageFileWriter::operator()(int page, const QByteArray& records) {
+  const QString stem = QString::number(page);
+  if (written_.insert(page).second) {
+    // Record 0 is never data: the hole holds zero bytes.
+    const QByteArray first = QByteArray(TEnregElement::Size, '\0') + records;
+    for (const QString& extension : extensions_) folder_.writeAll(stem + extension, first);
+  } else {
+    for (const QString& extension : extensions_) folder_.append(stem + extension, records);
+  }
+}
+
+}  // namespace ostrivane::model

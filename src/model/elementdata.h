@@ -1,0 +1,44 @@
+#pragma once
+// Reading the element-data file <name>.OSV: the one rule by which the editor's
+// unpacking and the player's import split it into pages.  Records of a page
+// below 1 are skipped; a page met again adds to its records; a length byte
+// beyond its field's capacity reads as the capacity.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <set>
+
+#include "model/records.h"
+#include "platform/winfs.h"
+
+namespace ostrivane::model {
+
+// Live test on a record image of either form: Ligne not 0 and Nom not empty.
+bool liveAt(const std::uint8_t* record, const ElementLayout& layout);
+
+// Receives records of one page in the 952-byte form, in file order.  A page
+// may come in several calls: when it is met again, or when it spans buffers.
+using PageVisitor = std::function<void(int page, const QByteArray& records)>;
+
+// Streams dataPath from record 1, a buffer at a time, and hands each live
+// record of a page from 1 on to visit.  Returns the whole records beyond
+// record 0, live or not; a last record cut short is not read.  Raises IoError.
+qint64 readElementData(const QString& dataPath, const PageVisitor& visit);
+
+// The visitor that writes the pages to <page><extension> in a folder, one
+// file per extension: record 0 zero bytes, then every record of the page.  A
+// page's first records replace its files; later ones are appended.
+class PageFileWriter {
+ public:
+  PageFileWriter(const QString& folder, QStringList extensions);
+  void operator()(int page, const QByteArray& records);
+
+ private:
+  platform::winfs::FolderFiles folder_;
+  QStringList extensions_;
+  std::set<int> written_;
+};
+
+}  // namespace ostrivane::model
