@@ -30,9 +30,12 @@ function(ostrivane_tests folder)
       PROGRAM_DIR="${PROGRAM_DIR}"
       TEST_BIN_DIR="${CMAKE_BINARY_DIR}/tests")
     add_test(NAME ${folder}.${base} COMMAND ${target})
+    # A skipped case makes the whole program count as not run, so that the
+    # summary shows it instead of a pass.
     set_tests_properties(${folder}.${base} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96"
-      TIMEOUT 300 LABELS ${folder})
+      TIMEOUT 300 LABELS ${folder}
+      SKIP_REGULAR_EXPRESSION "SKIP   : ")
     # Tests that play real media share the machine's sound server and decoders;
     # run side by side under load their timings drift, so they take turns.
     file(READ ${test} body)

@@ -114,7 +114,7 @@ bool coversAll(const ImageList* list, int index, QRect r) {
 void move(QImage& page, EtatAnimation& anim, const ImageList* list, std::optional<QRect> from, QRect to) {
   if (!from || anim.pageBefore.size() != page.size()) {
     if (page.depth() != 32) page = page.convertToFormat(QImage::Format_RGB32);
-    if (from) paste(page, anim.FondAnim, *from);  // a page changed under us: the Part's own erasing
+    if (from) paste(page, anim.FondAnim, *from);  // a page changed under us: put back what lay under the old frame
     anim.pageBefore = page.copy();
   } else {
     for (const QRect& uncovered : QRegion(*from).subtracted(QRegion(to))) restore(page, anim.pageBefore, uncovered);

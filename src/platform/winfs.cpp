@@ -136,6 +136,15 @@ QString canonicalHost(const QString& winPath) {
   return childOf(parent, info.fileName());
 }
 
+// Whether a file's mode lets this process write it, read from the permission
+// bits that apply to us, as a read-only attribute would: root's right to
+// write anything does not make a read-only file writable.
+bool modeGrantsWrite(const struct stat& st) {
+  if (st.st_uid == ::geteuid()) return st.st_mode & S_IWUSR;
+  if (st.st_gid == ::getegid()) return st.st_mode & S_IWGRP;
+  return st.st_mode & S_IWOTH;
+}
+
 // Writes in's bytes to a new file beside target and renames it over target,
 // so that a failed copy never leaves half a file in place of the previous one.
 // Not forced to disk: copies come by the thousand, and a crash of the program
@@ -145,9 +154,10 @@ bool copyOver(QFile& in, QString target) {
   QFileInfo existing(target);
   for (int depth = 0; depth < 128 && existing.isSymLink(); ++depth) existing.setFile(existing.symLinkTarget());
   if (!existing.isSymLink()) target = existing.filePath();
-  if (existing.isDir() || (existing.exists() && !existing.isWritable())) return false;
+  if (existing.isDir()) return false;
   struct stat old {};
   const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+  if (replacing && !modeGrantsWrite(old)) return false;
   QByteArray temp;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {

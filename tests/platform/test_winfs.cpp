@@ -111,9 +111,9 @@ class TestWinfs : public QObject {
     QCOMPARE(winfs::readAll("T:\\k\\to.txt"), QByteArray("new"));
     const QFile::Permissions kept = QFile::permissions(host("k/to.txt"));
     QVERIFY(kept.testFlag(QFile::ReadGroup) && !kept.testFlag(QFile::WriteGroup) && !kept.testFlag(QFile::ReadOther));
-    // A target that may not be written stays as it was, with nothing left beside it.
+    // A target that may not be written stays as it was, with nothing left
+    // beside it; its mode says so, also to a process with every right.
     QVERIFY(QFile::setPermissions(host("k/to.txt"), QFile::ReadOwner));
-    if (QFileInfo(host("k/to.txt")).isWritable()) QSKIP("running with rights that ignore permissions");
     QVERIFY(!winfs::tryCopyFile("T:\\k\\from.txt", "T:\\k\\to.txt"));
     QCOMPARE(QDir(host("k")).entryList(QDir::Files | QDir::System), QStringList({"from.txt", "link.txt", "to.txt"}));
   }
