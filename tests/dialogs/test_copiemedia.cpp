@@ -10,6 +10,7 @@
 #include "model/etatediteur.h"
 #include "model/recordfile.h"
 #include "platform/drives.h"
+#include "common/records.h"
 #include "common/scriptedui.h"
 #include "platform/winfs.h"
 
@@ -28,12 +29,6 @@ TEnregElement element(int ligne, const QString& nom, const QString& texte1 = {})
   e.setNom(nom);
   e.setTexte1(texte1);
   return e;
-}
-TEnregPage page(int n, const QString& title) {
-  TEnregPage p;
-  p.setNumeroPage(n);
-  p.setTitrePage(title);
-  return p;
 }
 
 }  // namespace
@@ -77,7 +72,7 @@ class TestCopieMedia : public QObject {
                           "\\m\\x\\p.jpg", "\\m\\y\\p.jpg"})
       put(QStringLiteral("D:") + f, QByteArray("bytes of ") + f);
     put("E:\\other\\step.wav", "step");  // only a scan of every drive finds it
-    writeRecords<TEnregPage>(base_ + "\\PAGES.TAE", {page(2, "two"), page(3, " "), page(5, "five")});
+    writeRecords<TEnregPage>(base_ + "\\PAGES.TAE", {pageRecord(2, "two"), pageRecord(3, " "), pageRecord(5, "five")});
     writeRecords<TEnregElement>(base_ + "\\2.jou",
                                 {element(4, "\\m\\a.jpg"), element(1, "\\s\\music.wav"), element(2, "\\v\\clip.avi"),
                                  element(24, "\\m\\walk.gif", "\\other\\step.wav"), element(61, "\\t\\story.rtf"),

@@ -13,6 +13,7 @@
 #include "model/recordfile.h"
 #include "platform/codepage.h"
 #include "platform/drives.h"
+#include "common/records.h"
 #include "common/scriptedui.h"
 #include "platform/winfs.h"
 
@@ -33,12 +34,6 @@ TEnregElement element(int ligne, const QString& nom, const QString& action = {},
   e.setParametre1(p1);
   e.setParametre2(p2);
   return e;
-}
-TEnregPage page(int n, const QString& title) {
-  TEnregPage p;
-  p.setNumeroPage(n);
-  p.setTitrePage(title);
-  return p;
 }
 
 }  // namespace
@@ -78,7 +73,7 @@ class TestListeFichiers : public QObject {
     etat_->PageCourante = 2;
     put(shows_ + "\\tour.pmg", "k");
     for (const char* f : {"\\m\\a.jpg", "\\s\\music.wav", "\\t\\story.rtf"}) put(QStringLiteral("D:") + f, "x");
-    writeRecords<TEnregPage>(base_ + "\\PAGES.TAE", {page(2, "two"), page(3, " "), page(5, "five")});
+    writeRecords<TEnregPage>(base_ + "\\PAGES.TAE", {pageRecord(2, "two"), pageRecord(3, " "), pageRecord(5, "five")});
     writeRecords<TEnregElement>(base_ + "\\2.jou",
                                 {element(4, "\\m\\a.jpg", "T285", "\\bin\\viewer", "\\docs\\a.pdf"),
                                  element(1, "\\s\\music.wav"), element(5, "\\m\\gone.jpg"),
