@@ -31,7 +31,9 @@ struct PictureContext {
   std::function<void()> closeMainWindow = {};
 };
 
-// The first picture in bytes of a reader format ("bmp", "ico", "gif"); null when none.
+// The first picture in bytes of a reader format ("bmp", "ico", "gif"; none:
+// told from the bytes); null when none, or when its header announces a size
+// above the bitmap budget (nothing is decoded then).
 QImage firstImage(const QByteArray& bytes, const char* format);
 
 // Loads file (Windows form, with its drive) into image, by its extension.
@@ -64,6 +66,11 @@ void fillGradient(QImage& bitmap, WinColour colour1, WinColour colour2, int kind
 bool AfficheImage(PictureContext& context, const QString& name, ImageControl& image, const QString& tag1,
                   const QString& tag2, WinColour colour1, WinColour colour2, const QString& kind,
                   const QString& filter);
+
+namespace ostrivane::media {
+// Texts 43 and 45 around file: the words for a picture that cannot be opened.
+QString cannotOpen(const TableLangue& texts, const QString& file);
+}  // namespace ostrivane::media
 
 namespace player {
 // The player's: the image stays opaque (its mask colour comes later), the
