@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "media/gif.h"
+#include "platform/bitmapbudget.h"
 #include "platform/windowtimer.h"
 #include "platform/winfs.h"
 
@@ -14,7 +16,6 @@ using namespace ostrivane::platform;
 namespace {
 // Browsers show a GIF frame without a delay for 100 ms; so do we.
 constexpr int kDefaultDelayMs = 100;
-constexpr qint64 kMaxPixels = 50'000'000;  // all frames together (200 MB): a larger file shows its first frames
 }  // namespace
 
 AnimatedPicture::AnimatedPicture(QWidget* parent) : QWidget(parent), timer_(new WindowTimer(this)) {
@@ -24,16 +25,20 @@ AnimatedPicture::AnimatedPicture(QWidget* parent) : QWidget(parent), timer_(new 
 bool AnimatedPicture::load(const QString& file) {
   clear();
   QByteArray bytes = winfs::readAll(file);
+  // Every frame is kept: a file whose frames together are above the bitmap
+  // budget is refused before any is decoded.
+  if (media::scanGifBlocks(bytes).pixels > platform::kBitmapBudgetPixels) return false;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "gif");
   qint64 pixels = 0;
   for (;;) {
     const int delay = reader.nextImageDelay();
-    QImage frame = reader.read();
+    QImage frame = platform::readWithinBudget(reader);
     if (frame.isNull()) break;
     pixels += qint64(frame.width()) * frame.height();
-    if (pixels > kMaxPixels) break;
+    // Should the frames be larger than their blocks told, the first ones are kept.
+    if (pixels > platform::kBitmapBudgetPixels) break;
     frames_.append(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     delays_.append(delay > 0 ? delay : kDefaultDelayMs);
     if (!reader.canRead()) break;

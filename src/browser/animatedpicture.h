@@ -16,7 +16,8 @@ class AnimatedPicture : public QWidget {
   explicit AnimatedPicture(QWidget* parent = nullptr);
 
   // Reads every frame of a GIF (Windows path) and sizes the control to it;
-  // false when the file holds no picture (IoError when it cannot be read).
+  // false when the file holds no picture, or frames above the bitmap budget
+  // together (IoError when it cannot be read).
   bool load(const QString& file);
   void clear();
   int frameCount() const { return int(frames_.size()); }

@@ -7,6 +7,8 @@
 #include "media/jpeg.h"
 #include "media/picture.h"
 #include "media/wmf.h"
+#include "platform/bitmapbudget.h"
+#include "platform/imagecontrol.h"
 #include "platform/errors.h"
 #include "platform/winfs.h"
 
@@ -100,6 +102,8 @@ MediaPicture MediaPicture::load(const QString& file, QSize shownWithin, Placehol
       return p;
     }
   }
+  // Shown full size, a picture is drawn as large as its header says.
+  if (!shownWithin.isValid() && !platform::withinBudget(p.natural_)) return p;
   p.status_ = Status::Ok;
   return p;
 }
@@ -125,7 +129,7 @@ void MediaPicture::draw(QPainter& painter, const QRect& target) const {
 }
 
 QImage MediaPicture::rendered(QSize size) const {
-  QImage out(size, QImage::Format_RGB32);
+  QImage out = newBitmap(size.width(), size.height(), QImage::Format_RGB32);
   if (out.isNull()) return out;
   out.fill(Qt::white);
   QPainter p(&out);

@@ -54,7 +54,8 @@ class MediaPicture {
   QImage rendered(QSize size) const;
 
   // Loads a file (Windows path) by its extension.  A JPEG is decoded only as
-  // large as needed to cover shownWithin (invalid: full size).
+  // large as needed to cover shownWithin (invalid: full size).  At full size,
+  // a picture whose natural size is above the bitmap budget is undecodable.
   static MediaPicture load(const QString& file, QSize shownWithin, Placeholders& placeholders);
   static MediaPicture fromImage(const QImage& image);
 

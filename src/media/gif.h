@@ -12,6 +12,19 @@ struct GifStrip {
   QSize frameSize;
 };
 
+// The strip; null when a block of the file is cut, or when its frames
+// together are above the bitmap budget (nothing is decoded then).
 GifStrip decodeGifStrip(const QByteArray& bytes);
+
+// What the blocks of a GIF tell before any frame is decoded.
+struct GifBlocks {
+  // Every block is whole: the reader would return the frames of a cut file
+  // half drawn.  A file ending between two blocks (without its trailer) still
+  // counts as whole.
+  bool whole = false;
+  int frames = 0;     // the frames up to the first cut block
+  qint64 pixels = 0;  // those frames together, each as large as the reader makes it
+};
+GifBlocks scanGifBlocks(const QByteArray& bytes);
 
 }  // namespace ostrivane::media

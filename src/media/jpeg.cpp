@@ -7,6 +7,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "platform/bitmapbudget.h"
 #include "platform/imagecontrol.h"
 
 namespace ostrivane::media {
@@ -15,9 +16,6 @@ using namespace ostrivane::platform;
 
 namespace {
 
-// Decoded pictures beyond this many pixels are refused (a hostile header can
-// claim 65535 x 65535).
-constexpr qint64 kMaxPixels = 150'000'000;
 // A progressive file with more scans than this is hostile: each scan costs a full pass.
 constexpr int kMaxScans = 500;
 
@@ -121,8 +119,9 @@ bool runDecode(DecodeJob& job) {
   const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
   cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
   jpeg_calc_output_dimensions(&cinfo);
+  // A decoded picture above the bitmap budget is refused (a hostile header can claim 65535 x 65535).
   if (cinfo.output_width == 0 || cinfo.output_height == 0 ||
-      qint64(cinfo.output_width) * cinfo.output_height > kMaxPixels)
+      !platform::withinBudget(cinfo.output_width, cinfo.output_height))
     ERREXIT(&cinfo, JERR_IMAGE_TOO_BIG);
 
   QImage& image = job.result.image;

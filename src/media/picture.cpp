@@ -12,6 +12,7 @@
 #include "media/wmf.h"
 #include "model/langue.h"
 #include "model/messageboxes.h"
+#include "platform/bitmapbudget.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
 #include "platform/winfs.h"
@@ -100,7 +101,7 @@ Loaded loadBytes(ImageControl& image, const QString& ext, const QByteArray& byte
     return Loaded::Ok;
   }
   QImage other;
-  if (!bytes.isEmpty()) other.loadFromData(bytes);
+  if (!bytes.isEmpty()) other = firstImage(bytes, nullptr);  // the reader tells the format from the bytes
   if (other.isNull()) return Loaded::UnknownFormat;
   image.setPicture(other);
   natural(other.size());
@@ -114,25 +115,27 @@ Loaded loadByExtension(ImageControl& image, const QString& file, PictureCells* c
   return loadBytes(image, ext, bytes, cells);
 }
 
+}  // namespace
+
 QString cannotOpen(const TableLangue& t, const QString& file) {
   return t.Traduction(43) + ' ' + file + ' ' + t.Traduction(45);
 }
-
-}  // namespace
 
 QImage firstImage(const QByteArray& bytes, const char* format) {
   QByteArray data = bytes;
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, format);
-  return reader.read();
+  return platform::readWithinBudget(reader);
 }
 
 bool ChargeImage(ImageControl& image, const QString& file, PictureCells& cells, const TableLangue& texts) {
   switch (loadByExtension(image, file, &cells)) {
     case Loaded::Ok: return true;
     case Loaded::UnknownFormat: MessageOk(texts.Traduction(42)); return false;
-    case Loaded::Undecodable: MessageOk(QStringLiteral("Error 6: ") + cannotOpen(texts, file)); return false;
+    case Loaded::Undecodable:
+      MessageOk(QStringLiteral("Error 6: ") + media::cannotOpen(texts, file));
+      return false;
   }
   return false;
 }
@@ -141,7 +144,7 @@ bool LoadPicture(ImageControl& image, const QString& file, const TableLangue& te
   switch (loadByExtension(image, file, nullptr)) {
     case Loaded::Ok: return true;
     case Loaded::UnknownFormat: MessageOk(texts.Traduction(42)); return false;
-    case Loaded::Undecodable: throw IoError(cannotOpen(texts, file));
+    case Loaded::Undecodable: throw IoError(media::cannotOpen(texts, file));
   }
   return false;
 }
@@ -245,7 +248,7 @@ bool AfficheImage(PictureContext& c, const QString& name, ImageControl& image, c
     try {
       if (!ChargeImage(image, path, c.cells, t)) return false;
     } catch (const IoError&) {
-      MessageOk(tag2 + ' ' + cannotOpen(t, path));
+      MessageOk(tag2 + ' ' + media::cannotOpen(t, path));
       return false;
     }
   }
@@ -271,7 +274,7 @@ bool playerside::AfficheImage(PictureContext& c, const QString& name, ImageContr
       if (!LoadPicture(image, path, t)) return false;
     } catch (const IoError&) {
       // Unreadable or undecodable: the presentation goes on without it.
-      MessageOk(tag2 + cannotOpen(t, path));
+      MessageOk(tag2 + media::cannotOpen(t, path));
       return false;
     }
   }

@@ -35,7 +35,9 @@ struct PictureContext {
   std::function<void()> closeMainWindow = {};
 };
 
-// The first picture in bytes of a reader format ("bmp", "ico", "gif"); null when none.
+// The first picture in bytes of a reader format ("bmp", "ico", "gif"; none:
+// told from the bytes); null when none, or when its header announces a size
+// above the bitmap budget (nothing is decoded then).
 QImage firstImage(const QByteArray& bytes, const char* format);
 
 // Loads file (Windows form, with its drive) into image, by its extension.
@@ -68,6 +70,9 @@ void fillGradient(QImage& bitmap, platform::WinColour colour1, platform::WinColo
 bool AfficheImage(PictureContext& context, const QString& name, platform::ImageControl& image, const QString& tag1,
                   const QString& tag2, platform::WinColour colour1, platform::WinColour colour2, const QString& kind,
                   const QString& filter);
+
+// Texts 43 and 45 around file: the words for a picture that cannot be opened.
+QString cannotOpen(const model::TableLangue& texts, const QString& file);
 
 namespace playerside {
 // The player's: the image stays opaque (its mask colour comes later), the

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "media/picture.h"
 #include "platform/codepage.h"
 
 namespace ostrivane::media {
@@ -72,8 +73,7 @@ QImage decodeDib(const char* p, qint64 length) {
   put32(0);
   put32(quint32(offBits));
   file.append(p, int(length));
-  QImage image;
-  image.loadFromData(file, "BMP");
+  const QImage image = firstImage(file, "bmp");
   return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/langue.h"
 #include "model/messageboxes.h"
+#include "platform/bitmapbudget.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/winfs.h"
@@ -131,6 +132,11 @@ QByteArray ArchiveImages::LitImage() {
   if (!file_) throw IoError(QStringLiteral("File not open."));
   const qint64 n = readSize();
   if (n < 0) throw IoError(QStringLiteral("The picture archive \"%1\" is damaged.").arg(path_));
+  // A picture read whole, as a file is: one above the bitmap budget is refused before it is read.
+  if (!platform::fileWithinBudget(n))
+    throw IoError(QStringLiteral("A picture of the archive \"%1\" is larger than %2 bytes.")
+                      .arg(path_)
+                      .arg(platform::kBitmapBudget));
   QByteArray data(n, Qt::Uninitialized);
   if (!readAt(pos_, data.data(), n)) throw IoError(QStringLiteral("Cannot read file \"%1\".").arg(path_));
   pos_ += n;

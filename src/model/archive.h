@@ -62,7 +62,8 @@ class ArchiveImages {
   // A lookup met an entry that does not fit in the file (or a header cut short).
   bool endommagee() const { return damaged_; }
   // After a successful lookup: the entry's bytes, leaving the position at the
-  // next entry.  An entry that does not fit in the file raises IoError.
+  // next entry.  An entry that does not fit in the file, or is larger than the
+  // bitmap budget, raises IoError.
   QByteArray LitImage();
 
  private:

@@ -6,12 +6,15 @@
 
 #include <sys/mman.h>
 
+#include "platform/bitmapbudget.h"
+
 namespace ostrivane::platform {
 
 QImage newBitmap(int width, int height, QImage::Format format) {
   constexpr qint64 kHugePage = 2 << 20;
   if (width <= 0 || height <= 0) return QImage();
-  const qint64 depth = QImage::toPixelFormat(format).bitsPerPixel();
+  const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+  if (!platform::withinBudget(width, height, depth)) return QImage();
   const qint64 bytesPerLine = ((qint64(width) * depth + 31) / 32) * 4;
   const qint64 bytes = bytesPerLine * height;
   if (bytes < 4 * kHugePage || bytesPerLine > std::numeric_limits<int>::max()) return QImage(width, height, format);
@@ -37,7 +40,8 @@ void ImageControl::clearPicture() {
 
 QImage& ImageControl::canvas() {
   if (picture_.isNull()) {
-    picture_ = QImage(std::max(width(), 0), std::max(height(), 0), QImage::Format_RGB32);
+    // A control sized from a file above the bitmap budget gets no canvas.
+    picture_ = newBitmap(width(), height(), QImage::Format_RGB32);
     picture_.fill(Qt::white);
   }
   update();

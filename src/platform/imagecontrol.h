@@ -30,7 +30,8 @@ constexpr QRgb toQRgb(WinColour c) { return qRgb(winRed(c), winGreen(c), winBlue
 constexpr WinColour fromQRgb(QRgb c) { return winRgb(qRed(c), qGreen(c), qBlue(c)); }
 inline QColor toQColor(WinColour c) { return QColor(toQRgb(c)); }
 
-// A new, uninitialised bitmap.  Large ones sit on huge memory pages where the
+// A new, uninitialised bitmap; null when empty or above the bitmap budget
+// (platform/bitmapbudget.h).  Large ones sit on huge memory pages where the
 // system offers them: filling 48 MB of fresh small pages costs more than
 // decoding a photograph into them.
 QImage newBitmap(int width, int height, QImage::Format format);
@@ -45,7 +46,8 @@ class ImageControl : public QWidget {
   // The picture takes the bitmap and its size (not the control's).
   void setPicture(const QImage& bitmap);
   void clearPicture();
-  // The bitmap to draw on; a control without a picture gets a white one of its own size.
+  // The bitmap to draw on; a control without a picture gets a white one of its
+  // own size, or a null one when that size is above the bitmap budget.
   QImage& canvas();
 
   bool stretch() const { return stretch_; }

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/bitmapbudget.h"
 #include "platform/codepage.h"
 #include "platform/drives.h"
 #include "platform/errors.h"
@@ -105,6 +106,10 @@ IoError ioError(const QString& what, const QString& path, const QString& detail 
 QByteArray readHost(const QString& host, const QString& shown) {
   QFile f(host);
   if (!f.open(QIODevice::ReadOnly)) throw ioError("Cannot open file", shown, f.errorString());
+  // A file's size comes from outside: one above the budget is refused before any memory is given for it.
+  if (!platform::fileWithinBudget(f.size()))
+    throw ioError("Cannot read file", shown,
+                  QStringLiteral("It is larger than %1 bytes.").arg(platform::kBitmapBudget));
   QByteArray bytes = f.readAll();
   if (f.error() != QFile::NoError) throw ioError("Cannot read file", shown, f.errorString());
   return bytes;

@@ -43,6 +43,7 @@ bool folderExists(const QString& winPath);
 qint64 fileSize(const QString& winPath);  // -1 when missing
 
 // These raise IoError with a message naming the file when they fail.
+// readAll refuses a file larger than the bitmap budget (platform/bitmapbudget.h).
 QByteArray readAll(const QString& winPath);
 void writeAll(const QString& winPath, const QByteArray& bytes);        // plain write
 void writeAllAtomic(const QString& winPath, const QByteArray& bytes);  // temp file + rename

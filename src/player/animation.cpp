@@ -1,5 +1,6 @@
 #include "player/animation.h"
 
+#include "platform/bitmapbudget.h"
 #include "platform/mediadevice.h"
 #include "platform/numeric.h"
 #include "player/images.h"
@@ -28,7 +29,9 @@ void PrepareAnimation(TForm1& form, EtatImages& images) {
   if (r.NomAction() != e.texte(280)) e.Zones.ZoneAction[z] = e.IndexJou;
 
   images.Anim = EtatAnimation{};
-  images.Anim.FondAnim = form.page().copy(rect).convertToFormat(QImage::Format_RGB32);
+  // The copy is as large as the record's rectangle, whatever part of it lies on the page.
+  if (platform::withinBudget(rect.size()))
+    images.Anim.FondAnim = form.page().copy(rect).convertToFormat(QImage::Format_RGB32);
   images.Anim.ImageAnim = 0;
   images.Anim.FiltreTransparent = EstFiltreTransparent(r.Filtre(), e.MemoLang);
   images.KindAnime = kind;

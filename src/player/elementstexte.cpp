@@ -18,9 +18,10 @@ void TForm1::DebutTexte() {
   TEnregElement& r = e.Enreg;
   const QRect rect(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur());
   const QSize size(std::max(rect.width(), 1), std::max(rect.height(), 1));
-  // What the page will look like under the finished text.
-  e.BitmapElement = QImage(size, QImage::Format_RGB32);
-  {
+  // What the page will look like under the finished text; null above the
+  // bitmap budget, and the transition then passes the element over.
+  e.BitmapElement = newBitmap(size.width(), size.height(), QImage::Format_RGB32);
+  if (!e.BitmapElement.isNull()) {
     QPainter p(&e.BitmapElement);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(QRect(QPoint(0, 0), size), Qt::black);

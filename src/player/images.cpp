@@ -1,11 +1,14 @@
 #include "player/images.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <climits>
 
 #include "media/filter.h"
 #include "media/picture.h"
 #include "media/transitioneffects.h"
 #include "model/messageboxes.h"
+#include "platform/bitmapbudget.h"
 #include "platform/errors.h"
 #include "platform/imagecontrol.h"
 #include "platform/numeric.h"
@@ -87,9 +90,17 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
     return;
   }
 
-  QSize zone(e.Zones.ZoneLargeur[z], e.Zones.ZoneHauteur[z]);
-  if (estBande(kind)) zone = QSize(rec.Largeur() * frames, rec.Hauteur());
-  else if (kind == gePanorama) zone = QSize(entier(rec.Texte2()), entier(rec.Parametre2()));
+  // A strip is its frames side by side: two numbers of the record, multiplied in 64 bits.
+  qint64 largeur = e.Zones.ZoneLargeur[z], hauteur = e.Zones.ZoneHauteur[z];
+  if (estBande(kind)) {
+    largeur = qint64(rec.Largeur()) * frames;
+    hauteur = rec.Hauteur();
+  } else if (kind == gePanorama) {
+    largeur = entier(rec.Texte2());
+    hauteur = entier(rec.Parametre2());
+  }
+  const bool possible = platform::withinBudget(largeur, hauteur);
+  QSize zone(int(std::clamp<qint64>(largeur, INT_MIN, INT_MAX)), int(hauteur));
   e.Zones.ZoneLargeur[z] = zone.width();
   e.Zones.ZoneHauteur[z] = zone.height();
   zone = zone.expandedTo(QSize(1, 1));
@@ -102,7 +113,10 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
                             : QStringLiteral("Position 2");
   const auto fermer = [&form] { form.demandeFermeture(); };
   bool ok = false;
-  if (e.ImagesArchivees) {
+  if (!possible) {
+    // Too large to be given memory: nothing is read, and it fails as a picture that cannot be opened.
+    MessageOk(tag2 + media::cannotOpen(e.MemoLang, rec.Nom()));
+  } else if (e.ImagesArchivees) {
     ok = AfficheImageArchive(e, images, rec.Nom(), chargement, tag1, tag2, WinColour(rec.Valeur1()),
                              WinColour(rec.Valeur2()), rec.Texte1(), rec.Filtre(), fermer);
   } else {
@@ -219,6 +233,8 @@ void DebutElementImage(TForm1& form, EtatImages& images) {
   } else if (!slot.ListesImages.empty() && !fondManquant) {
     picture = slot.ListesImages.front();
   }
+  // A rectangle above the bitmap budget cannot have its element picture: as a picture not loaded.
+  if (!platform::withinBudget(size)) picture = QImage();
   if (picture.isNull()) {
     // Its picture could not be loaded: the walk goes on without it.
     if (kind >= geImage && kind <= 23 && !slot.ListesImages.empty()) slot.ListesImages.pop_front();

@@ -321,10 +321,11 @@ void TForm1::repeintFond(const QRect& zone) {
 void TForm1::DisparitionElement() {
   EtatLecteur& e = etat_;
   const QRect rect(e.Enreg.Gauche(), e.Enreg.Haut(), e.Enreg.Largeur(), e.Enreg.Hauteur());
-  e.BitmapElement = QImage(std::max(rect.width(), 0), std::max(rect.height(), 0), QImage::Format_RGB32);
+  // Null above the bitmap budget: the transition then passes the element over.
+  e.BitmapElement = newBitmap(rect.width(), rect.height(), QImage::Format_RGB32);
   e.BitmapElement.fill(Qt::black);
   const SlotImage& fond = e.slotImage(geFond);
-  if (e.FondPresent && !fond.ListesImages.empty()) {
+  if (e.FondPresent && !fond.ListesImages.empty() && !e.BitmapElement.isNull()) {
     QPainter p(&e.BitmapElement);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(0, 0), fond.ListesImages.front(), rect);

@@ -14,7 +14,9 @@ using namespace ostrivane::model;
 using namespace ostrivane::media;
 
 QImage FenetrePanorama(const QImage& panorama, int dx, int dy, QSize size, bool wrap) {
-  QImage out(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  const QSize sides = size.expandedTo(QSize(1, 1));
+  QImage out = newBitmap(sides.width(), sides.height(), QImage::Format_RGB32);
+  if (out.isNull()) return out;  // a rectangle above the bitmap budget
   out.fill(Qt::black);
   QPainter p(&out);
   p.setCompositionMode(QPainter::CompositionMode_Source);

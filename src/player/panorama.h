@@ -11,7 +11,8 @@ struct EtatImages;
 
 // The window of size at (decalageX, decalageY) in the panorama.  With
 // wrap-around the picture repeats without end to both sides, for any offset
-// -width < decalageX < width; without it the parts outside stay black.
+// -width < decalageX < width; without it the parts outside stay black.  Null
+// when size is above the bitmap budget.
 QImage FenetrePanorama(const QImage& panorama, int decalageX, int decalageY, QSize size, bool wrap);
 
 // One move of the window (region 0 left, 1 right, 2 up, 3 down) by the

@@ -14,6 +14,7 @@
 #include "model/messageboxes.h"
 #include "model/recordfile.h"
 #include "model/settings.h"
+#include "platform/bitmapbudget.h"
 #include "platform/errorguard.h"
 #include "platform/imagecontrol.h"
 #include "platform/mediadevice.h"
@@ -165,6 +166,13 @@ void TForm1::FormCreate(SingleInstance& instance) {
       e.LargeurPage = strToInt(p.line(1));
       e.HauteurPage = strToInt(p.line(2));
     }
+  }
+  // The page is a window and a bitmap of the size the settings give: one that
+  // the window system or the bitmap budget cannot take is never made.
+  if (!platform::windowWithinLimits(QSize(e.LargeurPage, e.HauteurPage))) {
+    MessageOk(e.texte(16));
+    e.Terminer = true;
+    return;
   }
   // Centred on a screen of the page's proportions, whatever the real height.
   move((e.LargeurEcran - e.LargeurPage) / 2, (e.HauteurEcran - e.HauteurPage) / 2);

@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 
 #include "media/mediaopen.h"
+#include "media/picture.h"
 #include "model/messageboxes.h"
+#include "platform/bitmapbudget.h"
 #include "platform/errorguard.h"
 #include "platform/imagecontrol.h"
 #include "platform/numeric.h"
@@ -54,6 +56,13 @@ void LecteurVideo::DebutVideo() {
   e.Effet.FinEffet = false;
   if (son_ && son_->existe()) son_->arrete();
   suivi_.attendu = false;
+  // A panel the window system cannot make, or above the bitmap budget, is never
+  // created: the video fails as one that cannot be opened.
+  if (!platform::windowWithinLimits(QSize(r.Largeur(), r.Hauteur()))) {
+    MessageOk(QStringLiteral("jouvideo2") + media::cannotOpen(e.MemoLang, r.Nom()));
+    abandonne();
+    return;
+  }
   // One video player at a time: whatever played before is reused.
   if (MediaVideo) {
     ArretParSpectateur = EjecteParSpectateur = CacheALaFin = EffaceAuChangement = false;
@@ -75,9 +84,7 @@ void LecteurVideo::DebutVideo() {
   if (!playerside::AfficheMedia(DriveCells(e.Drives), e.MemoLang, r.Nom(), *MediaVideo, QStringLiteral("jouvideo1"),
                             QStringLiteral("jouvideo2"), PanneauVideo.data())) {
     MessageOk(r.Nom() + ' ' + e.texte(44));
-    libere();
-    e.Effet.FinEffet = true;
-    form_.suiteDifferee();
+    abandonne();
     return;
   }
   enreg_ = r;
@@ -135,6 +142,12 @@ void LecteurVideo::DebutVideo() {
     montre();
     suite();
   }
+}
+
+void LecteurVideo::abandonne() {
+  libere();
+  form_.etat().Effet.FinEffet = true;
+  form_.suiteDifferee();
 }
 
 void LecteurVideo::MediaPlNotify(Notify why) {

@@ -79,6 +79,8 @@ class LecteurVideo : public QObject {
   void joue();
   void montre();
   void suite();
+  // A video that cannot be played: released, and the walk goes on.
+  void abandonne();
   // Erases the video in place: its rectangle repainted from the background,
   // the panel and the bar hidden, the file closed.
   void efface();

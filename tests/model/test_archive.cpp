@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/oversized.h"
 #include "model/archive.h"
 #include "model/langue.h"
 #include "platform/codepage.h"
@@ -151,6 +152,18 @@ class TestArchive : public QObject {
     ArchiveImages r;
     r.open(file("7.cds", entry("\\a.jpg", "", "500")));
     QVERIFY_THROWS_EXCEPTION(IoError, r.LitImage());
+  }
+
+  void entryAboveTheBitmapBudgetIsNotRead() {
+    // 300 MB that the file really holds (sparse): found, but refused before any is read.
+    const qint64 size = qint64(300) << 20;
+    const QString path = file("8.cds", entry("\\big.bmp", "", QByteArray::number(size)));
+    QVERIFY(ostrivane::testing::sparseFile(winfs::toHost(path), cds::HeaderSize + size));
+    ArchiveImages r;
+    r.open(path);
+    QVERIFY(r.find("\\big.bmp"));
+    QVERIFY_THROWS_EXCEPTION(IoError, r.LitImage());
+    QVERIFY(ostrivane::testing::peakMegabytes() < 200);
   }
 };
 
