@@ -71,6 +71,8 @@ struct EtatEditeur {
   quint32 Couleur3 = 0x000000;
 
   int PageChoisie = 0;
+  bool ApercuLance = false;  // a preview player was started in this run
+  bool IntroLancee = false;  // the intro window was created in this run
   bool RecentEnAttente = false;
   QString CheminEnAttente;
 

@@ -23,6 +23,8 @@ class FenetrePrincipale {
   // Opens BASE\<page>.ACT as FichierAct (created when missing), loads it into
   // the grid and disables Undo.
   virtual void OuvrirPage(int page) = 0;
+  // Rebuilds BASE\<page>.Jou from the grid's filled cells, in play order.
+  virtual void EcritJou(int page) = 0;
 
   virtual void setUndoEnabled(bool enabled) = 0;
   // The two paste menu items and the toolbar's paste button.

@@ -58,6 +58,7 @@ class FenetreEnregistreuse : public model::FenetrePrincipale {
   }
   void EffaceGrille() override { log << QStringLiteral("EffaceGrille"); }
   void OuvrirPage(int page) override;
+  void EcritJou(int page) override { log << QStringLiteral("EcritJou %1").arg(page); }
   void setUndoEnabled(bool e) override { undoEnabled = e; }
   void setPasteEnabled(bool e) override { pasteEnabled = e; }
   void setRecentCaption(int k, const QString& c) override { recent[k] = c; }
