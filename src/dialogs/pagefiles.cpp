@@ -232,7 +232,6 @@ void ReordonneJou(EtatEditeur& etat, FenetrePrincipale& fenetre) {
   const QString anc = pageFile(etat, page, ".anc");
   const QString jou = pageFile(etat, page, ".jou");
 
-  // The element file as it was stands in <page>.act again afterwards.
   auto reopen = [&] {
     if (!winfs::fileExists(act)) {
       MessageOk(etat.Traduction(2) + QLatin1Char(' ') + QString::number(page) + QLatin1Char(' ') + etat.Traduction(3));
@@ -242,6 +241,7 @@ void ReordonneJou(EtatEditeur& etat, FenetrePrincipale& fenetre) {
     if (etat.FichierAct.slotCount() > 0) etat.TamponAct = etat.FichierAct.read(0);
     return true;
   };
+  // The element file as it was stands in <page>.act again afterwards.
   auto restore = [&] {
     etat.FichierAct.close();
     winfs::copyFile(anc, act);
