@@ -4,6 +4,7 @@
 
 #include "model/services.h"
 #include "platform/singleinstance.h"
+#include "platform/terminationsignals.h"
 #include "platform/fonts.h"
 #include "platform/winfs.h"
 #include "player/etatlecteur.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
   SingleInstance instance(kNomMutex);
   TForm1 form(etat, nullptr, instance);
   if (!form.creationReussie()) return 0;
+  // Ctrl+C, or the editor closing its preview: the player's own close.
+  onTerminationSignal([&form] { form.close(); });
   form.show();
   return app.exec();
 }

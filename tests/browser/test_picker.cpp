@@ -8,10 +8,12 @@
 #include "browser/browserwindow.h"
 #include "platform/drives.h"
 #include "platform/winfs.h"
+#include "common/virtualdisplay.h"
 #include "support_mediafolder.h"
 
 using namespace ostrivane::platform;
 using namespace ostrivane::browser;
+using namespace ostrivane::testing;
 
 using namespace browsertest;
 
@@ -26,25 +28,9 @@ const QPoint kClose(TForm1::kDesignWidth - 20 - 37, TForm1::kDesignHeight - 60 +
 
 class TestPicker : public QObject {
   Q_OBJECT
-  QProcess xvfb_;
-  QString display_;
+  VirtualDisplay display_;
   QTemporaryDir program_;
   QTemporaryDir media_;
-
-  bool xdotool(const QStringList& args, QString* out = nullptr) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display_);
-    p.setProcessEnvironment(env);
-    p.start("xdotool", args);
-    if (!p.waitForFinished(10000)) {
-      p.kill();
-      p.waitForFinished();
-      return false;
-    }
-    if (out) *out = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-    return p.exitCode() == 0;
-  }
 
   // Starts the picker on the media folder and clicks at the points, again
   // and again until the program ends (its thumbnails may still be coming).
@@ -52,7 +38,7 @@ class TestPicker : public QObject {
     QFile::remove(program_.filePath("repbiblio.txt"));
     QProcess preview;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display_);
+    env.insert("DISPLAY", display_.name());
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("OSTRIVANE_DRIVES", "C=/");
     preview.setProcessEnvironment(env);
@@ -60,12 +46,7 @@ class TestPicker : public QObject {
     // Like the editor: the library folder, then the editor's own folder, which is ignored.
     preview.start(program_.filePath("preview"), {winfs::fromHost(media_.path()), "C:\\editor"});
     if (!preview.waitForStarted(10000)) return "<not started>";
-    QString window;
-    for (int i = 0; i < 100 && window.isEmpty(); ++i) {
-      xdotool({"search", "--onlyvisible", "--name", "^Content Browser$"}, &window);
-      if (window.isEmpty()) QTest::qWait(100);
-    }
-    window = window.section('\n', 0, 0);
+    const QString window = display_.window("^Content Browser$", 10000);
     if (window.isEmpty()) {
       preview.kill();
       preview.waitForFinished();
@@ -73,7 +54,7 @@ class TestPicker : public QObject {
     }
     for (int attempt = 0; attempt < 20 && preview.state() != QProcess::NotRunning; ++attempt) {
       for (const QPoint& at : clicks) {
-        xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        display_.xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click", "1"});
         QTest::qWait(100);
       }
       preview.waitForFinished(500);
@@ -99,20 +80,7 @@ class TestPicker : public QObject {
     QVERIFY(writePicture(media_.filePath("a.bmp"), {100, 80}, kPhoto, "bmp"));
     QVERIFY(writePicture(media_.filePath("b.jpg"), {80, 100}, kTall, "jpg"));
 
-    xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    QVERIFY(xvfb_.waitForStarted(10000));
-    QVERIFY(QTest::qWaitFor([this] { return xvfb_.canReadLine() || xvfb_.state() != QProcess::Running; }, 10000));
-    display_ = ':' + QString::fromLatin1(xvfb_.readLine()).trimmed();
-    QVERIFY2(display_.size() > 1, "Xvfb gave no display");
-  }
-
-  void cleanupTestCase() {
-    if (xvfb_.state() == QProcess::NotRunning) return;
-    xvfb_.terminate();
-    if (!xvfb_.waitForFinished(5000)) {
-      xvfb_.kill();
-      xvfb_.waitForFinished();
-    }
+    QVERIFY2(display_.start(), "Xvfb gave no display");
   }
 
   void aChoiceIsAnsweredWithItsPath() {

@@ -201,12 +201,33 @@ QByteArray tune() {
   return wav + pcm;
 }
 
+using Pages = std::vector<std::pair<int, std::vector<TEnregElement>>>;
+
+// The element-data records of the pages, page by page in play order.
+std::vector<TEnregElementPaque> packAll(const Pages& pages) {
+  std::vector<TEnregElementPaque> records;
+  for (const auto& [numero, elements] : pages)
+    for (const TEnregElement& e : elements) {
+      TEnregElementPaque packed;
+      paqueteElement(e, numero, packed);
+      records.push_back(packed);
+    }
+  return records;
+}
+
+std::vector<TEnregMotCle> motsCles() {
+  std::vector<TEnregMotCle> keywords;
+  for (const auto& [word, page] : std::vector<std::pair<QString, QString>>{{"Accueil", "1"}, {"Formats", "2"}, {"Fin", "3"}})
+    keywords.push_back(motCleRecord(word, page));
+  return keywords;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: demo_generator <rlang.asc> <folder> <long text>\n");
+  if (argc != 4 && argc != 6) {
+    std::fprintf(stderr, "usage: demo_generator <rlang.asc> <folder> <long text> [<editor table> <project folder>]\n");
     return 2;
   }
   Demo d;
@@ -236,125 +257,141 @@ int main(int argc, char** argv) {
   const int wavMs = int((wav.size() - 44) / 2 * 1000 / 22050);
 
   const quint32 blanc = rgb(255, 255, 255), noir = rgb(0, 0, 0), jaune = rgb(250, 220, 80);
-  std::vector<std::pair<int, std::vector<TEnregElement>>> pages;
+  // The pages, their texts worded with the table d holds: the player's for
+  // the presentation, the editor's for the project.
+  auto construitPages = [&]() {
+    Pages pages;
 
-  // Page 1: the landscape, the title, the emblem, the icon, the tune, a zone to page 2.
-  {
-    std::vector<TEnregElement> p;
-    TEnregElement son = d.base(geSon, 1, QRect());
-    son.setNom(d.stored("accord.wav"));
-    son.setEffet(QString());
-    son.setFiltre(QString());
-    son.setTexte1(d.T(380));
-    son.setValeur2(wavMs);
-    son.setVitesse(0);
-    son.setApresClic(kNon);
-    p.push_back(son);
-    p.push_back(d.picture(geFond, 1, d.stored("paysage.jpg"), QRect(0, 0, W, H), 225, 0.3));
-    p.push_back(d.text(geTexte, 2, {"Bienvenue"}, QRect(40, 30, 560, 80), 237, 40, blanc, noir, 3));
-    p.push_back(d.text(geTexte + 1, 3, {"Une présentation jouée", "élément par élément"}, QRect(40, 110, 560, 70),
-                       222, 20, jaune, noir, 2));
-    TEnregElement embleme = d.picture(geImage, 4, d.stored("embleme.bmp"), QRect(60, 220, 200, 200), 222);
-    embleme.setFiltre(d.T(201));  // white shows the page through
-    p.push_back(embleme);
-    p.push_back(d.picture(geImage + 1, 5, d.stored("icone.ico"), QRect(480, 220, 96, 96), 251));
-    p.push_back(d.zone(6, 1, QRect(300, 380, 300, 80), 281, "2"));
-    p.push_back(d.goOn(d.text(geTexte + 2, 7, {"Page suivante >"}, QRect(300, 400, 320, 40), 224, 18, blanc, noir, 2), 2, 4));
-    pages.push_back({1, p});
-  }
-  // Page 2: a gradient, the animated star, the keyword list, the long text, a zone back.
-  {
-    std::vector<TEnregElement> p;
-    TEnregElement fond = d.picture(geFond, 1, d.T(121), QRect(0, 0, W, H), 235, 0.3);
-    fond.setValeur1(qint32(rgb(20, 40, 90)));
-    fond.setValeur2(qint32(rgb(120, 20, 80)));
-    fond.setTexte1(d.T(181));
-    p.push_back(fond);
-    p.push_back(d.text(geTexte, 2, {"Formats et transitions"}, QRect(20, 20, 600, 50), 233, 28, blanc, noir, 3));
-    p.push_back(d.picture(geImage, 3, d.stored("etoile-0.gif"), QRect(40, 100, 160, 160), 237));
-    // The animated GIF is a strip of eight frames moved across the page.
-    TEnregElement anim = d.base(geAnimation, 3, QRect(40, 100, 160, 160));
-    anim.setNom(d.stored("etoile.gif"));
-    anim.setValeur1(8);
-    anim.setValeur2(40);
-    anim.setTexte1("440");
-    anim.setTexte2("100");
-    anim.setParamEffet(2);  // ends on its last frame
-    p.push_back(anim);
-    TEnregElement mots = d.base(geMotsCles, 4, QRect(40, 290, 180, 24));
-    mots.setNom(d.T(170));
-    mots.setEffet(QString());
-    mots.setFiltre(QString());
-    mots.setTexte1("Liberation Sans");
-    mots.setTexte2(d.T(130));
-    mots.setParamEffet(12);
-    mots.setValeur1(qint32(noir));
-    mots.setValeur2(qint32(blanc));
-    mots.setVitesse(5);
-    mots.setApresClic(kNon);
-    mots.setDisparitionAuto(kOui);
-    mots.setNomAction(QString());
-    p.push_back(mots);
-    TEnregElement histoire = d.base(geTexteLong, 4, QRect(240, 90, 380, 300));
-    histoire.setNom(d.stored("histoire.txt"));
-    histoire.setEffet(QString());
-    histoire.setFiltre(QString());
-    histoire.setTexte1("Liberation Serif");
-    histoire.setTexte2(d.T(130));
-    histoire.setParamEffet(12);
-    histoire.setValeur1(qint32(rgb(30, 30, 30)));
-    histoire.setValeur2(qint32(rgb(250, 245, 230)));
-    histoire.setVitesse(1);
-    histoire.setApresClic(kNon);
-    histoire.setDisparitionAuto(kOui);
-    histoire.setNomAction(QString());
-    p.push_back(histoire);
-    p.push_back(d.zone(5, 1, QRect(20, 400, 200, 60), 281, "1"));
-    p.push_back(d.goOn(d.text(geTexte + 1, 6, {"< Retour"}, QRect(20, 410, 200, 40), 226, 18, jaune, noir, 2), 3, 6));
-    pages.push_back({2, p});
-  }
-  // Page 3: a solid background, pictures in corners and strips, a zone that quits.
-  {
-    std::vector<TEnregElement> p;
-    TEnregElement fond = d.picture(geFond, 1, d.T(120), QRect(0, 0, W, H), 248, 0.3);
-    fond.setValeur1(qint32(rgb(240, 235, 220)));
-    p.push_back(fond);
-    p.push_back(d.picture(geImage, 2, d.stored("paysage.jpg"), QRect(40, 40, 260, 195), 238));
-    p.push_back(d.picture(geImage + 1, 3, d.stored("etoile-3.bmp"), QRect(340, 40, 260, 195), 239));
-    p.push_back(d.picture(geImage + 2, 4, d.stored("embleme.bmp"), QRect(40, 260, 260, 180), 254));
-    p.push_back(d.text(geTexte, 5, {"Échap pour quitter"}, QRect(320, 330, 300, 60), 230, 22, rgb(40, 40, 120),
-                       rgb(180, 180, 200), 2));
-    p.push_back(d.zone(6, 1, QRect(320, 300, 300, 120), 291, QString()));
-    p.push_back(d.goOn(d.picture(geImage + 3, 7, d.T(120), QRect(0, 470, W, 10), 222, 6), 1, 6));
-    p.back().setValeur1(qint32(rgb(40, 40, 120)));
-    pages.push_back({3, p});
-  }
-
-  std::vector<TEnregElementPaque> records;
-  for (auto& [numero, elements] : pages) {
-    // Play order: by column, and within a column by row.
-    std::stable_sort(elements.begin(), elements.end(), [](const TEnregElement& a, const TEnregElement& b) {
-      return a.Colonne() != b.Colonne() ? a.Colonne() < b.Colonne() : a.Ligne() < b.Ligne();
-    });
-    for (const TEnregElement& e : elements) {
-      TEnregElementPaque packed;
-      paqueteElement(e, numero, packed);
-      records.push_back(packed);
+    // Page 1: the landscape, the title, the emblem, the icon, the tune, a zone to page 2.
+    {
+      std::vector<TEnregElement> p;
+      TEnregElement son = d.base(geSon, 1, QRect());
+      son.setNom(d.stored("accord.wav"));
+      son.setEffet(QString());
+      son.setFiltre(QString());
+      son.setTexte1(d.T(380));
+      son.setValeur2(wavMs);
+      son.setVitesse(0);
+      son.setApresClic(kNon);
+      p.push_back(son);
+      p.push_back(d.picture(geFond, 1, d.stored("paysage.jpg"), QRect(0, 0, W, H), 225, 0.3));
+      p.push_back(d.text(geTexte, 2, {"Bienvenue"}, QRect(40, 30, 560, 80), 237, 40, blanc, noir, 3));
+      p.push_back(d.text(geTexte + 1, 3, {"Une présentation jouée", "élément par élément"}, QRect(40, 110, 560, 70),
+                         222, 20, jaune, noir, 2));
+      TEnregElement embleme = d.picture(geImage, 4, d.stored("embleme.bmp"), QRect(60, 220, 200, 200), 222);
+      embleme.setFiltre(d.T(201));  // white shows the page through
+      p.push_back(embleme);
+      p.push_back(d.picture(geImage + 1, 5, d.stored("icone.ico"), QRect(480, 220, 96, 96), 251));
+      p.push_back(d.zone(6, 1, QRect(300, 380, 300, 80), 281, "2"));
+      p.push_back(d.goOn(d.text(geTexte + 2, 7, {"Page suivante >"}, QRect(300, 400, 320, 40), 224, 18, blanc, noir, 2), 2, 4));
+      pages.push_back({1, p});
     }
-  }
+    // Page 2: a gradient, the animated star, the keyword list, the long text, a zone back.
+    {
+      std::vector<TEnregElement> p;
+      TEnregElement fond = d.picture(geFond, 1, d.T(121), QRect(0, 0, W, H), 235, 0.3);
+      fond.setValeur1(qint32(rgb(20, 40, 90)));
+      fond.setValeur2(qint32(rgb(120, 20, 80)));
+      fond.setTexte1(d.T(181));
+      p.push_back(fond);
+      p.push_back(d.text(geTexte, 2, {"Formats et transitions"}, QRect(20, 20, 600, 50), 233, 28, blanc, noir, 3));
+      p.push_back(d.picture(geImage, 3, d.stored("etoile-0.gif"), QRect(40, 100, 160, 160), 237));
+      // The animated GIF is a strip of eight frames moved across the page.
+      TEnregElement anim = d.base(geAnimation, 3, QRect(40, 100, 160, 160));
+      anim.setNom(d.stored("etoile.gif"));
+      anim.setValeur1(8);
+      anim.setValeur2(40);
+      anim.setTexte1("440");
+      anim.setTexte2("100");
+      anim.setParamEffet(2);  // ends on its last frame
+      p.push_back(anim);
+      TEnregElement mots = d.base(geMotsCles, 4, QRect(40, 290, 180, 24));
+      mots.setNom(d.T(170));
+      mots.setEffet(QString());
+      mots.setFiltre(QString());
+      mots.setTexte1("Liberation Sans");
+      mots.setTexte2(d.T(130));
+      mots.setParamEffet(12);
+      mots.setValeur1(qint32(noir));
+      mots.setValeur2(qint32(blanc));
+      mots.setVitesse(5);
+      mots.setApresClic(kNon);
+      mots.setDisparitionAuto(kOui);
+      mots.setNomAction(QString());
+      p.push_back(mots);
+      TEnregElement histoire = d.base(geTexteLong, 4, QRect(240, 90, 380, 300));
+      histoire.setNom(d.stored("histoire.txt"));
+      histoire.setEffet(QString());
+      histoire.setFiltre(QString());
+      histoire.setTexte1("Liberation Serif");
+      histoire.setTexte2(d.T(130));
+      histoire.setParamEffet(12);
+      histoire.setValeur1(qint32(rgb(30, 30, 30)));
+      histoire.setValeur2(qint32(rgb(250, 245, 230)));
+      histoire.setVitesse(1);
+      histoire.setApresClic(kNon);
+      histoire.setDisparitionAuto(kOui);
+      histoire.setNomAction(QString());
+      p.push_back(histoire);
+      p.push_back(d.zone(5, 1, QRect(20, 400, 200, 60), 281, "1"));
+      p.push_back(d.goOn(d.text(geTexte + 1, 6, {"< Retour"}, QRect(20, 410, 200, 40), 226, 18, jaune, noir, 2), 3, 6));
+      pages.push_back({2, p});
+    }
+    // Page 3: a solid background, pictures in corners and strips, a zone that quits.
+    {
+      std::vector<TEnregElement> p;
+      TEnregElement fond = d.picture(geFond, 1, d.T(120), QRect(0, 0, W, H), 248, 0.3);
+      fond.setValeur1(qint32(rgb(240, 235, 220)));
+      p.push_back(fond);
+      p.push_back(d.picture(geImage, 2, d.stored("paysage.jpg"), QRect(40, 40, 260, 195), 238));
+      p.push_back(d.picture(geImage + 1, 3, d.stored("etoile-3.bmp"), QRect(340, 40, 260, 195), 239));
+      p.push_back(d.picture(geImage + 2, 4, d.stored("embleme.bmp"), QRect(40, 260, 260, 180), 254));
+      p.push_back(d.text(geTexte, 5, {"Échap pour quitter"}, QRect(320, 330, 300, 60), 230, 22, rgb(40, 40, 120),
+                         rgb(180, 180, 200), 2));
+      p.push_back(d.zone(6, 1, QRect(320, 300, 300, 120), 291, QString()));
+      p.push_back(d.goOn(d.picture(geImage + 3, 7, d.T(120), QRect(0, 470, W, 10), 222, 6), 1, 6));
+      p.back().setValeur1(qint32(rgb(40, 40, 120)));
+      pages.push_back({3, p});
+    }
+    // Play order: by column, and within a column by row.
+    for (auto& [numero, elements] : pages)
+      std::stable_sort(elements.begin(), elements.end(), [](const TEnregElement& a, const TEnregElement& b) {
+        return a.Colonne() != b.Colonne() ? a.Colonne() < b.Colonne() : a.Ligne() < b.Ligne();
+      });
+    return pages;
+  };
+  auto pages = construitPages();
+
   const QString folder = winfs::fromHost(d.host);
   const QString document = winfs::join(folder, "demo.OSV");
-  writeRecords(winfs::join(folder, "demo.OSV"), records);
+  writeRecords(document, packAll(pages));
   ParamProjet settings;
   settings.setLines({document, QString::number(W), QString::number(H), "1", "0"});
   settings.save(winfs::join(folder, "demo.INI"));
-  std::vector<TEnregMotCle> keywords;
-  for (const auto& [word, page] : std::vector<std::pair<QString, QString>>{{"Accueil", "1"}, {"Formats", "2"}, {"Fin", "3"}}) {
-    TEnregMotCle k;
-    k.setMotCle(word);
-    k.setPageCible(page);
-    keywords.push_back(k);
+  writeRecords(winfs::join(folder, "demo.PMG"), motsCles());
+
+  if (argc == 6) {
+    // The same presentation as a project the editor opens: its page table,
+    // settings, element data and keywords, the texts in the editor's words.
+    if (!d.t.load(winfs::fromHost(QString::fromLocal8Bit(argv[4])))) {
+      std::fprintf(stderr, "cannot read the language table %s\n", argv[4]);
+      return 1;
+    }
+    const QString projet = winfs::fromHost(QString::fromLocal8Bit(argv[5]));
+    winfs::makeFolder(projet);
+    std::vector<TEnregPage> table;
+    const QString titres[] = {QStringLiteral("Accueil"), QStringLiteral("Formats et transitions"), QStringLiteral("Fin")};
+    for (int n = 1; n <= 3; ++n) table.push_back(pageRecord(n, titres[n - 1]));
+    writeRecords(winfs::join(projet, "demo.PSV"), table);
+    writeRecords(winfs::join(projet, "demo.OSV"), packAll(construitPages()));
+    QStringList lignes(16, LineSettings::Unset);
+    lignes[ParamLigne::Largeur] = QString::number(W);
+    lignes[ParamLigne::Hauteur] = QString::number(H);
+    lignes[ParamLigne::PremierePage] = "1";
+    ParamProjet parametres;
+    parametres.setLines(lignes);
+    parametres.save(winfs::join(projet, "demo.ini"));
+    writeRecords(winfs::join(projet, "demo.PMG"), motsCles());
   }
-  writeRecords(winfs::join(folder, "demo.PMG"), keywords);
   return 0;
 }

@@ -1,0 +1,153 @@
+// Opening a project in the editor: the document set copied into the working
+// folder, unpacked into page files, and the first page loaded into the grid,
+// timed in process against copying the same files in process.
+//   bench_editor [runs]
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "common/records.h"
+#include "common/scriptedui.h"
+#include "editor/sommaire.h"
+#include "model/recordfile.h"
+#include "model/settings.h"
+#include "platform/drives.h"
+#include "platform/winfs.h"
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::editor;
+using namespace ostrivane::testing;
+
+namespace {
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// A project of `pages` pages of 40 elements; page 1 fills every cell.
+QString writeProject(const QString& folder, int pages) {
+  std::vector<Page> all;
+  std::vector<TEnregPage> table;
+  for (int p = 1; p <= pages; ++p) {
+    Page page{p, {}};
+    if (p == 1) {
+      for (int c = 1; c <= 20; ++c)
+        for (int r = 1; r <= 61; ++r) page.elements.push_back(elementRecord(r, c, QStringLiteral("\\m\\%1-%2.jpg").arg(r).arg(c)));
+    } else {
+      for (int i = 0; i < 40; ++i) page.elements.push_back(elementRecord(3 + i % 21, 1 + i / 21, "\\m\\picture.jpg"));
+    }
+    all.push_back(page);
+    table.push_back(pageRecord(p, QStringLiteral("Page %1").arg(p)));
+  }
+  const QString base = winfs::join(folder, "projet");
+  writeRecords(base + ".PSV", table);
+  writeRecords(base + ".OSV", packPages(all));
+  LineSettings ini;
+  ini.setLines({"$", "640", "480", "1", "$", "$", "$", "$", "$", "$", "$", "$", "$", "$", "$", "$"});
+  ini.save(base + ".ini");
+  return base + ".PSV";
+}
+
+struct Figures {
+  double editor, copy;
+};
+
+// The main window's own start-up, with no project to open: what every
+// opening pays before the project's files are touched.
+double startUpAlone(int runs) {
+  std::vector<double> times;
+  for (int r = 0; r < runs; ++r) {
+    QElapsedTimer t;
+    t.start();
+    EtatEditeur etat;
+    TSommaire::Demarrage d;
+    d.largeurEcran = 1024;
+    d.montreIntroEtAccueil = false;
+    TSommaire w(etat, d);
+    times.push_back(t.nsecsElapsed() / 1e6);
+  }
+  return median(times);
+}
+
+Figures measure(const QString& host, int pages, int runs) {
+  const QString folder = QStringLiteral("T:\\p%1").arg(pages);
+  QDir(host).mkpath(QStringLiteral("p%1").arg(pages));
+  QDir(host).mkpath(QStringLiteral("copy%1").arg(pages));
+  const QString document = writeProject(folder, pages);
+  std::vector<double> editor, copy;
+  for (int r = 0; r < runs; ++r) {
+    QElapsedTimer t;
+    t.start();
+    {
+      EtatEditeur etat;
+      TSommaire::Demarrage d;
+      d.arguments = {document};
+      d.largeurEcran = 1024;
+      d.montreIntroEtAccueil = false;
+      TSommaire w(etat, d);
+      if (!w.creationReussie() || w.cellule(20, 61).isEmpty()) {
+        std::fprintf(stderr, "the project did not open\n");
+        std::exit(1);
+      }
+      editor.push_back(t.nsecsElapsed() / 1e6);
+    }
+    t.start();
+    for (const char* ext : {".PSV", ".OSV", ".ini"})
+      winfs::copyFile(winfs::join(folder, QStringLiteral("projet") + ext),
+                      QStringLiteral("T:\\copy%1\\projet%2").arg(pages).arg(ext));
+    copy.push_back(t.nsecsElapsed() / 1e6);
+  }
+  return {median(editor), median(copy)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  QTemporaryDir tmp;
+  const QString host = tmp.path();
+  for (const char* d : {"prog/base", "prog/lang", "prog/transitions", "data", "config", "run"}) QDir(host).mkpath(d);
+  qputenv("XDG_DATA_HOME", (host + "/data").toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (host + "/config").toLocal8Bit());
+  qputenv("XDG_RUNTIME_DIR", (host + "/run").toLocal8Bit());
+  setDriveTable(DriveTable::fromSetting("C=/;T=" + host));
+  setProgramFolder("T:\\prog");
+  ScriptedUi ui;
+  {
+    QStringList lines(15, LineSettings::Unset);
+    lines[14] = "BENCH";
+    LineSettings ini;
+    ini.setLines(lines);
+    ini.save("T:\\prog\\ostrivane.ini");
+    LineSettings table;
+    table.setLines(numberedLanguageLines(500));
+    table.save("T:\\prog\\lang\\BENCH.asc");
+    for (int i = 0; i < 39; ++i) {
+      QImage picture(38, 24, QImage::Format_RGB32);
+      picture.fill(Qt::gray);
+      picture.save(QStringLiteral("%1/prog/transitions/%2.bmp").arg(host).arg(i), "BMP");
+    }
+  }
+
+  const double alone = startUpAlone(runs);
+  const Figures half = measure(host, 250, runs);
+  const Figures full = measure(host, 500, runs);
+  std::printf("pages  editor (ms)  copy (ms)  ratio\n");
+  std::printf("%5d  %11.1f  %9.1f  %5.2f\n", 250, half.editor, half.copy, half.editor / half.copy);
+  std::printf("%5d  %11.1f  %9.1f  %5.2f\n", 500, full.editor, full.copy, full.editor / full.copy);
+  std::printf("of which the main window's start-up without a project: %.1f ms\n", alone);
+  std::printf("growth from 250 to 500 pages: editor x%.2f, copy x%.2f\n", full.editor / half.editor,
+              full.copy / half.copy);
+  const bool met = full.editor <= 3 * full.copy;
+  std::printf("target: opening 500 pages within 3 times the copy of its files: %s (%.2f)\n", met ? "met" : "MISSED",
+              full.editor / full.copy);
+  return met ? 0 : 1;
+}

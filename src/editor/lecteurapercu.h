@@ -1,0 +1,33 @@
+#pragma once
+// The preview player the editor starts on its working files ("tovique somm
+// <page>").  The editor keeps the process it started, so that closing the
+// preview reaches that player and no other: a termination request, which the
+// player takes as its own close, waited for a bounded time.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QProcess;
+
+namespace ostrivane::editor {
+
+class LecteurApercu {
+ public:
+  LecteurApercu();
+  ~LecteurApercu();
+  LecteurApercu(const LecteurApercu&) = delete;
+  LecteurApercu& operator=(const LecteurApercu&) = delete;
+
+  // Starts the player (host paths); a running preview is closed first.
+  // False when it could not be started.
+  bool lance(const QString& hostProgram, const QStringList& arguments, const QString& hostWorkingFolder);
+  bool enCours() const;
+  // Asks the running preview to close and waits for it at most delaiMs, then
+  // ends it; nothing is sent when no preview runs.
+  void FermetureLecteur(int delaiMs = 5000);
+
+ private:
+  std::unique_ptr<QProcess> process_;
+};
+
+}  // namespace ostrivane::editor

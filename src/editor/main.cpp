@@ -1,0 +1,28 @@
+// Ostrivane: the editor.  "Ostrivane [project document]".
+#include <QApplication>
+
+#include "editor/sommaire.h"
+#include "model/etatediteur.h"
+#include "model/services.h"
+#include "platform/fonts.h"
+#include "platform/singleinstance.h"
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::editor;
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Ostrivane 1.6"));
+  installFontSubstitutes();
+
+  EtatEditeur etat;
+  SingleInstance instance(kNomMutex);
+  TSommaire::Demarrage demarrage;
+  demarrage.arguments = QApplication::arguments().mid(1);
+  demarrage.instance = &instance;
+  TSommaire sommaire(etat, demarrage);
+  if (!sommaire.creationReussie()) return 1;
+  sommaire.show();
+  return app.exec();
+}

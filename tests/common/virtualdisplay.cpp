@@ -1,0 +1,55 @@
+#include "common/virtualdisplay.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace ostrivane::testing {
+
+VirtualDisplay::~VirtualDisplay() {
+  if (xvfb_.state() == QProcess::NotRunning) return;
+  xvfb_.terminate();
+  if (!xvfb_.waitForFinished(5000)) {
+    xvfb_.kill();
+    xvfb_.waitForFinished();
+  }
+}
+
+bool VirtualDisplay::start() {
+  xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+  if (!xvfb_.waitForStarted(10000)) return false;
+  QElapsedTimer t;
+  t.start();
+  while (!xvfb_.canReadLine() && xvfb_.state() == QProcess::Running && t.elapsed() < 10000) xvfb_.waitForReadyRead(100);
+  const QString n = QString::fromLatin1(xvfb_.readLine()).trimmed();
+  if (n.isEmpty()) return false;
+  display_ = ':' + n;
+  return true;
+}
+
+QString VirtualDisplay::xdotool(const QStringList& args, bool* ok) const {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display_);
+  p.setProcessEnvironment(env);
+  p.start("xdotool", args);
+  const bool finished = p.waitForFinished(10000);
+  if (!finished) {
+    p.kill();
+    p.waitForFinished();
+  }
+  if (ok) *ok = finished && p.exitCode() == 0;
+  return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QString VirtualDisplay::window(const QString& pattern, int timeoutMs) const {
+  QElapsedTimer t;
+  t.start();
+  do {
+    const QString found = xdotool({"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
+    if (!found.isEmpty()) return found;
+    QThread::msleep(100);
+  } while (t.elapsed() < timeoutMs);
+  return QString();
+}
+
+}  // namespace ostrivane::testing

@@ -1,0 +1,33 @@
+#pragma once
+// A virtual X display of its own for a test that runs real programs in real
+// windows (what the window system draws is only seen there), and xdotool
+// driven on it.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace ostrivane::testing {
+
+class VirtualDisplay {
+ public:
+  VirtualDisplay() = default;
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  // Starts Xvfb with a 1024 x 768 screen; false when it gave no display.
+  bool start();
+  // ":<n>", empty before start.
+  const QString& name() const { return display_; }
+  // Runs xdotool on the display; its output, trimmed.  ok tells its exit status.
+  QString xdotool(const QStringList& args, bool* ok = nullptr) const;
+  // The first visible window whose name matches the pattern, waited for up
+  // to timeoutMs; empty when none came.
+  QString window(const QString& pattern, int timeoutMs = 15000) const;
+
+ private:
+  QProcess xvfb_;
+  QString display_;
+};
+
+}  // namespace ostrivane::testing
