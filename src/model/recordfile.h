@@ -90,7 +90,9 @@ class RecordFile {
 
  private:
   void openWith(const QString& winPath, QIODevice::OpenMode mode) {
-    file_ = platform::winfs::open(winPath, mode);
+    // Unbuffered: a write the disk refuses fails there and then, and is not
+    // kept in a buffer that would land when the file is closed.
+    file_ = platform::winfs::open(winPath, mode | QIODevice::Unbuffered);
     path_ = winPath;
     index_ = 0;
   }

@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "model/recordfile.h"
 #include "model/records.h"
 #include "platform/errors.h"
@@ -27,6 +30,32 @@ class TestRecordFile : public QObject {
   }
 
  private slots:
+  // A write the disk refuses fails at once, and nothing of it reaches the
+  // file later (when the file is closed): the caller was told it failed.
+  void aRefusedWriteNeverLandsLater() {
+    RecordFile<TEnregPage> f;
+    f.create(win("full.tae"));
+    f.append(page(1, "Un"));
+    const QByteArray before = bytes("full.tae");
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = rlim_t(before.size());
+    setrlimit(RLIMIT_FSIZE, &small);
+    bool refused = false;
+    try {
+      f.append(page(2, "Deux"));
+    } catch (const IoError&) {
+      refused = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_DFL);
+    f.close();  // the disk has room again
+    QVERIFY(refused);
+    QCOMPARE(bytes("full.tae"), before);
+  }
+
   void firstAppendToEmptyFileWritesIndexOne() {
     RecordFile<TEnregPage> f;
     f.create(win("a.tae"));
