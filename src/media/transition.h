@@ -52,7 +52,8 @@ void CurseurSablier(EtatTransition& etat, bool on);
 struct TransitionBuffers {
   QImage mask;                 // shape effects: where the shape lies
   quint32 maskSerial = 0;      // colour of the last shape painted into it
-  std::vector<bool> redRows;   // rows of the picture holding the mask's red
+  // Rows of the picture holding the mask's red (1), not holding it (0), not looked at yet (-1).
+  std::vector<signed char> redRows;
   qint64 redRowsFrom = 0;      // cache key of the picture they were found in
 };
 
