@@ -242,9 +242,14 @@ class OwnChange {
 // The existing entry of folder that matches name, exact spelling first, else
 // name itself; found tells whether what it names exists (a link may dangle).
 QString matchEntry(const QString& folder, const QString& name, bool& found) {
-  QFileInfo info(childOf(folder, name));
-  found = info.exists();
-  if (found || info.isSymLink()) return name;
+  // One system call for a plain entry: this runs for every part of every path.
+  const QByteArray exact = QFile::encodeName(childOf(folder, name));
+  struct stat st {};
+  if (::lstat(exact.constData(), &st) == 0) {
+    found = !S_ISLNK(st.st_mode) || ::stat(exact.constData(), &st) == 0;
+    return name;
+  }
+  found = false;
   const QString variant = folderIndex().variant(folder, name);
   if (variant.isNull()) return name;
   found = QFileInfo::exists(childOf(folder, variant));
@@ -313,12 +318,15 @@ bool modeGrantsWrite(const struct stat& st) {
 // still leaves either file whole.  As a save file: an existing target keeps its
 // permissions and a link is followed to the file it names.
 bool copyOver(QFile& in, QString target) {
-  QFileInfo existing(target);
-  for (int depth = 0; depth < 128 && existing.isSymLink(); ++depth) existing.setFile(existing.symLinkTarget());
-  if (!existing.isSymLink()) target = existing.filePath();
-  if (existing.isDir()) return false;
   struct stat old {};
-  const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+  bool replacing = ::lstat(QFile::encodeName(target).constData(), &old) == 0;
+  if (replacing && S_ISLNK(old.st_mode)) {
+    QFileInfo existing(target);
+    for (int depth = 0; depth < 128 && existing.isSymLink(); ++depth) existing.setFile(existing.symLinkTarget());
+    if (!existing.isSymLink()) target = existing.filePath();
+    replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+  }
+  if (replacing && S_ISDIR(old.st_mode)) return false;
   if (replacing && !modeGrantsWrite(old)) return false;
   OwnChange change(target);
   QByteArray temp;
@@ -475,18 +483,23 @@ void writeAllAtomic(const QString& winPath, const QByteArray& bytes) {
 bool tryCopyFile(const QString& from, const QString& to, bool failIfExists) {
   const QString src = toHost(from);
   const QString dst = toHost(to);
-  if (src.isEmpty() || dst.isEmpty() || !QFileInfo(src).isFile()) return false;
-  if (QFileInfo::exists(dst)) {
+  struct stat source {}, target {};
+  if (src.isEmpty() || dst.isEmpty() || ::stat(QFile::encodeName(src).constData(), &source) != 0 || !S_ISREG(source.st_mode))
+    return false;
+  if (::stat(QFile::encodeName(dst).constData(), &target) == 0) {
     if (failIfExists) return false;
-    if (QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath()) return true;
+    if (source.st_dev == target.st_dev && source.st_ino == target.st_ino &&
+        QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath())
+      return true;
   }
   QFile in(src);
   return in.open(QIODevice::ReadOnly) && copyOver(in, dst);
 }
 
 void copyFile(const QString& from, const QString& to) {
+  if (tryCopyFile(from, to)) return;
   if (!fileExists(from)) throw ioError("Cannot open file", from, "No such file or directory");
-  if (!tryCopyFile(from, to)) throw ioError("Cannot copy file", from, "to \"" + to + "\"");
+  throw ioError("Cannot copy file", from, "to \"" + to + "\"");
 }
 
 bool tryRemoveFile(const QString& winPath) {
