@@ -5,7 +5,8 @@
 // (figures are medians over several whole transitions).  The shape effects are also checked pixel for pixel
 // against the literal image-list composition, which is timed beside them.
 //
-// usage: bench_transitions [step]   (default 1, the slowest speed: most blocks per tick)
+// usage: bench_transitions [step] [effect]   (step 1 by default, the slowest speed:
+// most blocks per tick; every effect by default)
 #include <QImage>
 #include <algorithm>
 #include <chrono>
@@ -152,6 +153,7 @@ bool shapesMatch(QSize size, double& fastMs, double& listMs) {
 int main(int argc, char** argv) {
   ScriptedUi quiet;  // the hourglass goes nowhere
   const int step = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+  const int only = argc > 2 ? std::atoi(argv[2]) : 0;
   const QSize sizes[] = {QSize(640, 480), QSize(1920, 1080)};
   const QImage small = picture(sizes[0]), large = picture(sizes[1]);
   std::printf("step %d; times in ms per tick\n", step);
@@ -160,6 +162,7 @@ int main(int argc, char** argv) {
   double worstMedian = 0, worstFirst = 0;
   int worstEffect = 0, worstFirstEffect = 0;
   for (int n = 1; n <= kDernierEffet; ++n) {
+    if (only && n != only) continue;
     const Timing a = timeEffect(n, sizes[0], step, small);
     const Timing b = timeEffect(n, sizes[1], step, large);
     std::printf("| %d | %d | %d | %.3f | %.3f | %.3f | %.3f | %.3f |\n", TexteEffet(n), n, b.ticks, a.median,

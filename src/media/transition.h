@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,7 @@ struct TransitionBuffers {
   // Rows of the picture holding the mask's red (1), not holding it (0), not looked at yet (-1).
   std::vector<signed char> redRows;
   qint64 redRowsFrom = 0;      // cache key of the picture they were found in
+  std::vector<std::uint64_t> coverage;  // effects of many blocks: where this tick's blocks land
 };
 
 // Everything an effect tick works with besides its pictures.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "media/random.h"
@@ -17,56 +18,16 @@ bool EstEffetBandes(int numero) { return numero == 5 || (numero >= 17 && numero 
 
 namespace {
 
-// 239 to 242: ParamEffet equal strips, alternately wiped from opposite edges.
-void strips(int numero, int p, const TransitionFrame& f) {
-  const int L = f.ParamEffet;
-  if (L <= 0) return;
-  const int W = f.rect.width(), H = f.rect.height();
-  const bool horizontal = numero == 17 || numero == 18;
-  const bool oddFromStart = numero == 17 || numero == 19;  // odd strips from the left / top edge
-  const int length = horizontal ? W : H;
-  const int across = horizontal ? H : W;
-  const int a = partDe(p, length, 100.0);
-  const qint64 s = arrondi(double(across) / L);
-  RegionCopier copier(f);
-  // Strips past the element draw nothing: stop there, so a huge count costs nothing.
-  for (qint64 k = 1; k <= L; ++k) {
-    const qint64 from = (k - 1) * s;
-    if (s <= 0 || from >= across) break;
-    const int lo = int(from), hi = int(std::min<qint64>(k * s, across + 1));
-    const bool fromStart = ((k & 1) == 1) == oddFromStart;
-    const int b1 = fromStart ? 0 : length - a, b2 = fromStart ? a : length;
-    if (horizontal) copier.copy(b1, lo, b2, hi);
-    else copier.copy(lo, b1, hi, b2);
-  }
-}
-
-// 243 to 246: 100 strips, each to a random length on every frame.
-void randomStrips(int numero, RandomGenerator& random, const TransitionFrame& f) {
-  const int W = f.rect.width(), H = f.rect.height();
-  const bool columns = numero == 21 || numero == 22;
-  const double w = (columns ? f.sourceSize.width() : f.sourceSize.height()) / 100.0;
-  RegionCopier copier(f);
-  for (int i = 0; i < 100; ++i) {
-    const int lo = arrondi(i * w), hi = arrondi((i + 1) * w);
-    const int r = random.Random(100);
-    const int d = partDe(r, columns ? H : W, 100.0);
-    switch (numero) {
-      case 21: copier.copy(lo, d, hi, H); break;
-      case 22: copier.copy(lo, 0, hi, d); break;
-      case 23: copier.copy(0, lo, d, hi); break;
-      case 24: copier.copy(d, lo, W, hi); break;
-      default: break;
-    }
-  }
-}
-
 // Where many copies of one frame land, one bit a pixel.  The copies all take
 // the same picture in place, so the frame is their union: each covered pixel
 // is copied once, in runs, the same pixels as copying region after region.
 class Coverage {
  public:
-  Coverage(int W, int H) : W_(std::max(W, 0)), H_(std::max(H, 0)), words_((W_ + 63) / 64), marks_(size_t(words_) * H_, 0) {}
+  // Reuses the buffers' memory when there are buffers.
+  Coverage(int W, int H, TransitionBuffers* buffers)
+      : W_(std::max(W, 0)), H_(std::max(H, 0)), words_((W_ + 63) / 64), marks_(buffers ? buffers->coverage : own_) {
+    marks_.assign(size_t(words_) * size_t(H_), 0);
+  }
   int width() const { return W_; }
   int height() const { return H_; }
   std::uint64_t* row(int y) { return &marks_[size_t(y) * words_]; }
@@ -121,8 +82,57 @@ class Coverage {
 
  private:
   int W_, H_, words_;
-  std::vector<std::uint64_t> marks_;
+  std::vector<std::uint64_t> own_;
+  std::vector<std::uint64_t>& marks_;
 };
+
+// 239 to 242: ParamEffet equal strips, alternately wiped from opposite edges.
+void strips(int numero, int p, const TransitionFrame& f) {
+  const int L = f.ParamEffet;
+  if (L <= 0) return;
+  const int W = f.rect.width(), H = f.rect.height();
+  const bool horizontal = numero == 17 || numero == 18;
+  const bool oddFromStart = numero == 17 || numero == 19;  // odd strips from the left / top edge
+  const int length = horizontal ? W : H;
+  const int across = horizontal ? H : W;
+  const int a = partDe(p, length, 100.0);
+  const qint64 s = arrondi(double(across) / L);
+  RegionCopier copier(f);
+  // Strips past the element draw nothing: stop there, so a huge count costs nothing.
+  for (qint64 k = 1; k <= L; ++k) {
+    const qint64 from = (k - 1) * s;
+    if (s <= 0 || from >= across) break;
+    const int lo = int(from), hi = int(std::min<qint64>(k * s, across + 1));
+    const bool fromStart = ((k & 1) == 1) == oddFromStart;
+    const int b1 = fromStart ? 0 : length - a, b2 = fromStart ? a : length;
+    if (horizontal) copier.copy(b1, lo, b2, hi);
+    else copier.copy(lo, b1, hi, b2);
+  }
+}
+
+// 243 to 246: 100 strips, each to a random length on every frame.  Columns
+// are gathered and copied row by row, as the picture lies in memory.
+void randomStrips(int numero, RandomGenerator& random, const TransitionFrame& f, TransitionBuffers* buffers) {
+  const int W = f.rect.width(), H = f.rect.height();
+  const bool columns = numero == 21 || numero == 22;
+  const double w = (columns ? f.sourceSize.width() : f.sourceSize.height()) / 100.0;
+  RegionCopier copier(f);
+  std::optional<Coverage> cover;
+  if (columns) cover.emplace(W, H, buffers);
+  for (int i = 0; i < 100; ++i) {
+    const int lo = arrondi(i * w), hi = arrondi((i + 1) * w);
+    const int r = random.Random(100);
+    const int d = partDe(r, columns ? H : W, 100.0);
+    switch (numero) {
+      case 21: cover->fill(lo, d, hi, H); break;
+      case 22: cover->fill(lo, 0, hi, d); break;
+      case 23: copier.copy(0, lo, d, hi); break;
+      case 24: copier.copy(d, lo, W, hi); break;
+      default: break;
+    }
+  }
+  if (cover) cover->copyRuns(copier);
+}
 
 // Draws two numbers for each of count places, as count pairs of Random(SW),
 // Random(SH) would, and hands each place to at.
@@ -149,7 +159,7 @@ void dissolve(TransitionContext& ctx, const TransitionFrame& f) {
   }
   ctx.random.Randomize();
   const int n = 5000 / ctx.etat.PasEffet;
-  Coverage cover(f.rect.width(), f.rect.height());
+  Coverage cover(f.rect.width(), f.rect.height(), ctx.buffers);
   randomPlaces(ctx.random, n + 1, SW, SH,
                [&](int x, int y) { cover.fill(x, y, arrondi(x + bw), arrondi(y + bh)); });
   RegionCopier copier(f);
@@ -169,7 +179,7 @@ void squares(TransitionContext& ctx, const TransitionFrame& f) {
   }
   ctx.random.Randomize();
   const int n = area / (ctx.etat.PasEffet * 10);
-  Coverage cover(std::min(f.rect.width(), SW), std::min(f.rect.height(), SH));
+  Coverage cover(std::min(f.rect.width(), SW), std::min(f.rect.height(), SH), ctx.buffers);
   const int W = cover.width(), H = cover.height(), words = cover.words();
   randomPlaces(ctx.random, n + 1, SW, SH, [&](int x, int y) {
     if (x < W && y < H) cover.mark(x, y);
@@ -245,7 +255,7 @@ void EffetBandes(int numero, TransitionContext& ctx, const TransitionFrame& f) {
     strips(numero, *progress, f);
   } else {
     ctx.random.Randomize();
-    randomStrips(numero, ctx.random, f);
+    randomStrips(numero, ctx.random, f, ctx.buffers);
   }
 }
 

@@ -83,6 +83,8 @@ struct EtatLecteur {
   bool InverseSuivant = false;
   bool FondPresent = false;
   media::EtatTransition Effet;  // ProgresEffet, PasEffet, FinEffet, EffetCourant
+  // Work pictures the effects keep from tick to tick (the shapes' mask).
+  media::TransitionBuffers TamponsEffet;
   media::RandomGenerator Random;
   QImage BitmapElement;
   model::TEnregElement Enreg;  // record in hand

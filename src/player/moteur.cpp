@@ -245,7 +245,7 @@ void TForm1::Timer1Timer() {
     return;
   }
   if (e.Enreg.Effet() != e.texte(125)) {
-    TransitionContext ctx{e.Effet, e.Random, nullptr, Flavour::Player, nullptr};
+    TransitionContext ctx{e.Effet, e.Random, nullptr, Flavour::Player, &e.TamponsEffet};
     const QRect rect(e.Enreg.Gauche(), e.Enreg.Haut(), e.Enreg.Largeur(), e.Enreg.Hauteur());
     TransitionFrame frame{page(), e.BitmapElement, rect, e.BitmapElement.size(), e.Enreg.ParamEffet()};
     // Characters and animations cycle their frames; any other element gets an empty animation.
