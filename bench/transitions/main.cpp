@@ -8,10 +8,12 @@
 // usage: bench_transitions [step] [effect]   (step 1 by default, the slowest speed:
 // most blocks per tick; every effect by default)
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "media/animationeffects.h"
@@ -148,6 +150,28 @@ bool shapesMatch(QSize size, double& fastMs, double& listMs) {
   return same;
 }
 
+// Peers at a size: a whole-frame memcpy and a whole-frame drawImage, the
+// floor of any effect that puts most of the picture on the page in one tick.
+void framePeers(QSize size, const QImage& source) {
+  QImage page(size, QImage::Format_RGB32);
+  page.fill(0);
+  std::vector<double> copy, draw;
+  for (int i = 0; i < 51; ++i) {
+    auto t0 = Clock::now();
+    std::memcpy(page.bits(), source.constBits(), size_t(source.sizeInBytes()));
+    auto t1 = Clock::now();
+    {
+      QPainter painter(&page);
+      painter.drawImage(0, 0, source);
+    }
+    auto t2 = Clock::now();
+    copy.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    draw.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+  }
+  std::printf("peers at %dx%d: memcpy of the frame %.3f ms, drawImage of the frame %.3f ms (medians)\n", size.width(),
+              size.height(), summarise(copy).median, summarise(draw).median);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,6 +200,7 @@ int main(int argc, char** argv) {
       worstFirstEffect = n;
     }
   }
+  framePeers(sizes[1], large);
   const bool mediansMet = worstMedian < 1.0, firstsMet = worstFirst < 4.0;
   std::printf("target: every median tick at 1920x1080 under 1 ms: %s (slowest: effect %d, text %d, %.3f ms)\n",
               mediansMet ? "met" : "MISSED", worstEffect, TexteEffet(worstEffect), worstMedian);

@@ -317,7 +317,7 @@ bool modeGrantsWrite(const struct stat& st) {
 // Not forced to disk: copies come by the thousand, and a crash of the program
 // still leaves either file whole.  As a save file: an existing target keeps its
 // permissions and a link is followed to the file it names.
-bool copyOver(QFile& in, QString target) {
+bool copyOver(int in, qint64 size, QString target) {
   struct stat old {};
   bool replacing = ::lstat(QFile::encodeName(target).constData(), &old) == 0;
   if (replacing && S_ISLNK(old.st_mode)) {
@@ -338,9 +338,13 @@ bool copyOver(QFile& in, QString target) {
   }
   if (fd < 0) return false;
   bool ok = !replacing || ::fchmod(fd, old.st_mode & 0777) == 0;
+  // Blocks given now, not at the rename: a file system that allocates late
+  // otherwise writes the new file out before it may replace an existing one.
+  if (ok && replacing) ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size);
   char buffer[1 << 16];
   while (ok) {
-    const qint64 n = in.read(buffer, sizeof buffer);
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ok = n == 0;
       break;
@@ -483,17 +487,21 @@ void writeAllAtomic(const QString& winPath, const QByteArray& bytes) {
 bool tryCopyFile(const QString& from, const QString& to, bool failIfExists) {
   const QString src = toHost(from);
   const QString dst = toHost(to);
+  if (src.isEmpty() || dst.isEmpty()) return false;
+  // Not blocking on a source that is no file; the check follows on the open file.
+  const int in = ::open(QFile::encodeName(src).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (in < 0) return false;
   struct stat source {}, target {};
-  if (src.isEmpty() || dst.isEmpty() || ::stat(QFile::encodeName(src).constData(), &source) != 0 || !S_ISREG(source.st_mode))
-    return false;
-  if (::stat(QFile::encodeName(dst).constData(), &target) == 0) {
-    if (failIfExists) return false;
-    if (source.st_dev == target.st_dev && source.st_ino == target.st_ino &&
-        QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath())
-      return true;
+  bool ok = ::fstat(in, &source) == 0 && S_ISREG(source.st_mode);
+  bool same = false;
+  if (ok && ::stat(QFile::encodeName(dst).constData(), &target) == 0) {
+    ok = !failIfExists;
+    same = ok && source.st_dev == target.st_dev && source.st_ino == target.st_ino &&
+           QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath();
   }
-  QFile in(src);
-  return in.open(QIODevice::ReadOnly) && copyOver(in, dst);
+  ok = ok && (same || copyOver(in, source.st_size, dst));
+  ::close(in);
+  return ok;
 }
 
 void copyFile(const QString& from, const QString& to) {
