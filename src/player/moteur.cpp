@@ -11,6 +11,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/numeric.h"
 #include "platform/winfs.h"
+#include "player/document.h"
 #include "player/son.h"
 #include "player/motscles.h"
 #include "player/textelong.h"
@@ -72,6 +73,7 @@ void TForm1::pageDifferee(int pageCible, int colonne) {
 bool TForm1::OpenPageFile() {
   EtatLecteur& e = etat_;
   e.IndexJou = 0;
+  WritePendingPage(e, e.PageCourante);
   if (!e.Jou.open(cheminJou(e))) {
     e.JouFerme = true;
     MessageOk(e.texte(19));
@@ -374,6 +376,7 @@ void TForm1::Timer2Timer() {
   if (e.EtatSon <= 0) return;  // no sound, or one without action
   if (!e.PageFinie) finMarche();
   FichierPage jou;
+  WritePendingPage(e, e.PageCourante);
   if (!jou.open(cheminJou(e))) return;
   const std::optional<TEnregElement> action = jou.read(e.EtatSon);
   jou.close();
