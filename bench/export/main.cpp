@@ -1,5 +1,6 @@
 // Exporting a project of 200 pages with 10 pictures each (2,000 small JPEG
 // files packed into 200 page archives), against cp -r of the same media.
+// Target: within 2 times cp -r.
 // Usage: bench_export [work folder] [runs]
 #include <QApplication>
 #include <QBuffer>
@@ -148,5 +149,7 @@ int main(int argc, char** argv) {
               runs);
   std::printf("cp -r of the media: %8.1f ms\n", best(copied));
   std::printf("export:             %8.1f ms  (%.2f x cp -r)\n", best(exported), best(exported) / best(copied));
-  return 0;
+  const bool met = best(exported) <= 2 * best(copied);
+  std::printf("target: export within 2 x cp -r of the media: %s\n", met ? "met" : "MISSED");
+  return met ? 0 : 1;
 }

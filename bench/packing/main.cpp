@@ -1,5 +1,7 @@
 // Packing and unpacking a project of 500 pages with 40 elements each (about
-// 19 MB of element data), against copying the same bytes with cp.
+// 19 MB of element data), against copying the same bytes with cp.  Targets:
+// packing within 2 times cp of the element data, unpacking within 2 times
+// cp -r of the files it writes.
 // Usage: bench_packing [work folder] [runs]
 #include <QCoreApplication>
 #include <QDir>
@@ -107,5 +109,8 @@ int main(int argc, char** argv) {
   std::printf("cp -r of the %d unpacked files: %8.1f ms\n", 2 * kPages, best(copyFolder));
   std::printf("unpack: %8.1f ms  (%.2f x cp of the element data, %.2f x cp -r of the files it writes)\n",
               best(unpack), best(unpack) / best(copy), best(unpack) / best(copyFolder));
-  return 0;
+  const bool packMet = best(pack) <= 2 * best(copy), unpackMet = best(unpack) <= 2 * best(copyFolder);
+  std::printf("target: pack within 2 x cp: %s; unpack within 2 x cp -r of its files: %s\n", packMet ? "met" : "MISSED",
+              unpackMet ? "met" : "MISSED");
+  return packMet && unpackMet ? 0 : 1;
 }

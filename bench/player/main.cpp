@@ -1,9 +1,13 @@
-// How long the player takes from its start to the first page on screen for
-// a presentation of 500 pages (the import splits it into 500 page files),
-// against copying the same element-data file with cp.
+// How long the player takes, as a whole process, from exec to its first page
+// painted on screen for a presentation of 500 pages, against cp of the same
+// element-data file as a whole process, and against a bare Qt Widgets program
+// showing one picture (bench_qt_floor, the floor of any Qt program's start).
+// The player's scratch pages go to its runtime folder, placed on the same file
+// system as cp's copy.  Targets: within 3 times cp, within 1.5 times the bare
+// Qt program.
 //
 //   bench_player [pages] [runs]
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,60 +17,77 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/records.h"
+#include "model/langue.h"
 #include "model/recordfile.h"
 #include "model/records.h"
 #include "model/settings.h"
 #include "platform/drives.h"
-#include "platform/imagecontrol.h"
-#include "platform/singleinstance.h"
-#include "common/records.h"
-#include "common/scriptedui.h"
 #include "platform/winfs.h"
-#include "player/etatlecteur.h"
-#include "player/tform1.h"
 
 using namespace ostrivane::platform;
 using namespace ostrivane::model;
-using namespace ostrivane::media;
-using namespace ostrivane::player;
 using namespace ostrivane::testing;
 
 namespace {
 
-constexpr quint32 kColour = 0x336699;
+constexpr quint32 kColour = 0x336699;  // red in the low byte: 0x996633 on screen
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
 }
 
+// A whole process from its start to its line saying the first page is on
+// screen (or to its end when it prints none); ms, or -1 when it failed.
+double timeProcess(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+                   const QString& expected) {
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QElapsedTimer clock;
+  clock.start();
+  process.start(program, args);
+  if (!process.waitForStarted(10000)) return -1;
+  double ms = -1;
+  if (expected.isEmpty()) {
+    if (process.waitForFinished(30000) && process.exitCode() == 0) ms = clock.nsecsElapsed() / 1e6;
+    return ms;
+  }
+  QByteArray out;
+  while (!out.contains('\n') && process.waitForReadyRead(30000)) out += process.readAllStandardOutput();
+  if (out.contains('\n')) ms = clock.nsecsElapsed() / 1e6;
+  process.waitForFinished(30000);
+  const QString line = QString::fromLocal8Bit(out).trimmed();
+  if (line != expected) {
+    std::fprintf(stderr, "%s said \"%s\", not \"%s\"\n", qPrintable(program), qPrintable(line), qPrintable(expected));
+    return -1;
+  }
+  return ms;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir tmp;
-  // The scratch folder lives in the runtime folder, which a desktop session
-  // keeps in memory (/run/user/<uid>); /dev/shm stands in for it here.
-  QTemporaryDir runtime(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/bench-player-XXXXXX") : tmp.path() + "/run-XXXXXX");
-  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-  QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  QApplication app(argc, argv);
-  const int pages = argc > 1 ? std::atoi(argv[1]) : 500;
-  const int runs = argc > 2 ? std::atoi(argv[2]) : 9;
+  QCoreApplication app(argc, argv);
+  const int pages = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
   setDriveTable(DriveTable::fromSetting("C=/"));
-  ScriptedUi ui;
+  QTemporaryDir tmp(QDir::tempPath() + "/bench-player-XXXXXX");
+  const QString runtime = tmp.path() + "/run";
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-  const QString prog = tmp.path() + "/prog";
-  QDir().mkpath(prog);
-  writeLangue(prog);
-  setProgramFolder(winfs::fromHost(prog));
-
+  // The records name effects and actions in the player's own language table.
+  TableLangue langue;
+  langue.load(winfs::fromHost(QString::fromUtf8(PROGRAM_DIR "/rlang.asc")));
+  const Texts texts = [&](int n) { return langue.Traduction(n); };
   // Ten elements a page: a background and nine pictures over three columns.
   std::vector<TEnregElementPaque> records;
   for (int p = 1; p <= pages; ++p)
     for (int i = 0; i < 10; ++i) {
-      const TEnregElement e = i == 0 ? colourElement(geFond, 1, kColour, QRect(0, 0, 640, 480))
-                                     : colourElement(geImage + i, 1 + i / 4, kColour, QRect(20 * i, 20 * i, 100, 80));
+      const TEnregElement e = i == 0 ? colourElement(geFond, 1, kColour, QRect(0, 0, 640, 480), texts)
+                                     : colourElement(geImage + i, 1 + i / 4, kColour, QRect(20 * i, 20 * i, 100, 80), texts);
       TEnregElementPaque packed;
       paqueteElement(e, p, packed);
       records.push_back(packed);
@@ -77,39 +98,36 @@ int main(int argc, char** argv) {
   ini.setLines({doc, "640", "480", "1", "0"});
   ini.save(winfs::fromHost(tmp.path() + "/bench.INI"));
 
-  std::vector<double> player, cp, created;
-  for (int run = 0; run < runs; ++run) {
-    QElapsedTimer clock;
-    clock.start();
-    EtatLecteur etat;
-    etat.Arguments = {doc};
-    etat.NomProgramme = "tovique";
-    SingleInstance instance(QStringLiteral("BenchPlayer"));
-    TForm1 form(etat, nullptr, instance);
-    created.push_back(double(clock.nsecsElapsed()) / 1e6);
-    form.show();
-    // The background is on the page once the first activation has prepared page 1.
-    const bool shown = (form.Im1->picture().pixel(320, 240) & 0xFFFFFF) == 0x996633;
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
-    if (!shown || etat.PageCourante != 1) {
-      std::fprintf(stderr, "the first page was not shown\n");
-      return 1;
-    }
-    player.push_back(ms);
-    form.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_RUNTIME_DIR", runtime);
+  env.insert("OSTRIVANE_DRIVES", "C=/");
+  env.insert("OSTRIVANE_BENCH_FIRST_PAGE", "1");
+  const QString expected = QStringLiteral("first page 1 996633");
 
+  std::vector<double> player, floor, cp;
+  for (int run = 0; run < runs; ++run) {
+    const double p = timeProcess(QString::fromUtf8(PROGRAM_DIR "/tovique"), {doc}, env, expected);
+    const double f = timeProcess(QString::fromUtf8(BENCH_DIR "/bench_qt_floor"), {}, env, expected);
     const QString copy = tmp.path() + "/copy.OSV";
     QFile::remove(copy);
-    clock.restart();
-    QProcess::execute("cp", {tmp.path() + "/bench.OSV", copy});
-    cp.push_back(double(clock.nsecsElapsed()) / 1e6);
+    const double c = timeProcess(QStringLiteral("cp"), {tmp.path() + "/bench.OSV", copy}, env, QString());
+    if (p < 0 || f < 0 || c < 0) {
+      std::fprintf(stderr, "a run failed (player %.1f, bare Qt program %.1f, cp %.1f)\n", p, f, c);
+      return 2;
+    }
+    player.push_back(p);
+    floor.push_back(f);
+    cp.push_back(c);
   }
-  const double p = median(player), c = median(cp);
-  std::printf("%d pages, %zu records (%.1f MB), median of %d runs\n", pages, records.size(),
-              records.size() * 949 / 1e6, runs);
-  std::printf("player, start to first page: %8.2f ms\n", p);
-  std::printf("  of which creation and import: %8.2f ms\n", median(created));
-  std::printf("cp of the .osv:              %8.2f ms\n", c);
-  std::printf("ratio:                       %8.2f (target: within 3)\n", p / c);
-  return 0;
+  const double p = median(player), f = median(floor), c = median(cp);
+  std::printf("%d pages, %zu records (%.1f MB), whole processes, medians of %d runs; scratch under %s\n", pages,
+              records.size(), records.size() * 949 / 1e6, runs, qPrintable(QDir::tempPath()));
+  std::printf("player, exec to first page painted: %8.2f ms\n", p);
+  std::printf("bare Qt Widgets program, one picture: %8.2f ms\n", f);
+  std::printf("cp of the .osv:                     %8.2f ms\n", c);
+  const bool cpMet = p <= 3 * c, floorMet = p <= 1.5 * f;
+  std::printf("target: within 3 x cp: %s (%.2f x)\n", cpMet ? "met" : "MISSED", p / c);
+  std::printf("target: within 1.5 x the bare Qt program: %s (%.2f x)\n", floorMet ? "met" : "MISSED", p / f);
+  return cpMet && floorMet ? 0 : 1;
 }

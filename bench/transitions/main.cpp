@@ -1,15 +1,19 @@
 // Times every tick of every effect over whole transitions and prints the
-// median and slowest tick per effect, at 640 x 480 and 1920 x 1080.  A tick
-// must stay well inside the 15.625 ms timer period; the target is a median
-// under 2 ms at full HD.  The shape effects are also checked pixel for pixel
+// median, first and slowest tick per effect, at 640 x 480 and 1920 x 1080.  A
+// tick must stay well inside the 15.625 ms timer period; the targets at full
+// HD are a median under 1 ms and a first tick under 4 ms for every effect
+// (figures are medians over several whole transitions).  The shape effects are also checked pixel for pixel
 // against the literal image-list composition, which is timed beside them.
 //
-// usage: bench_transitions [step]   (default 1, the slowest speed: most blocks per tick)
+// usage: bench_transitions [step] [effect]   (step 1 by default, the slowest speed:
+// most blocks per tick; every effect by default)
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "media/animationeffects.h"
@@ -38,13 +42,14 @@ QImage picture(QSize size) {
 }
 
 struct Timing {
-  double median = 0, slowest = 0;
+  double median = 0, slowest = 0, first = 0;
   int ticks = 0;
 };
 
 Timing summarise(std::vector<double>& ms) {
   Timing t;
   if (ms.empty()) return t;
+  t.first = ms.front();
   std::sort(ms.begin(), ms.end());
   t.median = ms[ms.size() / 2];
   t.slowest = ms.back();
@@ -88,14 +93,25 @@ Timing timeRun(int n, QSize size, int step, const QImage& source) {
   return summarise(ms);
 }
 
-// The machine may be busy with other work: the best of three runs.
+double middle(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The machine may be busy with other work: medians of five whole transitions.
 Timing timeEffect(int n, QSize size, int step, const QImage& source) {
-  Timing best;
-  for (int run = 0; run < 3; ++run) {
-    const Timing t = timeRun(n, size, step, source);
-    if (run == 0 || t.median < best.median) best = t;
+  std::vector<double> medians, firsts, slowest;
+  Timing t;
+  for (int run = 0; run < 5; ++run) {
+    t = timeRun(n, size, step, source);
+    medians.push_back(t.median);
+    firsts.push_back(t.first);
+    slowest.push_back(t.slowest);
   }
-  return best;
+  t.median = middle(medians);
+  t.first = middle(firsts);
+  t.slowest = middle(slowest);
+  return t;
 }
 
 // The shape effects' fast frames against the image-list composition.
@@ -134,36 +150,69 @@ bool shapesMatch(QSize size, double& fastMs, double& listMs) {
   return same;
 }
 
+// Peers at a size: a whole-frame memcpy and a whole-frame drawImage, the
+// floor of any effect that puts most of the picture on the page in one tick.
+void framePeers(QSize size, const QImage& source) {
+  QImage page(size, QImage::Format_RGB32);
+  page.fill(0);
+  std::vector<double> copy, draw;
+  for (int i = 0; i < 51; ++i) {
+    auto t0 = Clock::now();
+    std::memcpy(page.bits(), source.constBits(), size_t(source.sizeInBytes()));
+    auto t1 = Clock::now();
+    {
+      QPainter painter(&page);
+      painter.drawImage(0, 0, source);
+    }
+    auto t2 = Clock::now();
+    copy.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    draw.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+  }
+  std::printf("peers at %dx%d: memcpy of the frame %.3f ms, drawImage of the frame %.3f ms (medians)\n", size.width(),
+              size.height(), summarise(copy).median, summarise(draw).median);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ScriptedUi quiet;  // the hourglass goes nowhere
   const int step = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+  const int only = argc > 2 ? std::atoi(argv[2]) : 0;
   const QSize sizes[] = {QSize(640, 480), QSize(1920, 1080)};
   const QImage small = picture(sizes[0]), large = picture(sizes[1]);
   std::printf("step %d; times in ms per tick\n", step);
-  std::printf("| text | effect | ticks | 640x480 median | 640x480 max | 1920x1080 median | 1920x1080 max |\n");
-  std::printf("|---|---|---|---|---|---|---|\n");
-  double worstMedian = 0;
-  int worstEffect = 0;
+  std::printf("| text | effect | ticks | 640x480 median | 640x480 max | 1920x1080 median | 1920x1080 first | 1920x1080 max |\n");
+  std::printf("|---|---|---|---|---|---|---|---|\n");
+  double worstMedian = 0, worstFirst = 0;
+  int worstEffect = 0, worstFirstEffect = 0;
   for (int n = 1; n <= kDernierEffet; ++n) {
+    if (only && n != only) continue;
     const Timing a = timeEffect(n, sizes[0], step, small);
     const Timing b = timeEffect(n, sizes[1], step, large);
-    std::printf("| %d | %d | %d | %.3f | %.3f | %.3f | %.3f |\n", TexteEffet(n), n, b.ticks, a.median, a.slowest,
-                b.median, b.slowest);
+    std::printf("| %d | %d | %d | %.3f | %.3f | %.3f | %.3f | %.3f |\n", TexteEffet(n), n, b.ticks, a.median,
+                a.slowest, b.median, b.first, b.slowest);
     if (b.median > worstMedian) {
       worstMedian = b.median;
       worstEffect = n;
     }
+    if (b.first > worstFirst) {
+      worstFirst = b.first;
+      worstFirstEffect = n;
+    }
   }
-  std::printf("slowest median at 1920x1080: effect %d (text %d), %.3f ms%s\n", worstEffect, TexteEffet(worstEffect),
-              worstMedian, worstMedian < 2.0 ? " (under 2 ms)" : " (OVER 2 ms)");
+  framePeers(sizes[1], large);
+  const bool mediansMet = worstMedian < 1.0, firstsMet = worstFirst < 4.0;
+  std::printf("target: every median tick at 1920x1080 under 1 ms: %s (slowest: effect %d, text %d, %.3f ms)\n",
+              mediansMet ? "met" : "MISSED", worstEffect, TexteEffet(worstEffect), worstMedian);
+  std::printf("target: every first tick at 1920x1080 under 4 ms: %s (slowest: effect %d, text %d, %.3f ms)\n",
+              firstsMet ? "met" : "MISSED", worstFirstEffect, TexteEffet(worstFirstEffect), worstFirst);
+  bool allSame = true;
   for (QSize size : sizes) {
     double fastMs = 0, listMs = 0;
     const bool same = shapesMatch(size, fastMs, listMs);
     std::printf("shape frames at %dx%d: %s; median %.3f ms, image-list composition %.3f ms\n", size.width(),
                 size.height(), same ? "pixel-identical to the image-list composition" : "DIFFERENT", fastMs, listMs);
-    if (!same) return 1;
+    allSame = allSame && same;
   }
-  return 0;
+  return allSame && mediansMet && firstsMet ? 0 : 1;
 }

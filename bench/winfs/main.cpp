@@ -1,7 +1,9 @@
 // Many files of one folder through the Windows-form paths: writing new files
-// one by one, copying them to new names and over existing copies, against
-// cp -r of the same folder.
-// Usage: bench_winfs [work folder] [runs] [files]
+// one by one, copying them to new names and over existing copies (under
+// another letter case), against cp -r of the same folder, at several folder
+// sizes.  Targets: each within 2 times cp -r at every size, and the time per
+// file flat (the largest size within 1.5 times the smallest per file).
+// Usage: bench_winfs [work folder] [runs] [sizes...]   (default: /tmp 5 500 4000 16000)
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,13 +14,52 @@
 #include <vector>
 
 #include "platform/drives.h"
+#include "platform/errors.h"
 #include "platform/winfs.h"
 
 using namespace ostrivane::platform;
 
 namespace {
 
-double best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+struct Figures {
+  int files = 0;
+  double cp = 0, write = 0, copyNew = 0, copyOver = 0;  // medians, ms
+};
+
+Figures measure(const QString& host, int files, int runs) {
+  const QByteArray bytes(8 * 1024, 'x');
+  std::vector<double> write, copyNew, copyOver, cp;
+  QElapsedTimer t;
+  for (int r = 0; r < runs; ++r) {
+    for (const char* d : {"made", "copies", "copied"}) QDir(host + "/" + d).removeRecursively();
+    winfs::makeFolder("T:\\made");
+    winfs::makeFolder("T:\\copies");
+    t.start();
+    for (int i = 0; i < files; ++i) winfs::writeAll(QStringLiteral("T:\\made\\file %1.jpg").arg(i), bytes);
+    write.push_back(t.nsecsElapsed() / 1e6);
+
+    t.start();
+    for (int i = 0; i < files; ++i)
+      winfs::copyFile(QStringLiteral("T:\\made\\file %1.jpg").arg(i), QStringLiteral("T:\\copies\\file %1.jpg").arg(i));
+    copyNew.push_back(t.nsecsElapsed() / 1e6);
+
+    t.start();
+    for (int i = 0; i < files; ++i)
+      winfs::copyFile(QStringLiteral("T:\\MADE\\File %1.JPG").arg(i), QStringLiteral("T:\\copies\\FILE %1.JPG").arg(i));
+    copyOver.push_back(t.nsecsElapsed() / 1e6);
+
+    t.start();
+    if (QProcess::execute("cp", {"-r", host + "/made", host + "/copied"}) != 0) throw IoError("cp -r failed");
+    cp.push_back(t.nsecsElapsed() / 1e6);
+  }
+  for (const char* d : {"made", "copies", "copied"}) QDir(host + "/" + d).removeRecursively();
+  return {files, median(cp), median(write), median(copyNew), median(copyOver)};
+}
 
 }  // namespace
 
@@ -26,45 +67,48 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
   const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
-  const int files = argc > 3 ? std::max(1, atoi(argv[3])) : 2000;
+  std::vector<int> sizes;
+  for (int i = 3; i < argc; ++i) sizes.push_back(std::max(1, atoi(argv[i])));
+  if (sizes.empty()) sizes = {500, 4000, 16000};
   QTemporaryDir tmp(root + "/bench_winfs_XXXXXX");
-  const QString host = tmp.path();
-  setDriveTable(DriveTable::fromSetting("C=/;T=" + host));
-  const QByteArray bytes(8 * 1024, 'x');
+  setDriveTable(DriveTable::fromSetting("C=/;T=" + tmp.path()));
 
-  std::vector<double> write, copyNew, copyOver, cp;
-  QElapsedTimer t;
+  std::vector<Figures> all;
   try {
-    for (int r = 0; r < runs; ++r) {
-      for (const char* d : {"made", "copies", "copied"}) QDir(host + "/" + d).removeRecursively();
-      winfs::makeFolder("T:\\made");
-      winfs::makeFolder("T:\\copies");
-      t.start();
-      for (int i = 0; i < files; ++i) winfs::writeAll(QStringLiteral("T:\\made\\file %1.jpg").arg(i), bytes);
-      write.push_back(t.nsecsElapsed() / 1e6);
-
-      t.start();
-      for (int i = 0; i < files; ++i)
-        winfs::copyFile(QStringLiteral("T:\\made\\file %1.jpg").arg(i), QStringLiteral("T:\\copies\\file %1.jpg").arg(i));
-      copyNew.push_back(t.nsecsElapsed() / 1e6);
-
-      t.start();
-      for (int i = 0; i < files; ++i)
-        winfs::copyFile(QStringLiteral("T:\\made\\file %1.jpg").arg(i), QStringLiteral("T:\\copies\\FILE %1.JPG").arg(i));
-      copyOver.push_back(t.nsecsElapsed() / 1e6);
-
-      t.start();
-      if (QProcess::execute("cp", {"-r", host + "/made", host + "/copied"}) != 0) return 1;
-      cp.push_back(t.nsecsElapsed() / 1e6);
-    }
+    for (int files : sizes) all.push_back(measure(tmp.path(), files, runs));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
-    return 1;
+    return 2;
   }
-  std::printf("%d files of %d bytes in one folder; best of %d runs\n", files, int(bytes.size()), runs);
-  std::printf("cp -r of the folder:          %8.1f ms\n", best(cp));
-  std::printf("write each as a new file:     %8.1f ms  (%.2f x cp -r)\n", best(write), best(write) / best(cp));
-  std::printf("copy each to a new name:      %8.1f ms  (%.2f x cp -r)\n", best(copyNew), best(copyNew) / best(cp));
-  std::printf("copy each over its copy:      %8.1f ms  (%.2f x cp -r)\n", best(copyOver), best(copyOver) / best(cp));
-  return 0;
+  std::printf("files of 8192 bytes in one folder under %s; medians of %d runs; ms (x cp -r) and us per file\n",
+              qPrintable(root), runs);
+  std::printf("| files | cp -r | write new | copy to new name | copy over (other case) |\n|---|---|---|---|---|\n");
+  bool met = true;
+  double worst = 0;
+  for (const Figures& f : all) {
+    const auto cell = [&](double ms) {
+      worst = std::max(worst, ms / f.cp);
+      met = met && ms <= 2 * f.cp;
+      std::printf(" %.1f (%.2f x, %.1f us) |", ms, ms / f.cp, 1000 * ms / f.files);
+    };
+    std::printf("| %d | %.1f (%.1f us) |", f.files, f.cp, 1000 * f.cp / f.files);
+    cell(f.write);
+    cell(f.copyNew);
+    cell(f.copyOver);
+    std::printf("\n");
+  }
+  std::printf("target: every operation within 2 x cp -r at every size: %s (worst %.2f x)\n", met ? "met" : "MISSED",
+              worst);
+  bool flat = true;
+  if (all.size() > 1) {
+    const Figures& a = all.front();
+    const Figures& b = all.back();
+    const double growth[] = {(b.write / b.files) / (a.write / a.files), (b.copyNew / b.files) / (a.copyNew / a.files),
+                             (b.copyOver / b.files) / (a.copyOver / a.files)};
+    const double most = *std::max_element(std::begin(growth), std::end(growth));
+    flat = most <= 1.5;
+    std::printf("target: time per file at %d files within 1.5 x that at %d: %s (write %.2f x, copy %.2f x, over %.2f x)\n",
+                b.files, a.files, flat ? "met" : "MISSED", growth[0], growth[1], growth[2]);
+  }
+  return met && flat ? 0 : 1;
 }

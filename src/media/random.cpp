@@ -11,12 +11,37 @@ RandomGenerator::RandomGenerator() {
   Randomize();
 }
 
+namespace {
+
+// Linear congruential step; the high bits scaled into [0, n) are uniform
+// enough for scattering blocks.
+constexpr quint32 kMultiplier = 134775813u;
+constexpr quint32 kIncrement = 1u;
+constexpr int kLanes = 8;
+
+// The step taken kLanes times at once: s -> a s + c.
+struct Jump {
+  quint32 a = 1, c = 0;
+};
+constexpr Jump laneJump() {
+  Jump j;
+  for (int i = 0; i < kLanes; ++i) j = {j.a * kMultiplier, j.c * kMultiplier + kIncrement};
+  return j;
+}
+
+}  // namespace
+
 int RandomGenerator::Random(int n) {
-  // Linear congruential step; the high bits scaled into [0, n) are uniform
-  // enough for scattering blocks.
-  seed_ = seed_ * 134775813u + 1u;
-  if (n <= 0) return 0;
-  return int((quint64(seed_) * quint64(n)) >> 32);
+  seed_ = seed_ * kMultiplier + kIncrement;
+  return Scaled(seed_, n);
+}
+
+void RandomGenerator::NextStates(quint32* out, int count) {
+  constexpr Jump jump = laneJump();
+  int i = 0;
+  for (; i < count && i < kLanes; ++i) out[i] = seed_ = seed_ * kMultiplier + kIncrement;
+  for (; i < count; ++i) out[i] = out[i - kLanes] * jump.a + jump.c;
+  if (count > kLanes) seed_ = out[count - 1];
 }
 
 }  // namespace ostrivane::media

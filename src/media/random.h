@@ -12,6 +12,11 @@ class RandomGenerator {
   RandomGenerator();
 
   int Random(int n);
+  // The states of the next count draws, as count calls of Random step
+  // through them; Random(n) of a state is Scaled(state, n).  Independent
+  // lanes let many draws run at once.
+  void NextStates(quint32* out, int count);
+  static int Scaled(quint32 state, int n) { return n <= 0 ? 0 : int((quint64(state) * quint64(n)) >> 32); }
   void Randomize() { seed_ = clock_(); }
 
   void setSeed(quint32 seed) { seed_ = seed; }

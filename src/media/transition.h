@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -52,8 +53,10 @@ void CurseurSablier(EtatTransition& etat, bool on);
 struct TransitionBuffers {
   QImage mask;                 // shape effects: where the shape lies
   quint32 maskSerial = 0;      // colour of the last shape painted into it
-  std::vector<bool> redRows;   // rows of the picture holding the mask's red
+  // Rows of the picture holding the mask's red (1), not holding it (0), not looked at yet (-1).
+  std::vector<signed char> redRows;
   qint64 redRowsFrom = 0;      // cache key of the picture they were found in
+  std::vector<std::uint64_t> coverage;  // effects of many blocks: where this tick's blocks land
 };
 
 // Everything an effect tick works with besides its pictures.

@@ -4,6 +4,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 #if defined(__SSE2__)
@@ -67,21 +68,37 @@ QRect shapeBounds(int p, int SW, int SH) {
 }
 
 // Rows of the picture holding a pixel of exactly the mask's red (those pixels
-// stay transparent inside the shape); made once per picture.
-const std::vector<bool>& redRows(const QImage& src, TransitionBuffers* buffers, std::vector<bool>& local) {
-  std::vector<bool>& rows = buffers ? buffers->redRows : local;
-  if (buffers && buffers->redRowsFrom == src.cacheKey() && rows.size() == size_t(src.height())) return rows;
-  rows.assign(size_t(src.height()), false);
-  for (int y = 0; y < src.height(); ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-    for (int x = 0; x < src.width(); ++x)
-      if ((in[x] & 0xFFFFFF) == (kRougeMasque & 0xFFFFFF)) {
-        rows[size_t(y)] = true;
-        break;
-      }
+// stay transparent inside the shape), each looked at when a shape first
+// reaches it, once per picture: a first frame's small shape looks at few rows.
+class RedRows {
+ public:
+  RedRows(const QImage& src, TransitionBuffers& buffers) : src_(src), rows_(buffers.redRows) {
+    if (buffers.redRowsFrom == src.cacheKey() && rows_.size() == size_t(src.height())) return;
+    rows_.assign(size_t(src.height()), -1);
+    buffers.redRowsFrom = src.cacheKey();
   }
-  if (buffers) buffers->redRowsFrom = src.cacheKey();
-  return rows;
+  bool has(int y) {
+    signed char& known = rows_[size_t(y)];
+    if (known < 0) {
+      const auto* in = reinterpret_cast<const QRgb*>(src_.constScanLine(y));
+      known = 0;
+      for (int x = 0; x < src_.width() && !known; ++x) known = (in[x] & 0xFFFFFF) == (kRougeMasque & 0xFFFFFF);
+    }
+    return known;
+  }
+
+ private:
+  const QImage& src_;
+  std::vector<signed char>& rows_;
+};
+
+// A picture of zeros whose memory the system gives as it is first written,
+// so that a mask of a whole screen costs only the part a shape paints.
+QImage zeroedPicture(int w, int h) {
+  const qsizetype bytesPerLine = qsizetype(w) * 4;
+  void* bits = std::calloc(size_t(bytesPerLine) * size_t(h), 1);
+  if (!bits) return QImage();
+  return QImage(static_cast<uchar*>(bits), w, h, bytesPerLine, QImage::Format_RGB32, [](void* p) { std::free(p); }, bits);
 }
 
 // First index in [from, to) whose pixel is (equal) or is not (!equal) c.
@@ -110,9 +127,9 @@ void composeFast(int numero, int p, const TransitionFrame& f, TransitionBuffers*
   TransitionBuffers local;
   TransitionBuffers& b = buffers ? *buffers : local;
   if (b.mask.size() != QSize(SW, SH) || b.mask.format() != QImage::Format_RGB32 || b.maskSerial >= 0xFFFFFF) {
-    b.mask = QImage(SW, SH, QImage::Format_RGB32);
-    b.mask.fill(0);
+    b.mask = zeroedPicture(SW, SH);
     b.maskSerial = 0;
+    if (b.mask.isNull()) return;
   }
   const quint32 colour = 0xFF000000u | ++b.maskSerial;
   const QRect area = shapeBounds(p, SW, SH);
@@ -127,7 +144,7 @@ void composeFast(int numero, int p, const TransitionFrame& f, TransitionBuffers*
 
   QImage holder;
   const QImage& src = f.source.depth() == 32 ? f.source : (holder = f.source.convertToFormat(QImage::Format_RGB32));
-  const std::vector<bool>& red = redRows(src, buffers, local.redRows);
+  RedRows red(src, b);
   // Mask pixel (x, y) lands on page pixel (X + x, Y + y), within the element and the page.
   const QRect onPage = area.translated(f.rect.topLeft())
                            .intersected(f.rect)
@@ -141,7 +158,7 @@ void composeFast(int numero, int p, const TransitionFrame& f, TransitionBuffers*
     const auto* m = reinterpret_cast<const quint32*>(b.mask.constScanLine(my));
     const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(my));
     auto* out = reinterpret_cast<QRgb*>(f.page.scanLine(y)) + f.rect.left();
-    const bool plain = !red[size_t(my)] && (alpha == 0 || !src.hasAlphaChannel());
+    const bool plain = !red.has(my) && (alpha == 0 || !src.hasAlphaChannel());
     for (int x = findPixel(m, mx0, mx1, colour, true); x < mx1; x = findPixel(m, x, mx1, colour, true)) {
       const int start = x;
       x = findPixel(m, x, mx1, colour, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "media/random.h"
@@ -16,6 +17,74 @@ using namespace transitiondraw;
 bool EstEffetBandes(int numero) { return numero == 5 || (numero >= 17 && numero <= 27); }
 
 namespace {
+
+// Where many copies of one frame land, one bit a pixel.  The copies all take
+// the same picture in place, so the frame is their union: each covered pixel
+// is copied once, in runs, the same pixels as copying region after region.
+class Coverage {
+ public:
+  // Reuses the buffers' memory when there are buffers.
+  Coverage(int W, int H, TransitionBuffers* buffers)
+      : W_(std::max(W, 0)), H_(std::max(H, 0)), words_((W_ + 63) / 64), marks_(buffers ? buffers->coverage : own_) {
+    marks_.assign(size_t(words_) * size_t(H_), 0);
+  }
+  int width() const { return W_; }
+  int height() const { return H_; }
+  std::uint64_t* row(int y) { return &marks_[size_t(y) * words_]; }
+  int words() const { return words_; }
+
+  void mark(int x, int y) { row(y)[x >> 6] |= std::uint64_t(1) << (x & 63); }
+
+  // Left and top included, right and bottom excluded, clipped.
+  void fill(int x1, int y1, int x2, int y2) {
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, W_);
+    y2 = std::min(y2, H_);
+    if (x2 <= x1 || y2 <= y1) return;
+    const int w1 = x1 >> 6, w2 = (x2 - 1) >> 6;
+    const std::uint64_t first = ~std::uint64_t(0) << (x1 & 63);
+    const std::uint64_t last = ~std::uint64_t(0) >> (63 - ((x2 - 1) & 63));
+    for (int y = y1; y < y2; ++y) {
+      std::uint64_t* line = row(y);
+      if (w1 == w2) {
+        line[w1] |= first & last;
+        continue;
+      }
+      line[w1] |= first;
+      for (int wi = w1 + 1; wi < w2; ++wi) line[wi] = ~std::uint64_t(0);
+      line[w2] |= last;
+    }
+  }
+
+  // Copies the covered runs of each row.
+  void copyRuns(RegionCopier& copier) const {
+    for (int y = 0; y < H_; ++y) {
+      const std::uint64_t* line = &marks_[size_t(y) * words_];
+      int x = 0;
+      while (x < W_) {
+        // Start of the next run: first set bit from x.
+        int wi = x >> 6;
+        std::uint64_t bits = line[wi] & (~std::uint64_t(0) << (x & 63));
+        while (bits == 0 && ++wi < words_) bits = line[wi];
+        if (bits == 0) break;
+        const int start = wi * 64 + __builtin_ctzll(bits);
+        // End of the run: first clear bit from start.
+        wi = start >> 6;
+        std::uint64_t gaps = ~line[wi] & (~std::uint64_t(0) << (start & 63));
+        while (gaps == 0 && ++wi < words_) gaps = ~line[wi];
+        const int end = gaps == 0 ? W_ : std::min(W_, wi * 64 + __builtin_ctzll(gaps));
+        copier.copy(start, y, end, y + 1);
+        x = end;
+      }
+    }
+  }
+
+ private:
+  int W_, H_, words_;
+  std::vector<std::uint64_t> own_;
+  std::vector<std::uint64_t>& marks_;
+};
 
 // 239 to 242: ParamEffet equal strips, alternately wiped from opposite edges.
 void strips(int numero, int p, const TransitionFrame& f) {
@@ -41,23 +110,41 @@ void strips(int numero, int p, const TransitionFrame& f) {
   }
 }
 
-// 243 to 246: 100 strips, each to a random length on every frame.
-void randomStrips(int numero, RandomGenerator& random, const TransitionFrame& f) {
+// 243 to 246: 100 strips, each to a random length on every frame.  Columns
+// are gathered and copied row by row, as the picture lies in memory.
+void randomStrips(int numero, RandomGenerator& random, const TransitionFrame& f, TransitionBuffers* buffers) {
   const int W = f.rect.width(), H = f.rect.height();
   const bool columns = numero == 21 || numero == 22;
   const double w = (columns ? f.sourceSize.width() : f.sourceSize.height()) / 100.0;
   RegionCopier copier(f);
+  std::optional<Coverage> cover;
+  if (columns) cover.emplace(W, H, buffers);
   for (int i = 0; i < 100; ++i) {
     const int lo = arrondi(i * w), hi = arrondi((i + 1) * w);
     const int r = random.Random(100);
     const int d = partDe(r, columns ? H : W, 100.0);
     switch (numero) {
-      case 21: copier.copy(lo, d, hi, H); break;
-      case 22: copier.copy(lo, 0, hi, d); break;
+      case 21: cover->fill(lo, d, hi, H); break;
+      case 22: cover->fill(lo, 0, hi, d); break;
       case 23: copier.copy(0, lo, d, hi); break;
       case 24: copier.copy(d, lo, W, hi); break;
       default: break;
     }
+  }
+  if (cover) cover->copyRuns(copier);
+}
+
+// Draws two numbers for each of count places, as count pairs of Random(SW),
+// Random(SH) would, and hands each place to at.
+template <typename At>
+void randomPlaces(RandomGenerator& random, int count, int SW, int SH, At at) {
+  constexpr int kChunk = 4096;  // even: a place's two draws stay in one chunk
+  quint32 states[kChunk];
+  for (qint64 left = 2 * qint64(std::max(count, 0)); left > 0;) {
+    const int drawn = int(std::min<qint64>(left, kChunk));
+    random.NextStates(states, drawn);
+    for (int k = 0; k < drawn; k += 2) at(RandomGenerator::Scaled(states[k], SW), RandomGenerator::Scaled(states[k + 1], SH));
+    left -= drawn;
   }
 }
 
@@ -72,18 +159,15 @@ void dissolve(TransitionContext& ctx, const TransitionFrame& f) {
   }
   ctx.random.Randomize();
   const int n = 5000 / ctx.etat.PasEffet;
+  Coverage cover(f.rect.width(), f.rect.height(), ctx.buffers);
+  randomPlaces(ctx.random, n + 1, SW, SH,
+               [&](int x, int y) { cover.fill(x, y, arrondi(x + bw), arrondi(y + bh)); });
   RegionCopier copier(f);
-  for (int i = 0; i <= n; ++i) {
-    const int x = ctx.random.Random(SW);
-    const int y = ctx.random.Random(SH);
-    copier.copy(x, y, arrondi(x + bw), arrondi(y + bh));
-  }
+  cover.copyRuns(copier);
 }
 
-// 226: n squares of side s.  They all copy the same picture in place, so the
-// frame is their union: mark where squares start, widen the marks by the side
-// in both directions, and copy each covered pixel once.  Same pixels as
-// copying square after square, without touching each pixel ten times over.
+// 226: n squares of side s: mark where squares start, widen the marks by the
+// side in both directions, and copy the union.
 void squares(TransitionContext& ctx, const TransitionFrame& f) {
   const int SW = f.sourceSize.width(), SH = f.sourceSize.height();
   const qint32 area = qint32(quint32(SW) * quint32(SH));
@@ -95,19 +179,16 @@ void squares(TransitionContext& ctx, const TransitionFrame& f) {
   }
   ctx.random.Randomize();
   const int n = area / (ctx.etat.PasEffet * 10);
-  const int W = std::min(f.rect.width(), SW), H = std::min(f.rect.height(), SH);
-  const int words = (W + 63) / 64;
-  std::vector<std::uint64_t> marks(size_t(std::max(words, 0)) * size_t(std::max(H, 0)), 0);
-  for (int i = 0; i <= n; ++i) {
-    const int x = ctx.random.Random(SW);
-    const int y = ctx.random.Random(SH);
-    if (x < W && y < H) marks[size_t(y) * words + size_t(x >> 6)] |= std::uint64_t(1) << (x & 63);
-  }
+  Coverage cover(std::min(f.rect.width(), SW), std::min(f.rect.height(), SH), ctx.buffers);
+  const int W = cover.width(), H = cover.height(), words = cover.words();
+  randomPlaces(ctx.random, n + 1, SW, SH, [&](int x, int y) {
+    if (x < W && y < H) cover.mark(x, y);
+  });
   if (W <= 0 || H <= 0) return;
   // Widen to the right: a mark at x covers x .. x + s - 1.
   std::vector<std::uint64_t> row(static_cast<size_t>(words));
   for (int y = 0; y < H; ++y) {
-    std::uint64_t* line = &marks[size_t(y) * words];
+    std::uint64_t* line = cover.row(y);
     std::copy(line, line + words, row.begin());
     for (int k = 1; k < s; ++k) {
       for (int wi = words - 1; wi >= 0; --wi) {
@@ -118,33 +199,14 @@ void squares(TransitionContext& ctx, const TransitionFrame& f) {
   }
   // Widen downwards, from the bottom row up so that each row reads unwidened rows.
   for (int y = H - 1; y >= 0; --y) {
-    std::uint64_t* line = &marks[size_t(y) * words];
+    std::uint64_t* line = cover.row(y);
     for (int k = 1; k < s && y - k >= 0; ++k) {
-      const std::uint64_t* above = &marks[size_t(y - k) * words];
+      const std::uint64_t* above = cover.row(y - k);
       for (int wi = 0; wi < words; ++wi) line[wi] |= above[wi];
     }
   }
-  // Copy the covered runs of each row.
   RegionCopier copier(f);
-  for (int y = 0; y < H; ++y) {
-    const std::uint64_t* line = &marks[size_t(y) * words];
-    int x = 0;
-    while (x < W) {
-      // Start of the next run: first set bit from x.
-      int wi = x >> 6;
-      std::uint64_t bits = line[wi] & (~std::uint64_t(0) << (x & 63));
-      while (bits == 0 && ++wi < words) bits = line[wi];
-      if (bits == 0) break;
-      const int start = wi * 64 + __builtin_ctzll(bits);
-      // End of the run: first clear bit from start.
-      wi = start >> 6;
-      std::uint64_t gaps = ~line[wi] & (~std::uint64_t(0) << (start & 63));
-      while (gaps == 0 && ++wi < words) gaps = ~line[wi];
-      const int end = gaps == 0 ? W : std::min(W, wi * 64 + __builtin_ctzll(gaps));
-      copier.copy(start, y, end, y + 1);
-      x = end;
-    }
-  }
+  cover.copyRuns(copier);
 }
 
 // 227, 228: 51 one-pixel rows or columns.
@@ -193,7 +255,7 @@ void EffetBandes(int numero, TransitionContext& ctx, const TransitionFrame& f) {
     strips(numero, *progress, f);
   } else {
     ctx.random.Randomize();
-    randomStrips(numero, ctx.random, f);
+    randomStrips(numero, ctx.random, f, ctx.buffers);
   }
 }
 

@@ -1,8 +1,6 @@
 #include "model/services.h"
 
-#include "model/messageboxes.h"
 #include "platform/drives.h"
-#include "platform/singleinstance.h"
 
 namespace ostrivane::model {
 
@@ -17,15 +15,6 @@ QString TypeLecteur(QChar letter) {
     case DriveKind::Unknown: break;
   }
   return kInconnu;
-}
-
-bool InstanceUnique(const QString& caption, SingleInstance& instance) {
-  if (instance.acquire()) return true;
-  if (instance.firstHasWindow(caption)) {
-    MessageOk(QStringLiteral("This application is already open."));
-    instance.raiseFirstWindow(caption);
-  }
-  return false;
 }
 
 }  // namespace ostrivane::model

@@ -436,3 +436,6 @@ int MediaDevice::midiOutputCount() {
 }
 
 }  // namespace ostrivane::platform
+
+// Its meta-object code goes with it, so that only a program that uses it links its Qt module.
+#include "moc_mediadevice.cpp"

@@ -94,3 +94,6 @@ QWidget* findTopLevelWindow(const QString& caption) {
 }
 
 }  // namespace ostrivane::platform
+
+// Its meta-object code goes with it, so that only a program that uses it links its Qt module.
+#include "moc_singleinstance.cpp"

@@ -11,13 +11,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmapbudget.h"
@@ -64,33 +67,190 @@ QString childOf(const QString& folder, const QString& name) {
   return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
-// The entry of folder spelled as name but for letter case, the first in name
-// order; null when there is none.  Names only, unsorted and without a stat per
-// entry: this runs for every new file, so a folder of thousands stays cheap.
-QString caseVariant(const QString& folder, const QString& name) {
-  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-  if (!dir) return QString();
-  QString found;
-  while (const dirent* e = ::readdir(dir)) {
-    const char* n = e->d_name;
-    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
-    // A UTF-16 unit takes one to three bytes of UTF-8: other lengths cannot match.
-    const qsizetype bytes = qsizetype(std::strlen(n));
-    if (bytes < name.size() || bytes > 3 * name.size()) continue;
-    const QString entry = QFile::decodeName(n);
-    if (entry.compare(name, Qt::CaseInsensitive) == 0 && (found.isNull() || entry < found)) found = entry;
+// What the layer knows of folders' names: for each folder looked into, its
+// names by case-folded key, so that a name not found in its exact spelling
+// costs a hash look-up instead of a listing of the folder.  An index is taken
+// as it is while the folder's change times and identity stay those it was
+// made at, and the layer's own creations, renames and deletions patch it.
+// What it cannot see: a change made behind the layer's back in the same clock
+// tick of the file system as one of the layer's own changes to that folder.
+class FolderIndex {
+ public:
+  // The entry of folder spelled as name but for letter case, the first in
+  // name order; null when there is none.
+  QString variant(const QString& folder, const QString& name) {
+    std::lock_guard lock(mutex_);
+    Index* index = current(folder);
+    if (!index) return QString();
+    const auto found = index->names.constFind(name.toCaseFolded());
+    return found == index->names.constEnd() ? QString() : found->first();
   }
-  ::closedir(dir);
-  return found;
+
+  // Folder stamp before one of the layer's own changes in it.
+  struct Stamp {
+    bool valid = false;
+    struct stat st {};
+  };
+  static Stamp stampOf(const QString& folder) {
+    Stamp s;
+    s.valid = ::stat(QFile::encodeName(folder).constData(), &s.st) == 0;
+    return s;
+  }
+
+  // After the layer added (or removed) name in folder: when the index was
+  // current just before, it takes the change and the folder's new stamp;
+  // otherwise it is dropped and made again when next needed.
+  struct Edit {
+    QString name;
+    bool added;
+  };
+  void changed(const QString& folder, const Stamp& before, const std::vector<Edit>& edits) {
+    std::lock_guard lock(mutex_);
+    const auto it = indexes_.find(folder);
+    if (it == indexes_.end()) return;
+    const Stamp after = stampOf(folder);
+    if (!before.valid || !after.valid || !sameStamp(it->st, before.st)) {
+      indexes_.erase(it);
+      return;
+    }
+    for (const Edit& edit : edits) {
+      const QString key = edit.name.toCaseFolded();
+      QStringList& spellings = it->names[key];
+      const auto at = std::lower_bound(spellings.begin(), spellings.end(), edit.name);
+      const bool present = at != spellings.end() && *at == edit.name;
+      if (edit.added && !present) spellings.insert(at, edit.name);
+      if (!edit.added && present) spellings.erase(at);
+      if (spellings.isEmpty()) it->names.remove(key);
+    }
+    it->st = after.st;
+    it->racy = false;
+  }
+
+ private:
+  struct Index {
+    struct stat st {};
+    QHash<QString, QStringList> names;  // case-folded -> spellings in name order
+    bool racy = false;
+    quint64 used = 0;
+  };
+
+  static bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+  static bool sameStamp(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && sameTime(a.st_mtim, b.st_mtim) &&
+           sameTime(a.st_ctim, b.st_ctim);
+  }
+
+  // The folder's index, made again when the folder changed; null when the
+  // folder cannot be read.
+  Index* current(const QString& folder) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0) {
+      indexes_.remove(folder);
+      return nullptr;
+    }
+    auto it = indexes_.find(folder);
+    // A folder changed in the clock tick it was read in may have changed
+    // after the reading without its times moving: read it once more.
+    if (it == indexes_.end() || !sameStamp(it->st, st) || it->racy) {
+      if (it == indexes_.end()) {
+        if (indexes_.size() >= kMaxFolders) dropLeastUsed();
+        it = indexes_.insert(folder, Index{});
+      }
+      if (!read(folder, *it)) {
+        indexes_.erase(it);
+        return nullptr;
+      }
+      it->st = st;
+      timespec now {};
+      ::clock_gettime(CLOCK_REALTIME, &now);
+      const qint64 ageNs = (qint64(now.tv_sec) - st.st_mtim.tv_sec) * 1000000000 + (now.tv_nsec - st.st_mtim.tv_nsec);
+      const qint64 ctimeAgeNs = (qint64(now.tv_sec) - st.st_ctim.tv_sec) * 1000000000 + (now.tv_nsec - st.st_ctim.tv_nsec);
+      it->racy = std::min(ageNs, ctimeAgeNs) < kRacyNs;
+    }
+    it->used = ++uses_;
+    return &*it;
+  }
+
+  // Names only, without a stat per entry.
+  static bool read(const QString& folder, Index& index) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return false;
+    index.names.clear();
+    while (const dirent* e = ::readdir(dir)) {
+      const char* n = e->d_name;
+      if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+      const QString entry = QFile::decodeName(n);
+      index.names[entry.toCaseFolded()].append(entry);
+    }
+    ::closedir(dir);
+    for (QStringList& spellings : index.names)
+      if (spellings.size() > 1) std::sort(spellings.begin(), spellings.end());
+    return true;
+  }
+
+  void dropLeastUsed() {
+    auto oldest = indexes_.begin();
+    for (auto it = indexes_.begin(); it != indexes_.end(); ++it)
+      if (it->used < oldest->used) oldest = it;
+    if (oldest != indexes_.end()) indexes_.erase(oldest);
+  }
+
+  // Folders kept, and how recent a change time must be for a reading to be
+  // checked again (above the file systems' coarse clock tick).
+  static constexpr qsizetype kMaxFolders = 256;
+  static constexpr qint64 kRacyNs = 50'000'000;
+
+  std::mutex mutex_;
+  QHash<QString, Index> indexes_;
+  quint64 uses_ = 0;
+};
+
+FolderIndex& folderIndex() {
+  static FolderIndex index;
+  return index;
 }
+
+// Host folder and name of a host path.
+std::pair<QString, QString> splitHost(const QString& host) {
+  const qsizetype cut = host.lastIndexOf('/');
+  if (cut < 0) return {QDir::currentPath(), host};
+  return {cut == 0 ? QStringLiteral("/") : host.left(cut), host.mid(cut + 1)};
+}
+
+// One of the layer's own changes to a host path, told to the folder index:
+// its folder is stamped before the change and the index patched after it.
+class OwnChange {
+ public:
+  explicit OwnChange(const QString& host) : place_(splitHost(host)), before_(FolderIndex::stampOf(place_.first)) {}
+  void added() { folderIndex().changed(place_.first, before_, {{place_.second, true}}); }
+  void removed() { folderIndex().changed(place_.first, before_, {{place_.second, false}}); }
+  // This path renamed to to's: one patch when both lie in one folder.
+  void renamedTo(const OwnChange& to) {
+    if (place_.first == to.place_.first) {
+      folderIndex().changed(place_.first, before_, {{place_.second, false}, {to.place_.second, true}});
+      return;
+    }
+    removed();
+    folderIndex().changed(to.place_.first, to.before_, {{to.place_.second, true}});
+  }
+
+ private:
+  std::pair<QString, QString> place_;
+  FolderIndex::Stamp before_;
+};
 
 // The existing entry of folder that matches name, exact spelling first, else
 // name itself; found tells whether what it names exists (a link may dangle).
 QString matchEntry(const QString& folder, const QString& name, bool& found) {
-  QFileInfo info(childOf(folder, name));
-  found = info.exists();
-  if (found || info.isSymLink()) return name;
-  const QString variant = caseVariant(folder, name);
+  // One system call for a plain entry: this runs for every part of every path.
+  const QByteArray exact = QFile::encodeName(childOf(folder, name));
+  struct stat st {};
+  if (::lstat(exact.constData(), &st) == 0) {
+    found = !S_ISLNK(st.st_mode) || ::stat(exact.constData(), &st) == 0;
+    return name;
+  }
+  found = false;
+  const QString variant = folderIndex().variant(folder, name);
   if (variant.isNull()) return name;
   found = QFileInfo::exists(childOf(folder, variant));
   return variant;
@@ -117,8 +277,10 @@ QByteArray readHost(const QString& host, const QString& shown) {
 
 void writeHost(const QString& host, const QString& shown, const QByteArray& bytes, QIODevice::OpenMode mode) {
   QFile f(host);
+  OwnChange change(host);
   if (!f.open(mode))
     throw ioError(mode.testFlag(QIODevice::Append) ? "Cannot open file" : "Cannot create file", shown, f.errorString());
+  change.added();
   if (f.write(bytes) != bytes.size() || !f.flush()) throw ioError("Cannot write file", shown, f.errorString());
 }
 
@@ -155,14 +317,18 @@ bool modeGrantsWrite(const struct stat& st) {
 // Not forced to disk: copies come by the thousand, and a crash of the program
 // still leaves either file whole.  As a save file: an existing target keeps its
 // permissions and a link is followed to the file it names.
-bool copyOver(QFile& in, QString target) {
-  QFileInfo existing(target);
-  for (int depth = 0; depth < 128 && existing.isSymLink(); ++depth) existing.setFile(existing.symLinkTarget());
-  if (!existing.isSymLink()) target = existing.filePath();
-  if (existing.isDir()) return false;
+bool copyOver(int in, qint64 size, QString target) {
   struct stat old {};
-  const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+  bool replacing = ::lstat(QFile::encodeName(target).constData(), &old) == 0;
+  if (replacing && S_ISLNK(old.st_mode)) {
+    QFileInfo existing(target);
+    for (int depth = 0; depth < 128 && existing.isSymLink(); ++depth) existing.setFile(existing.symLinkTarget());
+    if (!existing.isSymLink()) target = existing.filePath();
+    replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+  }
+  if (replacing && S_ISDIR(old.st_mode)) return false;
   if (replacing && !modeGrantsWrite(old)) return false;
+  OwnChange change(target);
   QByteArray temp;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
@@ -172,9 +338,13 @@ bool copyOver(QFile& in, QString target) {
   }
   if (fd < 0) return false;
   bool ok = !replacing || ::fchmod(fd, old.st_mode & 0777) == 0;
+  // Blocks given now, not at the rename: a file system that allocates late
+  // otherwise writes the new file out before it may replace an existing one.
+  if (ok && replacing) ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size);
   char buffer[1 << 16];
   while (ok) {
-    const qint64 n = in.read(buffer, sizeof buffer);
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ok = n == 0;
       break;
@@ -187,7 +357,10 @@ bool copyOver(QFile& in, QString target) {
     }
   }
   ok = ::close(fd) == 0 && ok;
-  if (ok && ::rename(temp.constData(), QFile::encodeName(target).constData()) == 0) return true;
+  if (ok && ::rename(temp.constData(), QFile::encodeName(target).constData()) == 0) {
+    change.added();
+    return true;
+  }
   ::unlink(temp.constData());
   return false;
 }
@@ -298,7 +471,9 @@ void writeAll(const QString& winPath, const QByteArray& bytes) {
 }
 
 void writeAllAtomic(const QString& winPath, const QByteArray& bytes) {
-  QSaveFile f(toHost(winPath));
+  const QString host = toHost(winPath);
+  OwnChange change(host);
+  QSaveFile f(host);
   if (!f.open(QIODevice::WriteOnly)) throw ioError("Cannot create file", winPath, f.errorString());
   if (f.write(bytes) != bytes.size()) {
     const QString why = f.errorString();
@@ -306,28 +481,42 @@ void writeAllAtomic(const QString& winPath, const QByteArray& bytes) {
     throw ioError("Cannot write file", winPath, why);
   }
   if (!f.commit()) throw ioError("Cannot write file", winPath, f.errorString());
+  change.added();
 }
 
 bool tryCopyFile(const QString& from, const QString& to, bool failIfExists) {
   const QString src = toHost(from);
   const QString dst = toHost(to);
-  if (src.isEmpty() || dst.isEmpty() || !QFileInfo(src).isFile()) return false;
-  if (QFileInfo::exists(dst)) {
-    if (failIfExists) return false;
-    if (QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath()) return true;
+  if (src.isEmpty() || dst.isEmpty()) return false;
+  // Not blocking on a source that is no file; the check follows on the open file.
+  const int in = ::open(QFile::encodeName(src).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (in < 0) return false;
+  struct stat source {}, target {};
+  bool ok = ::fstat(in, &source) == 0 && S_ISREG(source.st_mode);
+  bool same = false;
+  if (ok && ::stat(QFile::encodeName(dst).constData(), &target) == 0) {
+    ok = !failIfExists;
+    same = ok && source.st_dev == target.st_dev && source.st_ino == target.st_ino &&
+           QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath();
   }
-  QFile in(src);
-  return in.open(QIODevice::ReadOnly) && copyOver(in, dst);
+  ok = ok && (same || copyOver(in, source.st_size, dst));
+  ::close(in);
+  return ok;
 }
 
 void copyFile(const QString& from, const QString& to) {
+  if (tryCopyFile(from, to)) return;
   if (!fileExists(from)) throw ioError("Cannot open file", from, "No such file or directory");
-  if (!tryCopyFile(from, to)) throw ioError("Cannot copy file", from, "to \"" + to + "\"");
+  throw ioError("Cannot copy file", from, "to \"" + to + "\"");
 }
 
 bool tryRemoveFile(const QString& winPath) {
   const QString host = toHost(winPath);
-  return !host.isEmpty() && QFile::remove(host);
+  if (host.isEmpty()) return false;
+  OwnChange change(host);
+  if (!QFile::remove(host)) return false;
+  change.removed();
+  return true;
 }
 
 void removeFile(const QString& winPath) {
@@ -336,25 +525,40 @@ void removeFile(const QString& winPath) {
 
 bool tryRemoveFolder(const QString& winPath) {
   const QString host = toHost(winPath);
-  return !host.isEmpty() && QDir().rmdir(host);
+  if (host.isEmpty()) return false;
+  OwnChange change(host);
+  if (!QDir().rmdir(host)) return false;
+  change.removed();
+  return true;
 }
 
 void renameFile(const QString& from, const QString& to) {
   const QString src = toHost(from);
   const QString dst = toHost(to);
-  if (src.isEmpty() || dst.isEmpty() || !QFile::rename(src, dst)) throw ioError("Cannot rename file", from, "to \"" + to + "\"");
+  if (src.isEmpty() || dst.isEmpty()) throw ioError("Cannot rename file", from, "to \"" + to + "\"");
+  OwnChange out(src), in(dst);
+  if (!QFile::rename(src, dst)) throw ioError("Cannot rename file", from, "to \"" + to + "\"");
+  out.renamedTo(in);
 }
 
 void replaceFile(const QString& from, const QString& to) {
   const QString src = toHost(from);
   const QString dst = toHost(to);
-  if (src.isEmpty() || dst.isEmpty() || std::rename(QFile::encodeName(src).constData(), QFile::encodeName(dst).constData()) != 0)
-    throw ioError("Cannot rename file", from, "to \"" + to + "\". " + QString::fromLocal8Bit(std::strerror(errno)));
+  const auto fail = [&] {
+    return ioError("Cannot rename file", from, "to \"" + to + "\". " + QString::fromLocal8Bit(std::strerror(errno)));
+  };
+  if (src.isEmpty() || dst.isEmpty()) throw fail();
+  OwnChange out(src), in(dst);
+  if (std::rename(QFile::encodeName(src).constData(), QFile::encodeName(dst).constData()) != 0) throw fail();
+  out.renamedTo(in);
 }
 
 void makeFolder(const QString& winPath) {
   const QString host = toHost(winPath);
-  if (host.isEmpty() || !QDir().mkpath(host)) throw ioError("Cannot create folder", winPath);
+  if (host.isEmpty()) throw ioError("Cannot create folder", winPath);
+  OwnChange change(host);
+  if (!QDir().mkpath(host)) throw ioError("Cannot create folder", winPath);
+  change.added();
 }
 
 QStringList list(const QString& folder, const QString& pattern, ListKind kind) {
@@ -387,7 +591,10 @@ qint64 freeSpace(const QString& winPath) {
 std::unique_ptr<QFile> open(const QString& winPath, QIODevice::OpenMode mode) {
   const QString host = toHost(winPath);
   auto f = std::make_unique<QFile>(host);
-  if (host.isEmpty() || !f->open(mode)) throw ioError("Cannot open file", winPath, f->errorString());
+  if (host.isEmpty()) throw ioError("Cannot open file", winPath, f->errorString());
+  OwnChange change(host);
+  if (!f->open(mode)) throw ioError("Cannot open file", winPath, f->errorString());
+  change.added();
   return f;
 }
 

@@ -80,18 +80,32 @@ void removePrivateScratch(EtatLecteur& etat) {
   etat.DossierPrive.clear();
 }
 
-bool SplitPages(const QString& dataFile, const QString& baseFolder, const TableLangue& langue) {
+bool SplitPages(const QString& dataFile, const TableLangue& langue, std::map<int, QByteArray>& pages) {
   if (!winfs::fileExists(dataFile)) {
     MessageOk(dataFile + ' ' + langue.Traduction(3));
     return false;
   }
-  // The folder is this run's own: it is listed once, not once per page file.
-  PageFileWriter dossier(baseFolder, {QStringLiteral(".Jou")});
-  if (readElementData(dataFile, std::ref(dossier)) == 0) {
+  // The scratch folder is this run's own: a page's file is written only when
+  // the page is first played, so that the first page comes without waiting for the others.
+  pages.clear();
+  const auto keep = [&](int page, const QByteArray& records) {
+    auto [at, added] = pages.try_emplace(page);
+    if (added) at->second = QByteArray(TEnregElement::Size, '\0');  // record 0 is never data
+    at->second += records;
+  };
+  if (readElementData(dataFile, keep) == 0) {
     MessageOk(langue.Traduction(18));
     return false;
   }
   return true;
+}
+
+void WritePendingPage(EtatLecteur& etat, int page) {
+  const auto found = etat.PagesEnAttente.find(page);
+  if (found == etat.PagesEnAttente.end()) return;
+  const QString base = winfs::join(etat.DossierRacine, QStringLiteral("base"));
+  winfs::writeAll(winfs::join(base, QString::number(page) + QStringLiteral(".Jou")), found->second);
+  etat.PagesEnAttente.erase(found);
 }
 
 void OpenDocument(EtatLecteur& etat) {
@@ -134,7 +148,7 @@ void OpenDocument(EtatLecteur& etat) {
     source = winfs::join(base, QStringLiteral("pages.tae"));
     winfs::copyFile(document, source);
   }
-  const bool imported = SplitPages(source, base, etat.MemoLang);
+  const bool imported = SplitPages(source, etat.MemoLang, etat.PagesEnAttente);
   if (!imported) MessageOk(etat.MemoLang.Traduction(16));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Finding the presentation document, importing it into the scratch folder
 // and splitting it into one play-order file per page.
+#include <QByteArray>
 #include <QString>
+#include <map>
 
 namespace ostrivane::model {
 class TableLangue;
@@ -17,10 +19,16 @@ struct EtatLecteur;
 // Terminer is set when the open dialog was cancelled.
 void OpenDocument(EtatLecteur& etat);
 
-// Splits the element-data file into <baseFolder>\<page>.Jou files by the
-// rules of model/elementdata.h.  False, after its message, when the file is
-// missing (path and text 3) or holds no record beyond record 0 (text 18).
-bool SplitPages(const QString& dataFile, const QString& baseFolder, const model::TableLangue& langue);
+// Splits the element-data file into the bytes of its <page>.Jou files by the
+// rules of model/elementdata.h (record 0 zero bytes, then the page's records),
+// kept in pages until each is written as it is first played.  False, after
+// its message, when the file is missing (path and text 3) or holds no record
+// beyond record 0 (text 18).
+bool SplitPages(const QString& dataFile, const model::TableLangue& langue, std::map<int, QByteArray>& pages);
+
+// Writes the play-order file of page into the scratch base folder when the
+// split still holds it; a page already written, or not in the document, is left as it is.
+void WritePendingPage(EtatLecteur& etat, int page);
 
 // The settings file beside a document: its name without the last four
 // characters, and ".INI".

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <deque>
+#include <map>
 #include <optional>
 
 #include "media/lookup.h"
@@ -83,6 +84,10 @@ struct EtatLecteur {
   bool InverseSuivant = false;
   bool FondPresent = false;
   media::EtatTransition Effet;  // ProgresEffet, PasEffet, FinEffet, EffetCourant
+  // Pages of the imported document whose play-order files are not written yet.
+  std::map<int, QByteArray> PagesEnAttente;
+  // Work pictures the effects keep from tick to tick (the shapes' mask).
+  media::TransitionBuffers TamponsEffet;
   media::RandomGenerator Random;
   QImage BitmapElement;
   model::TEnregElement Enreg;  // record in hand

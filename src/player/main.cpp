@@ -1,6 +1,9 @@
 // tovique: plays a published presentation, or previews a page of the
 // editor's working files ("tovique somm <page>").
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
 
 #include "model/services.h"
 #include "platform/singleinstance.h"
@@ -14,6 +17,37 @@ using namespace ostrivane::platform;
 using namespace ostrivane::model;
 using namespace ostrivane::media;
 using namespace ostrivane::player;
+
+namespace {
+
+// For the start-up benchmark only (bench/player): with OSTRIVANE_BENCH_FIRST_PAGE
+// set, the player prints one line once its first page has been painted on
+// screen (with the colour of the page's middle pixel, so that the benchmark
+// sees the page itself) and ends.  Nothing sets it in normal use.
+class FirstPageWatch : public QObject {
+ public:
+  FirstPageWatch(TForm1& form, const EtatLecteur& etat) : form_(form), etat_(etat) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !done_ && etat_.PageCourante >= 1 && form_.Im1->hasPicture()) {
+      done_ = true;
+      // After this paint has gone through.
+      QTimer::singleShot(0, [this] {
+        const QImage& page = form_.Im1->picture();
+        std::printf("first page %d %06x\n", etat_.PageCourante, page.pixel(page.width() / 2, page.height() / 2) & 0xFFFFFF);
+        std::fflush(stdout);
+        QApplication::quit();
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TForm1& form_;
+  const EtatLecteur& etat_;
+  bool done_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -30,6 +64,8 @@ int main(int argc, char** argv) {
   if (!form.creationReussie()) return 0;
   // Ctrl+C, or the editor closing its preview: the player's own close.
   onTerminationSignal([&form] { form.close(); });
+  FirstPageWatch watch(form, etat);
+  if (qEnvironmentVariableIsSet("OSTRIVANE_BENCH_FIRST_PAGE")) form.Im1->installEventFilter(&watch);
   form.show();
   return app.exec();
 }

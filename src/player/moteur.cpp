@@ -11,6 +11,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/numeric.h"
 #include "platform/winfs.h"
+#include "player/document.h"
 #include "player/son.h"
 #include "player/motscles.h"
 #include "player/textelong.h"
@@ -72,6 +73,7 @@ void TForm1::pageDifferee(int pageCible, int colonne) {
 bool TForm1::OpenPageFile() {
   EtatLecteur& e = etat_;
   e.IndexJou = 0;
+  WritePendingPage(e, e.PageCourante);
   if (!e.Jou.open(cheminJou(e))) {
     e.JouFerme = true;
     MessageOk(e.texte(19));
@@ -245,7 +247,7 @@ void TForm1::Timer1Timer() {
     return;
   }
   if (e.Enreg.Effet() != e.texte(125)) {
-    TransitionContext ctx{e.Effet, e.Random, nullptr, Flavour::Player, nullptr};
+    TransitionContext ctx{e.Effet, e.Random, nullptr, Flavour::Player, &e.TamponsEffet};
     const QRect rect(e.Enreg.Gauche(), e.Enreg.Haut(), e.Enreg.Largeur(), e.Enreg.Hauteur());
     TransitionFrame frame{page(), e.BitmapElement, rect, e.BitmapElement.size(), e.Enreg.ParamEffet()};
     // Characters and animations cycle their frames; any other element gets an empty animation.
@@ -374,6 +376,7 @@ void TForm1::Timer2Timer() {
   if (e.EtatSon <= 0) return;  // no sound, or one without action
   if (!e.PageFinie) finMarche();
   FichierPage jou;
+  WritePendingPage(e, e.PageCourante);
   if (!jou.open(cheminJou(e))) return;
   const std::optional<TEnregElement> action = jou.read(e.EtatSon);
   jou.close();

@@ -101,6 +101,56 @@ class TestWinfs : public QObject {
     QCOMPARE(winfs::toHost("T:\\c\\new\\Ab.txt"), host("c/new/Ab.txt"));
   }
 
+  // What the layer knows of a folder's names follows every change to it, made
+  // through the layer or behind its back, from one look-up to the next.
+  void folderNamesFollowChanges() {
+    QDir().mkpath(host("f"));
+    QCOMPARE(winfs::toHost("T:\\f\\MADE.TXT"), host("f/MADE.TXT"));  // the folder is known, the name not yet
+    winfs::writeAll("T:\\f\\Made.txt", "1");
+    QCOMPARE(winfs::toHost("T:\\F\\MADE.TXT"), host("f/Made.txt"));
+    winfs::copyFile("T:\\f\\made.txt", "T:\\f\\Copy.JPG");
+    QCOMPARE(winfs::toHost("T:\\f\\copy.jpg"), host("f/Copy.JPG"));
+    winfs::renameFile("T:\\f\\made.txt", "T:\\f\\Renamed.TXT");
+    QCOMPARE(winfs::toHost("T:\\f\\MADE.txt"), host("f/MADE.txt"));
+    QCOMPARE(winfs::toHost("T:\\f\\renamed.txt"), host("f/Renamed.TXT"));
+    winfs::removeFile("T:\\f\\RENAMED.txt");
+    QVERIFY(!winfs::exists("T:\\f\\renamed.txt"));
+    QCOMPARE(winfs::toHost("T:\\f\\renamed.txt"), host("f/renamed.txt"));
+
+    touch(host("f/Outside.JPG"));
+    QCOMPARE(winfs::toHost("T:\\f\\outside.jpg"), host("f/Outside.JPG"));
+    QVERIFY(QFile::rename(host("f/Outside.JPG"), host("f/Moved.Jpg")));
+    QCOMPARE(winfs::toHost("T:\\f\\OUTSIDE.jpg"), host("f/OUTSIDE.jpg"));
+    QCOMPARE(winfs::readAll("T:\\f\\moved.jpg"), QByteArray("x"));
+    QVERIFY(QFile::remove(host("f/Moved.Jpg")));
+    QVERIFY(!winfs::fileExists("T:\\f\\moved.jpg"));
+    // A new file under a spelling of a name removed behind the layer's back keeps the spelling given.
+    winfs::writeAll("T:\\f\\MOVED.jpg", "2");
+    QCOMPARE(QDir(host("f")).entryList(QDir::Files), QStringList({"Copy.JPG", "MOVED.jpg"}));
+    // A folder removed and made again behind the layer's back.
+    QVERIFY(QDir(host("f")).removeRecursively());
+    touch(host("f/Again.txt"), "again");
+    QCOMPARE(winfs::readAll("T:\\F\\AGAIN.TXT"), QByteArray("again"));
+    QVERIFY(!winfs::exists("T:\\f\\copy.jpg"));
+  }
+
+  // Two names differing only in case: the first in name order answers, and
+  // when it goes the other takes its place.
+  void twoSpellingsFollowChanges() {
+    touch(host("d/aB.txt"), "aB");
+    QCOMPARE(winfs::readAll("T:\\D\\AB.TXT"), QByteArray("aB"));
+    touch(host("d/Ab.txt"), "Ab");
+    QCOMPARE(winfs::readAll("T:\\D\\AB.TXT"), QByteArray("Ab"));
+    winfs::removeFile("T:\\d\\Ab.txt");
+    QCOMPARE(winfs::readAll("T:\\D\\AB.TXT"), QByteArray("aB"));
+    touch(host("d/AB.txt"), "AB");
+    winfs::renameFile("T:\\d\\aB.txt", "T:\\d\\other.txt");
+    QCOMPARE(winfs::readAll("T:\\d\\ab.TXT"), QByteArray("AB"));
+    winfs::replaceFile("T:\\d\\other.txt", "T:\\d\\ab.TXT");
+    QCOMPARE(QDir(host("d")).entryList(QDir::Files), QStringList({"AB.txt"}));
+    QCOMPARE(winfs::readAll("T:\\d\\Ab.txt"), QByteArray("aB"));
+  }
+
   void copyOverAnExistingFileKeepsItsPermissionsAndLinks() {
     touch(host("k/from.txt"), "new");
     touch(host("k/to.txt"), "old");

@@ -107,20 +107,23 @@ class TestImport : public QObject {
     const QString base = winfs::join(d.etat.DossierRacine, "base");
     QVERIFY(winfs::fileExists(winfs::join(d.etat.DossierRacine, "rlang.asc")));
     QCOMPARE(winfs::readAll(winfs::join(base, "pages.tae")), winfs::readAll(path));
-    // The player keeps no undo copies: only the play-order files.
-    QCOMPARE(winfs::list(base), (QStringList{"1.Jou", "2.Jou", "pages.tae"}));
-    // Each page file: record 0 zero bytes, then the page's records in the 952-byte form.
-    const QByteArray jou1 = winfs::readAll(winfs::join(base, "1.Jou"));
-    QCOMPARE(jou1.size(), 3 * TEnregElement::Size);
-    QCOMPARE(jou1.left(TEnregElement::Size), QByteArray(TEnregElement::Size, '\0'));
-    const std::vector<TEnregElement> recs = readRecords<TEnregElement>(winfs::join(base, "1.Jou"));
-    QCOMPARE(recs[1].Ligne(), int(geImage));
-    QCOMPARE(recs[1].Gauche(), 10);
-    QCOMPARE(recs[1].Nom(), T(120));
-    QCOMPARE(readRecords<TEnregElement>(winfs::join(base, "2.Jou")).size(), size_t(1));
+    // The player keeps no undo copies; a page's play-order file is written when the page is first played.
+    QCOMPARE(winfs::list(base), (QStringList{"pages.tae"}));
+    QCOMPARE(d.etat.PagesEnAttente.size(), size_t(2));
 
     d.run();
     QVERIFY(d.ui.messages().isEmpty());
+    QCOMPARE(winfs::list(base), (QStringList{"2.Jou", "pages.tae"}));
+    // Each page file: record 0 zero bytes, then the page's records in the 952-byte form.
+    const QByteArray jou2 = winfs::readAll(winfs::join(base, "2.Jou"));
+    QCOMPARE(jou2.size(), 2 * TEnregElement::Size);
+    QCOMPARE(jou2.left(TEnregElement::Size), QByteArray(TEnregElement::Size, '\0'));
+    const std::vector<TEnregElement> recs = readRecords<TEnregElement>(winfs::join(base, "2.Jou"));
+    QCOMPARE(recs.size(), size_t(1));
+    QCOMPARE(recs[0].Ligne(), int(geImage));
+    QCOMPARE(recs[0].Largeur(), 5);
+    QCOMPARE(recs[0].Nom(), T(120));
+    QCOMPARE(d.etat.PagesEnAttente.at(1).size(), 3 * TEnregElement::Size);
     QCOMPARE(pixel(d.form->Im1->picture(), 2, 2), 0x00FF00u);  // page 2, the start page
     const QString racine = d.etat.DossierPrive;
     QImage xpl(40, 20, QImage::Format_RGB32);
@@ -147,10 +150,10 @@ class TestImport : public QObject {
     d.create({"D:\\demo.OSV"});
     QCOMPARE(d.etat.CheminDocument, QString("D:\\demo.OSV"));
     QVERIFY(winfs::isInside(d.etat.DossierRacine, d.banc.win(d.banc.runtime)));
-    QVERIFY(winfs::fileExists(winfs::join(d.etat.DossierRacine, "base\\1.Jou")));
     QVERIFY(!QFile::exists("/tovtemp"));
     d.run();
     QVERIFY(d.ui.messages().isEmpty());
+    QVERIFY(winfs::fileExists(winfs::join(d.etat.DossierRacine, "base\\1.Jou")));
     d.form->close();
     QCOMPARE(QDir(d.banc.runtime).entryList({"tovique-*"}, QDir::AllEntries).size(), 0);
   }
