@@ -14,5 +14,5 @@ $SUDO apt-get install -y \
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav \
   timgm6mb-soundfont pulseaudio \
   fonts-liberation fontconfig \
-  xvfb xauth x11-apps xdotool imagemagick sox ffmpeg poppler-utils libvips-tools \
+  xvfb xauth x11-apps xdotool imagemagick libmagickcore-6.q16-6-extra sox ffmpeg poppler-utils libvips-tools \
   clang libclang-rt-14-dev

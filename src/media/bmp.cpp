@@ -178,4 +178,54 @@ QImage decodeBmp(const QByteArray& bytes) {
   return out;
 }
 
+namespace {
+
+QImage withFileHeader(qint64 offBits, const char* info, qint64 infoLength, const char* bits, qint64 bitsLength) {
+  const qint64 total = 14 + infoLength + bitsLength;
+  if (!fileWithinBudget(total)) return QImage();
+  QByteArray file;
+  file.reserve(qsizetype(total));
+  file.append("BM", 2);
+  auto put32 = [&file](quint32 v) {
+    for (int i = 0; i < 4; ++i) file.append(char((v >> (8 * i)) & 0xFF));
+  };
+  put32(quint32(total));
+  put32(0);
+  put32(quint32(offBits));
+  file.append(info, qsizetype(infoLength));
+  if (bitsLength > 0) file.append(bits, qsizetype(bitsLength));
+  const QImage image = decodeBmp(file);
+  return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+QImage decodePackedDib(const char* p, qint64 length) {
+  if (length < 12) return QImage();
+  const auto* d = reinterpret_cast<const uchar*>(p);
+  const quint32 headerSize = u32(d);
+  qint64 colours = 0, entry = 4, masks = 0;
+  if (headerSize == 12) {
+    const quint32 bits = u16(d + 10);
+    colours = bits <= 8 ? 1 << bits : 0;
+    entry = 3;
+  } else if (headerSize >= 40 && length >= 40) {
+    const quint32 bits = u16(d + 14);
+    const quint32 compression = u32(d + 16);
+    const quint32 used = u32(d + 32);
+    colours = used ? std::min<quint32>(used, 256) : (bits <= 8 ? 1 << bits : 0);
+    if (headerSize == 40 && (compression == kBitFields || compression == kAlphaBitFields))
+      masks = compression == kBitFields ? 12 : 16;
+  } else {
+    return QImage();
+  }
+  // The pixels follow the header, its masks and its colours.
+  return withFileHeader(14 + qint64(headerSize) + masks + colours * entry, p, length, nullptr, 0);
+}
+
+QImage decodeDib(const char* info, qint64 infoLength, const char* bits, qint64 bitsLength) {
+  if (infoLength < 12 || bitsLength < 0) return QImage();
+  return withFileHeader(14 + infoLength, info, infoLength, bits, bitsLength);
+}
+
 }  // namespace ostrivane::media

@@ -13,4 +13,10 @@ namespace ostrivane::media {
 // header is of no known kind, or the size is above the bitmap budget.
 QImage decodeBmp(const QByteArray& bytes);
 
+// Device-independent bitmaps of metafiles, without the file header: packed
+// (the info header, its colours and the pixels in one block), or the info
+// header with its colours apart from the pixels.  ARGB32; null as above.
+QImage decodePackedDib(const char* p, qint64 length);
+QImage decodeDib(const char* info, qint64 infoLength, const char* bits, qint64 bitsLength);
+
 }  // namespace ostrivane::media
