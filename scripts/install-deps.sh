@@ -10,7 +10,7 @@ $SUDO apt-get install -y \
   build-essential cmake ninja-build pkg-config \
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev libqt6opengl6-dev \
   libqt6multimedia6 libqt6multimediawidgets6 qt6-qpa-plugins \
-  libjpeg-dev libjpeg-turbo-progs libemf2svg-dev libuemf-dev libbenchmark-dev \
+  libjpeg-dev libjpeg-turbo-progs libuemf-dev libbenchmark-dev \
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav \
   timgm6mb-soundfont pulseaudio \
   fonts-liberation fontconfig \

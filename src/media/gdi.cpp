@@ -30,6 +30,16 @@ double scaleOf(const QTransform& t) { return std::sqrt(std::abs(t.determinant())
 
 }  // namespace
 
+GdiBrush GdiBrush::of(int style, QColor colour, int hatch) {
+  if (style == 1) return GdiBrush{QBrush(Qt::NoBrush)};
+  if (style == 2) {
+    static const Qt::BrushStyle hatches[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
+                                             Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    return GdiBrush{QBrush(colour, hatches[std::clamp(hatch, 0, 5)])};
+  }
+  return GdiBrush{QBrush(colour)};
+}
+
 GdiDevice::GdiDevice(QPainter* painter, const QRectF& target, const QRectF& deviceFrame, double deviceUnitsPerMm)
     : p_(painter), target_(target), unitsPerMm_(deviceUnitsPerMm > 0 ? deviceUnitsPerMm : 96 / 25.4) {
   const QRectF frame = deviceFrame.normalized();
@@ -434,8 +444,10 @@ void GdiDevice::patternFill(quint32 rop, const QRectF& area) {
   p_->restore();
 }
 
-void GdiDevice::bitmap(const QImage& image, quint32 rop, const QRectF& dest, const QRectF& source) {
+void GdiDevice::bitmap(const QImage& image, quint32 rop, const QRectF& dest, QRectF source, bool rowsFromBottom) {
   if (image.isNull()) return;
+  if (source.isEmpty()) source = QRectF(image.rect());
+  else if (rowsFromBottom) source.moveTop(image.height() - source.top() - source.height());
   const QTransform t = logicalToDevice();
   addBounds(t.mapRect(dest));
   if (!p_) return;
@@ -443,7 +455,7 @@ void GdiDevice::bitmap(const QImage& image, quint32 rop, const QRectF& dest, con
   p_->setTransform(t * deviceToTarget_);
   p_->setCompositionMode(compositionOf(rop));
   const QImage picture = dest.width() < 0 || dest.height() < 0 ? image.mirrored(dest.width() < 0, dest.height() < 0) : image;
-  QRectF from = source.isEmpty() ? QRectF(picture.rect()) : source;
+  QRectF from = source;
   if (dest.width() < 0) from.moveLeft(picture.width() - from.right());
   if (dest.height() < 0) from.moveTop(picture.height() - from.bottom());
   p_->drawImage(dest.normalized(), picture, from);

@@ -34,6 +34,8 @@ struct GdiPen {
 };
 struct GdiBrush {
   QBrush brush{Qt::white};
+  // A logical brush: solid (0), hollow (1) or hatched (2, with its hatch).
+  static GdiBrush of(int style, QColor colour, int hatch);
 };
 struct GdiFont {
   int height = 0;  // logical; negative: character height, positive: cell height
@@ -123,8 +125,9 @@ class GdiDevice {
   // Raster operations without a source over a logical rectangle.
   void patternFill(quint32 rop, const QRectF& area);
   // A bitmap over a logical rectangle (negative sides mirror it); source in
-  // the bitmap's pixels, top-down.
-  void bitmap(const QImage& image, quint32 rop, const QRectF& dest, const QRectF& source);
+  // the bitmap's pixels (all of it when empty), its rows counted from the
+  // bottom when the bitmap is stored bottom-up.
+  void bitmap(const QImage& image, quint32 rop, const QRectF& dest, QRectF source, bool rowsFromBottom);
   // Text at a logical point; dx the advances in logical units when given;
   // options ETO_OPAQUE (2) and ETO_CLIPPED (4) with their logical rectangle.
   void text(QPointF at, const QString& s, const std::vector<double>& dx, quint32 options, std::optional<QRectF> rect);

@@ -37,17 +37,12 @@ struct Record {
 
 QColor colorRef(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
-// The pixels of a bitmap record; source rows count from the bottom of a
-// bottom-up bitmap.
+// The pixels of a bitmap record.
 void bitmap(GdiDevice& dev, const Record& r, quint32 rop, QRectF dest, QRectF source, int dibWord) {
   if (!r.has(2 * dibWord, 12)) return;
   const char* dib = r.params + 2 * dibWord;
-  const QImage image = decodePackedDib(dib, r.length - 2 * dibWord);
-  if (image.isNull()) return;
-  const qint32 storedHeight = qint32(r.has(2 * dibWord + 8, 4) && u32(dib) != 12 ? u32(dib + 8) : 1);
-  if (source.isEmpty()) source = QRectF(0, 0, image.width(), image.height());
-  if (storedHeight > 0) source.moveTop(image.height() - source.top() - source.height());
-  dev.bitmap(image, rop, dest, source);
+  const bool bottomUp = u32(dib) == 12 || !r.has(2 * dibWord + 8, 4) || qint32(u32(dib + 8)) > 0;
+  dev.bitmap(decodePackedDib(dib, r.length - 2 * dibWord), rop, dest, source, bottomUp);
 }
 
 void text(GdiDevice& dev, QPointF at, const QByteArray& bytes, const std::vector<double>& dx, quint16 options,
@@ -93,20 +88,9 @@ void playRecord(GdiDevice& dev, const Record& r) {
     case 0x02FA:  // CREATEPENINDIRECT: style, width (x, y), colour
       dev.add(GdiPen{r.uword(0), double(std::abs(r.word(1))), colorRef(r.dword(3))});
       break;
-    case 0x02FC: {  // CREATEBRUSHINDIRECT: style, colour, hatch
-      const int style = r.uword(0);
-      const QColor colour = colorRef(r.dword(1));
-      QBrush brush(colour);
-      if (style == 1) {
-        brush = Qt::NoBrush;
-      } else if (style == 2) {
-        static const Qt::BrushStyle hatches[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
-                                                 Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-        brush = QBrush(colour, hatches[std::min<int>(r.uword(3), 5)]);
-      }
-      dev.add(GdiBrush{brush});
+    case 0x02FC:  // CREATEBRUSHINDIRECT: style, colour, hatch
+      dev.add(GdiBrush::of(r.uword(0), colorRef(r.dword(1)), r.uword(3)));
       break;
-    }
     case 0x0142: {  // DIBCREATEPATTERNBRUSH: style, usage, bitmap
       const QImage pattern = r.has(4, 12) ? decodePackedDib(r.params + 4, r.length - 4) : QImage();
       dev.add(GdiBrush{pattern.isNull() ? QBrush(Qt::gray) : QBrush(pattern)});
