@@ -477,7 +477,12 @@ QFont GdiDevice::deviceFont(double& ascent, double& descent, double sx, double s
   font.setItalic(f.italic);
   font.setUnderline(f.underline);
   font.setStrikeOut(f.strikeOut);
-  if (sy > 0 && std::abs(sx - sy) > 1e-6 * sy) font.setStretch(std::clamp(int(std::lround(100 * sx / sy)), 1, 4000));
+  // Glyphs stretched wider than the largest font would be are cut back: the
+  // font engine's glyph cache fails on huge ones.
+  if (sy > 0 && std::abs(sx - sy) > 1e-6 * sy) {
+    const double widest = std::min(4000.0, 100 * maxFontPixels_ / font.pixelSize());
+    font.setStretch(int(std::lround(std::clamp(100 * sx / sy, 1.0, std::max(1.0, widest)))));
+  }
   QFontMetricsF m(font);
   ascent = m.ascent();
   descent = m.descent();
