@@ -126,7 +126,7 @@ QImage decodeBmp(const QByteArray& bytes) {
     // Skipped pixels keep palette index 0.
     out.fill(palette[0]);
     qint64 at = 0;
-    int x = 0, y = 0;
+    qint64 x = 0, y = 0;  // wide: a hostile stream of moves could run an int over
     auto put = [&](int index) {
       if (x < w && y < ht) row(y)[x] = palette[size_t(index)];
       ++x;

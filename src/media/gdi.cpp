@@ -66,11 +66,19 @@ void GdiDevice::setMapMode(int mode) {
 }
 void GdiDevice::setWindowOrg(QPointF p) { state_.winOrg = p; }
 void GdiDevice::setViewportOrg(QPointF p) { state_.vpOrg = p; }
+namespace {
+// An extent a mapping can divide by, and that repeated scaling has not run out of range.
+bool usableExtent(QSizeF s) {
+  auto usable = [](double v) { return std::abs(v) >= 1e-9 && std::abs(v) < 1e12; };
+  return usable(s.width()) && usable(s.height());
+}
+}  // namespace
+
 void GdiDevice::setWindowExt(QSizeF s) {
-  if (s.width() != 0 && s.height() != 0) state_.winExt = s;
+  if (usableExtent(s)) state_.winExt = s;
 }
 void GdiDevice::setViewportExt(QSizeF s) {
-  if (s.width() != 0 && s.height() != 0) state_.vpExt = s;
+  if (usableExtent(s)) state_.vpExt = s;
 }
 void GdiDevice::scaleWindowExt(double xNum, double xDen, double yNum, double yDen) {
   if (xNum && xDen && yNum && yDen) setWindowExt(QSizeF(state_.winExt.width() * xNum / xDen, state_.winExt.height() * yNum / yDen));
