@@ -320,8 +320,8 @@ class Reader {
         endFontName();
         tableFont_ = param;
       } else if (w == "fcharset" && hasParam && tableFont_ >= 0 && !named_.contains(tableFont_)) {
+        // A symbol charset (2) says nothing of which pictures: the font's name tells.
         fonts_[tableFont_].codePage = codePageOfCharset(param);
-        if (param == 2) fonts_[tableFont_].symbol = SymbolFont::Symbol;
       } else if (w == "cpg" && hasParam && tableFont_ >= 0 && !named_.contains(tableFont_) && param > 0) {
         fonts_[tableFont_].codePage = param;
       }
