@@ -1,11 +1,8 @@
 #include "browser/animatedpicture.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 
 #include "media/gif.h"
-#include "platform/bitmapbudget.h"
 #include "platform/windowtimer.h"
 #include "platform/winfs.h"
 
@@ -24,24 +21,11 @@ AnimatedPicture::AnimatedPicture(QWidget* parent) : QWidget(parent), timer_(new 
 
 bool AnimatedPicture::load(const QString& file) {
   clear();
-  QByteArray bytes = winfs::readAll(file);
   // Every frame is kept: a file whose frames together are above the bitmap
   // budget is refused before any is decoded.
-  if (media::scanGifBlocks(bytes).pixels > platform::kBitmapBudgetPixels) return false;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "gif");
-  qint64 pixels = 0;
-  for (;;) {
-    const int delay = reader.nextImageDelay();
-    QImage frame = platform::readWithinBudget(reader);
-    if (frame.isNull()) break;
-    pixels += qint64(frame.width()) * frame.height();
-    // Should the frames be larger than their blocks told, the first ones are kept.
-    if (pixels > platform::kBitmapBudgetPixels) break;
-    frames_.append(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    delays_.append(delay > 0 ? delay : kDefaultDelayMs);
-    if (!reader.canRead()) break;
+  for (const media::GifFrame& frame : media::decodeGifFrames(winfs::readAll(file))) {
+    frames_.append(frame.image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    delays_.append(frame.delayMs > 0 ? frame.delayMs : kDefaultDelayMs);
   }
   if (frames_.isEmpty()) return false;
   size_ = frames_.first().size();

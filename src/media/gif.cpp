@@ -1,7 +1,5 @@
 #include "media/gif.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <vector>
@@ -55,27 +53,170 @@ GifBlocks scanGifBlocks(const QByteArray& bytes) {
   return out;
 }
 
+namespace {
+
+// The LZW codes of one frame, each colour index given to put with its pixel
+// number; pixels the codes leave out are not drawn.
+template <class Put>
+void decodeLzw(const QByteArray& data, int minimumCodeSize, qint64 pixels, Put put) {
+  if (minimumCodeSize < 1 || minimumCodeSize > 11) return;
+  constexpr int kMostCodes = 4096;
+  std::vector<quint16> prefix(kMostCodes);
+  std::vector<quint8> suffix(kMostCodes), first(kMostCodes);
+  std::vector<quint8> stack(kMostCodes + 1);
+  const int clear = 1 << minimumCodeSize, end = clear + 1;
+  for (int i = 0; i < clear; ++i) suffix[size_t(i)] = first[size_t(i)] = quint8(i);
+  int codeSize = minimumCodeSize + 1, next = clear + 2, previous = -1;
+  quint32 bits = 0;
+  int count = 0;
+  qint64 at = 0, written = 0;
+  const auto* d = reinterpret_cast<const quint8*>(data.constData());
+  while (written < pixels) {
+    while (count < codeSize && at < data.size()) bits |= quint32(d[at++]) << count, count += 8;
+    if (count < codeSize) break;
+    const int code = int(bits & ((1u << codeSize) - 1));
+    bits >>= codeSize;
+    count -= codeSize;
+    if (code == clear) {
+      codeSize = minimumCodeSize + 1, next = clear + 2, previous = -1;
+      continue;
+    }
+    if (code == end) break;
+    int depth = 0, c = code;
+    if (previous < 0) {
+      if (code >= clear) break;  // a stream must begin with a colour
+    } else if (code > next || (code == next && next >= kMostCodes)) {
+      break;
+    } else if (code == next) {
+      stack[size_t(depth++)] = first[size_t(previous)];
+      c = previous;
+    }
+    while (c >= clear) {
+      stack[size_t(depth++)] = suffix[size_t(c)];
+      c = prefix[size_t(c)];
+    }
+    stack[size_t(depth++)] = quint8(c);
+    if (previous >= 0 && next < kMostCodes) {
+      prefix[size_t(next)] = quint16(previous);
+      suffix[size_t(next)] = quint8(c);
+      first[size_t(next)] = first[size_t(previous)];
+      ++next;
+      if (next == (1 << codeSize) && codeSize < 12) ++codeSize;
+    }
+    if (previous < 0) first[size_t(code)] = quint8(c);
+    previous = code;
+    while (depth > 0 && written < pixels) put(written++, stack[size_t(--depth)]);
+  }
+}
+
+}  // namespace
+
+std::vector<GifFrame> decodeGifFrames(const QByteArray& bytes) {
+  std::vector<GifFrame> frames;
+  const GifBlocks blocks = scanGifBlocks(bytes);
+  if (!blocks.whole || blocks.pixels > kBitmapBudgetPixels) return frames;
+  const auto* d = reinterpret_cast<const quint8*>(bytes.constData());
+  const qint64 size = bytes.size();
+  auto u16 = [d](qint64 at) { return int(d[at]) | (int(d[at + 1]) << 8); };
+  auto readTable = [&](qint64 at, int entries) {
+    std::vector<QRgb> table(256, qRgb(0, 0, 0));
+    for (int i = 0; i < entries; ++i) table[size_t(i)] = qRgb(d[at + 3 * i], d[at + 3 * i + 1], d[at + 3 * i + 2]);
+    return table;
+  };
+  // The canvas: the logical screen, or the largest frame reaching beyond it.
+  int width = u16(6), height = u16(8);
+  qint64 at = 13;
+  std::vector<QRgb> global(256, qRgb(0, 0, 0));
+  if (d[10] & 0x80) {
+    global = readTable(13, 2 << (d[10] & 7));
+    at += 3 * (qint64(2) << (d[10] & 7));
+  }
+  const qint64 firstBlock = at;
+  int count = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    at = firstBlock;
+    QImage canvas;
+    if (pass == 1) {
+      // Every frame is a whole canvas, and the strip as large again.
+      if (qint64(count) * width * height > kBitmapBudgetPixels) return {};
+      canvas = newBitmap(width, height, QImage::Format_ARGB32);
+      if (canvas.isNull()) return {};
+      canvas.fill(Qt::transparent);
+    }
+    int disposal = 0, transparent = -1, delay = 0;
+    auto skipSubBlocks = [&](QByteArray* into) {
+      while (at < size) {
+        const int n = d[at++];
+        if (n == 0) return;
+        if (into) into->append(reinterpret_cast<const char*>(d + at), int(std::min<qint64>(n, size - at)));
+        at += n;
+      }
+    };
+    while (at < size) {
+      const quint8 kind = d[at++];
+      if (kind == 0x3B) break;
+      if (kind == 0x21) {
+        const quint8 label = d[at++];
+        if (label == 0xF9 && at + 5 <= size && d[at] >= 4) {
+          const quint8 flags = d[at + 1];
+          disposal = (flags >> 2) & 7;
+          delay = u16(at + 2) * 10;
+          transparent = flags & 1 ? d[at + 4] : -1;
+        }
+        skipSubBlocks(nullptr);
+        continue;
+      }
+      // An image descriptor (the scan has vouched for the blocks).
+      const int left = u16(at), top = u16(at + 2), w = u16(at + 4), h = u16(at + 6);
+      const quint8 flags = d[at + 8];
+      at += 9;
+      std::vector<QRgb> local = global;
+      if (flags & 0x80) {
+        local = readTable(at, 2 << (flags & 7));
+        at += 3 * (qint64(2) << (flags & 7));
+      }
+      const int minimumCodeSize = d[at++];
+      QByteArray data;
+      skipSubBlocks(pass == 1 ? &data : nullptr);
+      if (pass == 0) {
+        width = std::max(width, left + w);
+        height = std::max(height, top + h);
+        ++count;
+        continue;
+      }
+      const QImage before = disposal == 3 ? canvas.copy() : QImage();
+      // Rows of an interlaced frame come in four passes.
+      std::vector<int> rows;
+      if (flags & 0x40) {
+        for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+          for (int y = start; y < h; y += step) rows.push_back(y);
+      } else {
+        for (int y = 0; y < h; ++y) rows.push_back(y);
+      }
+      decodeLzw(data, minimumCodeSize, qint64(w) * h, [&](qint64 pixel, int index) {
+        if (index == transparent) return;
+        const qint64 y = top + rows[size_t(pixel / w)];
+        reinterpret_cast<QRgb*>(canvas.scanLine(int(y)))[left + pixel % w] = local[size_t(index)];
+      });
+      frames.push_back({canvas.copy(), delay});
+      if (disposal == 2) {
+        // Viewers clear to transparent, not to the background colour.
+        for (int y = top; y < top + h; ++y)
+          std::fill_n(reinterpret_cast<QRgb*>(canvas.scanLine(y)) + left, w, qRgba(0, 0, 0, 0));
+      } else if (disposal == 3) {
+        canvas = before;
+      }
+      disposal = 0, transparent = -1, delay = 0;
+    }
+  }
+  return frames;
+}
+
 GifStrip decodeGifStrip(const QByteArray& bytes) {
   GifStrip out;
-  // The frames together are counted before any is decoded: the strip is as large as all of them.
-  const media::GifBlocks blocks = media::scanGifBlocks(bytes);
-  if (!blocks.whole || blocks.pixels > platform::kBitmapBudgetPixels) return out;
-  QByteArray data = bytes;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "gif");
-  std::vector<QImage> frames;
-  QSize size;
-  for (;;) {
-    QImage frame = platform::readWithinBudget(reader);
-    if (frame.isNull()) break;
-    if (frames.empty()) size = frame.size();
-    const qint64 pixels = (qint64(frames.size()) + 1) * size.width() * size.height();
-    if (pixels > platform::kBitmapBudgetPixels) return out;
-    frames.push_back(frame);
-    if (!reader.canRead()) break;
-  }
-  if (frames.empty() || size.isEmpty()) return out;
+  const std::vector<GifFrame> frames = decodeGifFrames(bytes);
+  if (frames.empty()) return out;
+  const QSize size = frames.front().image.size();
   const int w = size.width(), h = size.height();
   const int n = int(frames.size());
   out.strip = newBitmap(n * w, h, QImage::Format_RGB32);
@@ -83,7 +224,7 @@ GifStrip decodeGifStrip(const QByteArray& bytes) {
   // Transparent parts of a frame show the white of a fresh bitmap.
   out.strip.fill(Qt::white);
   QPainter p(&out.strip);
-  for (int i = 0; i < n; ++i) p.drawImage(QRect(i * w, 0, w, h), frames[size_t(i)], QRect(0, 0, w, h));
+  for (int i = 0; i < n; ++i) p.drawImage(QRect(i * w, 0, w, h), frames[size_t(i)].image);
   p.end();
   out.frames = n;
   out.frameSize = size;

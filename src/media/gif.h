@@ -3,6 +3,7 @@
 // by side, left to right, each as wide as the picture.
 #include <QByteArray>
 #include <QImage>
+#include <vector>
 
 namespace ostrivane::media {
 
@@ -11,6 +12,17 @@ struct GifStrip {
   int frames = 0;  // 1 for a still GIF
   QSize frameSize;
 };
+
+// The frames of a GIF as a viewer shows them, each as large as the logical
+// screen (or the largest frame reaching beyond it), ARGB32.  A frame disposed
+// to the background leaves its rectangle transparent; to the previous, the
+// canvas as it was before it.  Empty when a block is cut or the frames
+// together are above the bitmap budget.
+struct GifFrame {
+  QImage image;
+  int delayMs = 0;  // as the file gives it: 0 when it gives none
+};
+std::vector<GifFrame> decodeGifFrames(const QByteArray& bytes);
 
 // The strip; null when a block of the file is cut, or when its frames
 // together are above the bitmap budget (nothing is decoded then).

@@ -3,8 +3,10 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <bit>
 #include <optional>
 
+#include "media/bmp.h"
 #include "media/emf.h"
 #include "media/filter.h"
 #include "media/gif.h"
@@ -115,6 +117,25 @@ Loaded loadByExtension(ImageControl& image, const QString& file, PictureCells* c
   return loadBytes(image, ext, bytes, cells);
 }
 
+// The entry of an icon file that shows best: the largest, then the one of
+// most colours; the first among equals.
+int bestIconEntry(const QByteArray& bytes) {
+  const auto* d = reinterpret_cast<const uchar*>(bytes.constData());
+  if (bytes.size() < 6) return 0;
+  const int count = d[4] | (d[5] << 8);
+  int best = 0;
+  qint64 bestArea = -1;
+  int bestBits = -1;
+  for (int i = 0; i < count && 6 + 16 * qint64(i + 1) <= bytes.size(); ++i) {
+    const uchar* e = d + 6 + 16 * i;
+    const qint64 area = qint64(e[0] ? e[0] : 256) * (e[1] ? e[1] : 256);
+    int bits = e[6] | (e[7] << 8);
+    if (bits == 0) bits = e[2] ? std::bit_width(unsigned(e[2]) - 1) : 32;  // a PNG entry tells no depth
+    if (area > bestArea || (area == bestArea && bits > bestBits)) best = i, bestArea = area, bestBits = bits;
+  }
+  return best;
+}
+
 }  // namespace
 
 QString cannotOpen(const TableLangue& t, const QString& file) {
@@ -122,10 +143,16 @@ QString cannotOpen(const TableLangue& t, const QString& file) {
 }
 
 QImage firstImage(const QByteArray& bytes, const char* format) {
+  const QByteArray kind(format ? format : "");
+  if (kind == "bmp" || (kind.isEmpty() && bytes.startsWith("BM"))) return decodeBmp(bytes);
   QByteArray data = bytes;
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, format);
+  if (kind == "ico") {
+    const int best = bestIconEntry(bytes);
+    if (best > 0 && !reader.jumpToImage(best)) return QImage();
+  }
   return platform::readWithinBudget(reader);
 }
 

@@ -1,15 +1,18 @@
 #include "media/rtfreader.h"
 
 #include <QColor>
-#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
+#include "media/symbolfonts.h"
 #include "platform/codepage.h"
 
 namespace ostrivane::media {
@@ -24,12 +27,57 @@ constexpr int kDefaultHalfPoints = 24;
 
 enum class Destination { Text, Skip, FontTable, ColourTable };
 
+constexpr int kWindows1252 = 1252;
+
+// The code page of a font's \fcharset; 0 for the document's own.
+int codePageOfCharset(int charset) {
+  switch (charset) {
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 130: return 1361;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 254: return 437;
+    case 255: return 850;
+    default: return 0;
+  }
+}
+
+// Code pages of two bytes a character: their first bytes.
+bool isLeadByte(int codePage, quint8 byte) {
+  switch (codePage) {
+    case 932: return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    case 936:
+    case 949:
+    case 950:
+    case 1361: return byte >= 0x81 && byte <= 0xFE;
+    default: return false;
+  }
+}
+
+struct FontInfo {
+  QString name;
+  int codePage = 0;
+  SymbolFont symbol = SymbolFont::None;
+};
+
 struct CharProps {
   int font = -1;
   int halfPoints = kDefaultHalfPoints;
   bool bold = false, italic = false, underline = false, strikeOut = false;
   int foreground = 0;  // index in the colour table, 0 the automatic colour
   int background = 0;
+  bool hidden = false;  // \v
   bool operator==(const CharProps&) const = default;
 };
 
@@ -57,7 +105,10 @@ class Reader {
         case '\r':
         case '\n': break;
         case '\0': break;
-        default: text(decodeByte(c)); break;
+        default:
+          if (quint8(c) >= 0x80 || pendingLead() || inSymbolFont()) byte(quint8(c));
+          else text(QChar(c));
+          break;
       }
     }
     flush();
@@ -68,6 +119,7 @@ class Reader {
   State& state() { return stack_.back(); }
 
   void openGroup() {
+    decodeBytes();
     skipPending_ = 0;
     if (int(stack_.size()) >= kMaxDepth) {
       ++flatDepth_;
@@ -77,6 +129,7 @@ class Reader {
   }
 
   void closeGroup() {
+    decodeBytes();
     skipPending_ = 0;
     if (flatDepth_ > 0) {
       --flatDepth_;
@@ -97,6 +150,7 @@ class Reader {
   void controlSymbolOrWord() {
     if (pos_ >= data_.size()) return;
     const char c = data_[pos_];
+    if (c != '\'') decodeBytes();
     if (!isLetter(c)) {
       ++pos_;
       symbol(c);
@@ -125,9 +179,69 @@ class Reader {
     word_(word, hasParam, param);
   }
 
-  static QChar decodeByte(char byte) {
-    const QString s = cp1252::decode(&byte, 1);
-    return s.isEmpty() ? QChar('?') : s.at(0);
+  // The font of the text and its code page: the font's charset, else the document's.
+  const FontInfo* currentFont() const {
+    const int font = stack_.back().chars.font >= 0 ? stack_.back().chars.font : defaultFont_;
+    const auto it = fonts_.find(font);
+    return it == fonts_.end() ? nullptr : &it->second;
+  }
+  int codePage() const {
+    if (destination() == Destination::FontTable) return tableCodePage();
+    const FontInfo* f = currentFont();
+    return f && f->codePage ? f->codePage : documentCodePage_;
+  }
+  Destination destination() const { return stack_.back().destination; }
+  int tableCodePage() const {
+    const auto it = fonts_.find(tableFont_);
+    return it != fonts_.end() && it->second.codePage ? it->second.codePage : documentCodePage_;
+  }
+
+  // A byte of the text (raw, or as \'hh): bytes are gathered so that the
+  // two bytes of a character in an East Asian code page decode together.
+  void byte(quint8 b) {
+    if (skipPending_ > 0 && !pendingLead()) {
+      --skipPending_;
+      return;
+    }
+    if (inSymbolFont()) {
+      const char32_t c = symbolCharacter(currentFont()->symbol, b);
+      if (c) text(QString::fromUcs4(&c, 1));
+      return;
+    }
+    const int page = codePage();
+    if (!bytes_.isEmpty() && bytesPage_ != page) decodeBytes();
+    bytesPage_ = page;
+    bytes_ += char(b);
+    leadPending_ = !leadPending_ && isLeadByte(page, b);
+  }
+  bool inSymbolFont() const {
+    const FontInfo* f = destination() == Destination::Text ? currentFont() : nullptr;
+    return f && f->symbol != SymbolFont::None;
+  }
+  bool pendingLead() const { return leadPending_ && !bytes_.isEmpty(); }
+
+  void decodeBytes() {
+    if (bytes_.isEmpty()) return;
+    const QByteArray bytes = bytes_;
+    bytes_.clear();
+    leadPending_ = false;
+    QString decoded;
+    if (bytesPage_ != kWindows1252) {
+      auto it = decoders_.find(bytesPage_);
+      if (it == decoders_.end()) {
+        const QByteArray name = bytesPage_ == 10000 ? QByteArray("macintosh") : "cp" + QByteArray::number(bytesPage_);
+        it = decoders_.emplace(bytesPage_, QStringDecoder(name.constData())).first;
+      }
+      if (it->second.isValid()) {
+        it->second.resetState();
+        decoded = it->second.decode(bytes);
+      } else {
+        decoded = cp1252::decode(bytes);  // a code page the system does not know
+      }
+    } else {
+      decoded = cp1252::decode(bytes);
+    }
+    text(decoded);
   }
 
   static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -145,8 +259,8 @@ class Reader {
       case '{':
       case '}': text(QChar(c)); break;
       case '~': text(QChar(0x00A0)); break;
-      case '_': text(QChar('-')); break;
-      case '-': break;  // optional hyphen
+      case '_': text(QChar(0x2011)); break;  // non-breaking hyphen
+      case '-': text(QChar(0x00AD)); break;  // optional hyphen
       case '*': state().destination = Destination::Skip; break;
       case '\r':
       case '\n': paragraph(); break;  // "\" at a line end is a paragraph mark
@@ -156,8 +270,7 @@ class Reader {
           const int lo = hexValue(data_[pos_ + 1]);
           if (hi >= 0 && lo >= 0) {
             pos_ += 2;
-            const char byte = char(hi * 16 + lo);
-            text(decodeByte(byte));
+            byte(quint8(hi * 16 + lo));
           }
         }
         break;
@@ -183,7 +296,8 @@ class Reader {
         "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf", "footer", "footerl",
         "footerr", "footerf", "footnote", "fldinst", "listtable", "listoverridetable", "revtbl", "filetbl",
         "xe", "tc", "txe", "rxe", "bkmkstart", "bkmkend", "themedata", "colorschememapping", "latentstyles",
-        "datastore", "generator", "rsidtbl", "xmlnstbl", "mmathPr", "pgdsctbl", "objdata", "shppict"};
+        "datastore", "generator", "rsidtbl", "xmlnstbl", "mmathPr", "pgdsctbl", "objdata", "shppict",
+        "nonesttables"};
     for (const char* name : skipped) {
       if (w == name) {
         s.destination = Destination::Skip;
@@ -205,6 +319,11 @@ class Reader {
       if (w == "f" && hasParam) {
         endFontName();
         tableFont_ = param;
+      } else if (w == "fcharset" && hasParam && tableFont_ >= 0 && !named_.contains(tableFont_)) {
+        // A symbol charset (2) says nothing of which pictures: the font's name tells.
+        fonts_[tableFont_].codePage = codePageOfCharset(param);
+      } else if (w == "cpg" && hasParam && tableFont_ >= 0 && !named_.contains(tableFont_) && param > 0) {
+        fonts_[tableFont_].codePage = param;
       }
       return;
     }
@@ -212,10 +331,23 @@ class Reader {
       defaultFont_ = param;
       return;
     }
+    if (w == "ansicpg" && hasParam) {
+      if (param > 0) documentCodePage_ = param;
+      return;
+    }
+    if (w == "mac" || w == "pc" || w == "pca" || w == "ansi") {
+      documentCodePage_ = w == "mac" ? 10000 : w == "pc" ? 437 : w == "pca" ? 850 : kWindows1252;
+      return;
+    }
     if (w == "u" && hasParam) {
       int code = param;
       if (code < 0) code += 65536;
-      if (code >= 0 && code <= 0xFFFF) text(QChar(char16_t(code)));
+      const FontInfo* f = currentFont();
+      if (const char32_t c = f && f->symbol != SymbolFont::None ? symbolCharacter(f->symbol, char32_t(code)) : 0) {
+        text(QString::fromUcs4(&c, 1));
+      } else if (code >= 0 && code <= 0xFFFF) {
+        text(QChar(char16_t(code)));
+      }
       skipPending_ = s.unicodeSkip;
       return;
     }
@@ -226,6 +358,9 @@ class Reader {
     if (s.destination == Destination::Skip) return;
 
     if (w == "par" || w == "sect") paragraph();
+    else if (w == "cell" || w == "nestcell") endCell();
+    else if (w == "row" || w == "nestrow") endRow();
+    else if (w == "v") s.chars.hidden = on;
     else if (w == "line") text(QChar(QChar::LineSeparator));
     else if (w == "tab") text(QChar('\t'));
     else if (w == "emdash") text(QChar(0x2014));
@@ -260,11 +395,19 @@ class Reader {
     current_[size_t(part)] = std::clamp(value, 0, 255);
   }
 
+  void text(const QString& s) {
+    for (QChar ch : s) put(ch);
+  }
   void text(QChar ch) {
+    decodeBytes();
     if (skipPending_ > 0) {
       --skipPending_;
       return;
     }
+    put(ch);
+  }
+  // A character already decoded: it goes where the group's text goes.
+  void put(QChar ch) {
     switch (state().destination) {
       case Destination::Skip: return;
       case Destination::FontTable:
@@ -279,6 +422,12 @@ class Reader {
         return;
       case Destination::Text: break;
     }
+    if (state().chars.hidden) return;
+    if (cellEnded_) {
+      // Cells of a row stay apart: a tab between them.
+      cellEnded_ = false;
+      put(QChar('\t'));
+    }
     if (!(runProps_ == state().chars)) {
       flush();
       runProps_ = state().chars;
@@ -287,8 +436,14 @@ class Reader {
   }
 
   void endFontName() {
+    decodeBytes();
     const QString name = fontName_.trimmed();
-    if (tableFont_ >= 0 && !name.isEmpty() && !fonts_.contains(tableFont_)) fonts_.insert(tableFont_, name);
+    if (tableFont_ >= 0 && !name.isEmpty() && !named_.contains(tableFont_)) {
+      FontInfo& f = fonts_[tableFont_];
+      f.name = name;
+      if (const SymbolFont symbol = symbolFontNamed(name); symbol != SymbolFont::None) f.symbol = symbol;
+      named_.insert(tableFont_);
+    }
     fontName_.clear();
   }
 
@@ -296,7 +451,8 @@ class Reader {
     if (run_.isEmpty()) return;
     QTextCharFormat format;
     const int font = runProps_.font >= 0 ? runProps_.font : defaultFont_;
-    if (fonts_.contains(font)) format.setFontFamilies({fonts_.value(font)});
+    if (const auto it = fonts_.find(font); it != fonts_.end() && !it->second.name.isEmpty())
+      format.setFontFamilies({it->second.name});
     format.setFontPointSize(runProps_.halfPoints / 2.0);
     format.setFontWeight(runProps_.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(runProps_.italic);
@@ -319,8 +475,20 @@ class Reader {
     cursor_.setBlockFormat(block);
   }
 
+  // The text of the next cell of the row follows a tab; the row ends in a paragraph.
+  void endCell() {
+    if (state().destination != Destination::Text) return;
+    cellEnded_ = true;
+  }
+  void endRow() {
+    if (state().destination != Destination::Text) return;
+    cellEnded_ = false;
+    paragraph();
+  }
+
   void paragraph() {
     if (state().destination != Destination::Text) return;
+    cellEnded_ = false;
     flush();
     applyAlignment();
     cursor_.insertBlock();
@@ -335,7 +503,14 @@ class Reader {
   bool documentEnded_ = false;
   int skipPending_ = 0;
 
-  QHash<int, QString> fonts_;
+  std::map<int, FontInfo> fonts_;
+  QSet<int> named_;  // fonts whose name has been read: a later entry of the same number is ignored
+  int documentCodePage_ = kWindows1252;
+  QByteArray bytes_;  // bytes not yet decoded
+  int bytesPage_ = kWindows1252;
+  bool leadPending_ = false;
+  std::map<int, QStringDecoder> decoders_;
+  bool cellEnded_ = false;
   int defaultFont_ = 0;
   int tableFont_ = -1;
   QString fontName_;

@@ -2,9 +2,12 @@
 // A reader of rich-text files into a QTextDocument, for long-text files.
 // It keeps what such files carry for their text: the font and colour tables,
 // bold, italic, underline, strike-out, font sizes, text and background
-// colours, paragraphs with their alignment, Windows-1252 characters and
-// their \'hh escapes, and \uN characters; everything else (pictures,
-// objects, style sheets, document information) is skipped.
+// colours, paragraphs with their alignment, table cells (apart by tabs, a
+// row a paragraph), hidden text (left out), characters in the code page of
+// \ansicpg or of their font's \fcharset (Windows-1252 when none is given),
+// their \'hh escapes, \uN characters, and the Symbol and Wingdings fonts'
+// characters as their Unicode ones; everything else (pictures, objects,
+// style sheets, document information) is skipped.
 //
 // Any input is safe: groups nest to a fixed depth at most (deeper groups
 // still balance but inherit their parent's formatting), control words and

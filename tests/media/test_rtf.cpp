@@ -87,6 +87,59 @@ class TestRtf : public QObject {
                       "{\\pict\\pngblip 89504e47}{\\*\\unknown x}b\\bin3 {}}c")
         << QString("abc");
     QTest::newRow("line ends are not text") << QByteArray("one\r\ntwo") << QString("onetwo");
+    QTest::newRow("hyphens as their characters") << QByteArray("a\\_b\\-c") << QString::fromUtf8("a\u2011b\u00ADc");
+    QTest::newRow("hidden text left out") << QByteArray("seen{\\v hidden} again \\v gone\\v0 back")
+                                          << QString("seen again back");
+  }
+
+  // \'hh and raw bytes in the code page of \ansicpg, \mac, \pc, \pca or of
+  // the font's \fcharset; two-byte characters read whole.
+  void codePages_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    auto fonts = [](const char* charset) {
+      return QByteArray("{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset") + charset + " Local;}}";
+    };
+    QTest::newRow("Windows-1252 by default") << QByteArray("{\\rtf1 caf\\'e9}") << QString::fromUtf8("café");
+    QTest::newRow("Cyrillic by ansicpg")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2 \xcc\xe8\xf0}")
+        << QString::fromUtf8("Привет Мир");
+    QTest::newRow("Central European by fcharset")
+        << "{\\rtf1\\ansi\\ansicpg1252" + fonts("238") + "\\f0 caf\\'e9 {\\f1 \\'a3\\'f3d\\'9f} \\'e9}"
+        << QString::fromUtf8("café Łódź é");
+    QTest::newRow("Greek by fcharset") << "{\\rtf1\\ansi" + fonts("161") + "\\f1 \\'d9\\'ec\\'dd\\'e3\\'e1}"
+                                       << QString::fromUtf8("Ωμέγα");
+    QTest::newRow("Shift-JIS by fcharset")
+        << "{\\rtf1\\ansi\\deff1" + fonts("128") + "\\'93\\'fa\\'96\\'7b\\'8c\\'ea \\'83A\\'83\\'43}"
+        << QString::fromUtf8("日本語 アイ");
+    QTest::newRow("Shift-JIS by ansicpg, with its Unicode") << QByteArray("{\\rtf1\\ansi\\ansicpg932\\uc2\\u26085\\'93\\'fa\\'96\\'7b}")
+                                                        << QString::fromUtf8("日本");
+    QTest::newRow("Chinese by fcharset") << "{\\rtf1\\ansi" + fonts("134") + "\\f1 \\'d6\\'d0\\'ce\\'c4}"
+                                         << QString::fromUtf8("中文");
+    QTest::newRow("mac") << QByteArray("{\\rtf1\\mac caf\\'8e}") << QString::fromUtf8("café");
+    QTest::newRow("pc") << QByteArray("{\\rtf1\\pc caf\\'82 \\'9b}") << QString::fromUtf8("café ¢");
+    QTest::newRow("pca") << QByteArray("{\\rtf1\\pca caf\\'82 \\'9b}") << QString::fromUtf8("café ø");
+    QTest::newRow("Symbol and Wingdings")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f2\\ftech\\fcharset2 Symbol;}{\\f3\\fnil\\fcharset2 Wingdings;}}"
+                      "a{\\f2 a\\'b1p\\u-3999?}{\\f3 J\\'fc}b}")
+        << QString::fromUtf8("aα±πα☺✔b");
+  }
+  void codePages() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QTextDocument doc;
+    readRtf(rtf, doc);
+    QCOMPARE(doc.toRawText(), text);
+  }
+
+  // Cells of a row stay apart by tabs, each row its own paragraph.
+  void tables() {
+    QTextDocument doc;
+    readRtf("{\\rtf1\\ansi Before\\par\\trowd\\cellx1000\\cellx2000\\cellx3000"
+            "\\intbl Cell one\\cell\\intbl Cell two\\cell\\intbl Cell three\\cell\\row"
+            "\\trowd\\cellx1000\\cellx2000\\intbl A\\cell\\intbl {\\b B}\\cell\\row\\pard After\\par}",
+            doc);
+    QCOMPARE(doc.toPlainText(), QString("Before\nCell one\tCell two\tCell three\nA\tB\nAfter\n"));
   }
   void escapesAndCharacters() {
     QFETCH(QByteArray, body);

@@ -1,11 +1,13 @@
 // Windows metafiles written with libuemf, played by our record player.
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include <uwmf.h>
 
@@ -52,6 +54,17 @@ class WmfWriter {
     return h;
   }
   void select(uint32_t h) { add(wselectobject_set(h, wht_)); }
+  // A record of function with its parameter words (libuemf writes
+  // SETVIEWPORTEXT under the function of SETWINDOWEXT).
+  void raw(quint16 function, const QList<qint16>& words) {
+    QByteArray r;
+    const quint32 size = quint32(3 + words.size());
+    for (quint16 v : {quint16(size & 0xFFFF), quint16(size >> 16), function, })
+      r.append(char(v & 0xFF)).append(char(v >> 8));
+    for (qint16 v : words) r.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
+    add(static_cast<char*>(std::memcpy(std::malloc(size_t(r.size())), r.constData(), size_t(r.size()))));
+  }
+  void viewportExtent(int x, int y) { raw(0x020E, {qint16(y), qint16(x)}); }
   QByteArray finish() {
     add(U_WMREOF_set());
     wmf_finish(wt_);
@@ -83,6 +96,17 @@ class TestWmf : public QObject {
   QTemporaryDir dir_;
   QByteArray scene_;
 
+  // A red square, a blue circle and a green triangle along the top.
+  static void addShapes(WmfWriter& w) {
+    w.select(w.brush(kRed));
+    w.add(U_WMRRECTANGLE_set(WmfWriter::rect(10, 10, 50, 50)));
+    w.select(w.brush(kBlue));
+    w.add(U_WMRELLIPSE_set(WmfWriter::rect(60, 10, 100, 50)));
+    w.select(w.brush(kGreen));
+    const U_POINT16 triangle[] = {point16_set(110, 10), point16_set(150, 10), point16_set(130, 50)};
+    w.add(U_WMRPOLYGON_set(3, triangle));
+  }
+
   // 2 x 1 inches at 96 units per inch: 192 x 96 pixels, one unit a pixel.
   QByteArray makeScene() {
     WmfWriter w(dir_.path() + "/scene.wmf", QSizeF(2, 1), 96);
@@ -91,13 +115,7 @@ class TestWmf : public QObject {
     w.add(U_WMRSETBKMODE_set(U_TRANSPARENT));
     const uint32_t none = w.pen(U_PS_NULL, 0, 0);
     w.select(none);
-    w.select(w.brush(kRed));
-    w.add(U_WMRRECTANGLE_set(WmfWriter::rect(10, 10, 50, 50)));
-    w.select(w.brush(kBlue));
-    w.add(U_WMRELLIPSE_set(WmfWriter::rect(60, 10, 100, 50)));
-    w.select(w.brush(kGreen));
-    const U_POINT16 triangle[] = {point16_set(110, 10), point16_set(150, 10), point16_set(130, 50)};
-    w.add(U_WMRPOLYGON_set(3, triangle));
+    addShapes(w);
     w.select(w.pen(U_PS_SOLID, 1, qRgb(0, 0, 0)));
     const U_POINT16 line[] = {point16_set(0, 70), point16_set(191, 70)};
     w.add(U_WMRPOLYLINE_set(2, line));
@@ -131,6 +149,97 @@ class TestWmf : public QObject {
     char text[] = "HH";
     w.add(U_WMRTEXTOUT_set(point16_set(10, 66), text));
     return w.finish();
+  }
+
+  // The picture played over a white image of size.
+  static QImage played(const QByteArray& bytes, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    auto wmf = WmfPicture::parse(bytes);
+    if (!wmf) return QImage();
+    QPainter p(&image);
+    wmf->play(p, QRectF(QPointF(0, 0), size));
+    return image;
+  }
+
+  // Scenes for the mapping records: each fills its frame with green, then
+  // draws a red square over the frame's top-left quarter.
+  struct MappedScene {
+    const char* name;
+    std::function<void(WmfWriter&)> mapping;  // the records before the figures
+    QRect whole;                              // the frame in logical units
+    QRect quarter;                            // its top-left quarter
+    QSize size;                               // of the picture
+  };
+  static QList<MappedScene> mappedScenes() {
+    return {
+        {"window origin after its extent",
+         [](WmfWriter& w) {
+           w.add(U_WMRSETWINDOWEXT_set(point16_set(200, 100)));
+           w.add(U_WMRSETWINDOWORG_set(point16_set(-100, -50)));
+         },
+         QRect(-100, -50, 200, 100), QRect(-100, -50, 100, 50), QSize(200, 100)},
+        {"anisotropic window on a viewport",
+         [](WmfWriter& w) {
+           w.add(U_WMRSETMAPMODE_set(U_MM_ANISOTROPIC));
+           w.add(U_WMRSETWINDOWORG_set(point16_set(1000, 1000)));
+           w.add(U_WMRSETWINDOWEXT_set(point16_set(4000, 2000)));
+           w.add(U_WMRSETVIEWPORTORG_set(point16_set(7, 9)));
+           w.viewportExtent(200, 100);
+         },
+         QRect(1000, 1000, 4000, 2000), QRect(1000, 1000, 2000, 1000), QSize(200, 100)},
+        {"window upside down",
+         [](WmfWriter& w) {
+           w.add(U_WMRSETMAPMODE_set(U_MM_ANISOTROPIC));
+           w.add(U_WMRSETWINDOWORG_set(point16_set(0, 100)));
+           w.add(U_WMRSETWINDOWEXT_set(point16_set(200, -100)));
+         },
+         QRect(0, 0, 200, 100), QRect(0, 50, 100, 50), QSize(200, 100)},
+    };
+  }
+  static QByteArray makeMapped(const QString& path, const MappedScene& scene) {
+    WmfWriter w(path, std::nullopt, 96);
+    scene.mapping(w);
+    w.select(w.pen(U_PS_NULL, 0, 0));
+    w.select(w.brush(kGreen));
+    const QRect q = scene.quarter, whole = scene.whole;
+    w.add(U_WMRRECTANGLE_set(WmfWriter::rect(whole.left(), whole.top(), whole.left() + whole.width(),
+                                             whole.top() + whole.height())));
+    w.select(w.brush(kRed));
+    w.add(U_WMRRECTANGLE_set(WmfWriter::rect(q.left(), q.top(), q.left() + q.width(), q.top() + q.height())));
+    return w.finish();
+  }
+
+  // The share of pixels of a with no pixel of b within one pixel of the same
+  // place whose colour is within 64 in each channel; the outermost rows and
+  // columns left out.
+  static double differing(const QImage& a, const QImage& b) {
+    auto close = [](QRgb p, QRgb q) {
+      return std::abs(qRed(p) - qRed(q)) <= 64 && std::abs(qGreen(p) - qGreen(q)) <= 64 &&
+             std::abs(qBlue(p) - qBlue(q)) <= 64;
+    };
+    int n = 0;
+    for (int y = 1; y + 1 < a.height(); ++y)
+      for (int x = 1; x + 1 < a.width(); ++x) {
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy)
+          for (int dx = -1; dx <= 1 && !found; ++dx)
+            found = b.valid(x + dx, y + dy) && close(a.pixel(x, y), b.pixel(x + dx, y + dy));
+        n += !found;
+      }
+    return double(n) / ((a.width() - 2) * (a.height() - 2));
+  }
+  // The picture as ImageMagick draws it through libwmf, over white.
+  QImage independent(const QString& file, QSize size) {
+    QProcess p;
+    const QString png = file + ".png";
+    p.start("convert", {"-density", "96", file, "-resize", QString("%1x%2!").arg(size.width()).arg(size.height()), png});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QImage();
+    QImage drawn(png);
+    QImage flat(size, QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, drawn);
+    return flat;
   }
 
   static int countOf(const QImage& image, QRect area, QRgb colour) {
@@ -211,6 +320,119 @@ class TestWmf : public QObject {
     p.end();
     QCOMPARE(image.pixel(5, 10), kBlue);
     QCOMPARE(image.pixel(30, 10), qRgb(255, 255, 255));
+  }
+
+  // The window and viewport records place the frame over the target,
+  // whatever the order of the origin and extent, a viewport or a flipped axis.
+  void mappingRecords() {
+    for (const MappedScene& scene : mappedScenes()) {
+      const QByteArray bytes = makeMapped(dir_.path() + "/mapped.wmf", scene);
+      auto wmf = WmfPicture::parse(bytes);
+      QVERIFY2(wmf, scene.name);
+      QCOMPARE(wmf->size(), scene.size);
+      const QImage image = played(bytes, {80, 40});
+      for (const auto& [p, colour] : QList<std::pair<QPoint, QRgb>>{
+               {{1, 1}, kRed}, {{38, 18}, kRed}, {{42, 5}, kGreen}, {{5, 22}, kGreen}, {{78, 38}, kGreen}})
+        QVERIFY2(image.pixel(p) == colour, qPrintable(QString("%1 at %2,%3: %4").arg(scene.name).arg(p.x()).arg(p.y())
+                                                          .arg(image.pixel(p), 0, 16)));
+    }
+  }
+
+  // An isotropic mapping keeps the window square inside a wide viewport.
+  void isotropicKeepsTheAspect() {
+    WmfWriter w(dir_.path() + "/iso.wmf", std::nullopt, 96);
+    w.add(U_WMRSETMAPMODE_set(U_MM_ISOTROPIC));
+    w.add(U_WMRSETWINDOWEXT_set(point16_set(100, 100)));
+    w.viewportExtent(200, 100);
+    w.select(w.pen(U_PS_NULL, 0, 0));
+    w.select(w.brush(kBlue));
+    w.add(U_WMRRECTANGLE_set(WmfWriter::rect(0, 0, 100, 100)));
+    const QImage image = played(w.finish(), {200, 100});
+    QCOMPARE(countOf(image, QRect(0, 0, 100, 100), kBlue), 100 * 100);
+    QCOMPARE(countOf(image, QRect(100, 0, 100, 100), kBlue), 0);
+  }
+
+  // A picture without a window takes the bounds of its figures.
+  void withoutAWindowTheFiguresGiveTheFrame() {
+    WmfWriter w(dir_.path() + "/nowindow.wmf", std::nullopt, 96);
+    w.select(w.pen(U_PS_NULL, 0, 0));
+    w.select(w.brush(kBlue));
+    w.add(U_WMRRECTANGLE_set(WmfWriter::rect(20, 30, 70, 80)));
+    w.select(w.brush(kRed));
+    w.add(U_WMRRECTANGLE_set(WmfWriter::rect(70, 30, 120, 80)));
+    const QByteArray bytes = w.finish();
+    auto wmf = WmfPicture::parse(bytes);
+    QVERIFY(wmf);
+    QCOMPARE(wmf->size(), QSize(100, 50));
+    const QImage image = played(bytes, {100, 50});
+    QCOMPARE(countOf(image, QRect(0, 0, 50, 50), kBlue), 50 * 50);
+    QCOMPARE(countOf(image, QRect(50, 0, 50, 50), kRed), 50 * 50);
+  }
+
+  // A pen narrower than one device pixel still draws one pixel wide, at any scale.
+  void hairlinePenDraws_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("width 0") << 0;
+    QTest::newRow("a tenth of a pixel") << 1;
+    QTest::newRow("half a pixel") << 5;
+  }
+  void hairlinePenDraws() {
+    QFETCH(int, width);
+    // 1000 units an inch, shown 96 pixels an inch: ten units a pixel.
+    WmfWriter w(dir_.path() + "/hairline.wmf", QSizeF(2, 1), 1000);
+    w.add(U_WMRSETWINDOWEXT_set(point16_set(2000, 1000)));
+    w.select(w.pen(U_PS_SOLID, width, kBlue));
+    const U_POINT16 line[] = {point16_set(100, 500), point16_set(1900, 500)};
+    w.add(U_WMRPOLYLINE_set(2, line));
+    const U_POINT16 down[] = {point16_set(1000, 100), point16_set(1000, 900)};
+    w.add(U_WMRPOLYLINE_set(2, down));
+    const QImage image = played(w.finish(), {192, 96});
+    QVERIFY(countOf(image, QRect(10, 46, 172, 4), kBlue) >= 170);
+    QVERIFY(countOf(image, QRect(94, 10, 4, 76), kBlue) >= 75);
+    QVERIFY(countOf(image, QRect(0, 0, 192, 40), kBlue) <= 4 * 30);
+  }
+
+  // Side by side with an independent renderer (ImageMagick over libwmf) on
+  // our own metafiles: at most 2 % of the pixels may find no pixel of the
+  // same colour (within 64 in each channel) within one pixel of their place,
+  // the picture's outermost pixels left out (that renderer draws the whole
+  // picture a pixel lower and leaves a blank row or column at its edge).
+  void sameAsAnIndependentRenderer() {
+    struct Case {
+      QString name;
+      QByteArray bytes;
+    };
+    QList<Case> cases;
+    {
+      WmfWriter w(dir_.path() + "/shapes.wmf", QSizeF(2, 1), 96);
+      w.add(U_WMRSETWINDOWORG_set(point16_set(0, 0)));
+      w.add(U_WMRSETWINDOWEXT_set(point16_set(192, 96)));
+      w.select(w.pen(U_PS_NULL, 0, 0));
+      w.select(w.brush(kYellow));
+      w.add(U_WMRRECTANGLE_set(WmfWriter::rect(0, 0, 192, 96)));
+      addShapes(w);
+      w.select(w.brush(kCyan));
+      w.add(U_WMRRECTANGLE_set(WmfWriter::rect(10, 65, 180, 85)));
+      cases.append({"shapes.wmf", w.finish()});
+    }
+    for (const MappedScene& scene : mappedScenes()) {
+      const QString name = QString(scene.name).replace(' ', '-') + ".wmf";
+      // The independent renderer sizes the picture by its figures: the frame is filled.
+      cases.append({name, makeMapped(dir_.path() + '/' + name, scene)});
+    }
+    for (const Case& c : cases) {
+      const QString file = dir_.path() + '/' + c.name;
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(c.bytes);
+      f.close();
+      const QSize size(192, 96);
+      const QImage theirs = independent(file, size);
+      QVERIFY2(!theirs.isNull(), qPrintable(c.name));
+      const QImage ours = played(c.bytes, size);
+      const double share = differing(ours, theirs);
+      QVERIFY2(share <= 0.02, qPrintable(QString("%1: %2 % differ").arg(c.name).arg(share * 100, 0, 'f', 2)));
+    }
   }
 
   // Text placed by its alignment, and an opaque box given left, top, right, bottom.

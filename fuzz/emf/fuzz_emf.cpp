@@ -1,0 +1,8 @@
+// Feeds arbitrary bytes to the EMF record player: parse, then play into a
+// small picture, as loading a metafile into an image does.
+#include "media/emf.h"
+#include "metafile.h"
+
+using namespace ostrivane::media;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return playMetafile<EmfPicture>(data, size); }
