@@ -66,6 +66,13 @@ int main(int argc, char** argv) {
   onTerminationSignal([&form] { form.close(); });
   FirstPageWatch watch(form, etat);
   if (qEnvironmentVariableIsSet("OSTRIVANE_BENCH_FIRST_PAGE")) form.Im1->installEventFilter(&watch);
-  form.show();
+  // The first page is prepared when the window shows: from the event loop,
+  // so that a close asked on the way (a presentation that cannot be opened)
+  // ends the program.
+  QTimer::singleShot(0, &form, [&form] {
+    form.show();
+    // Closed while it was being shown: no window is left to end the loop.
+    if (!form.isVisible()) QCoreApplication::quit();
+  });
   return app.exec();
 }
