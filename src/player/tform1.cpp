@@ -168,8 +168,9 @@ void TForm1::FormCreate(SingleInstance& instance) {
     }
   }
   // The page is a window and a bitmap of the size the settings give: one that
-  // the window system or the bitmap budget cannot take is never made.
-  if (!platform::windowWithinLimits(QSize(e.LargeurPage, e.HauteurPage))) {
+  // the window system or the bitmap budget cannot take, or an empty one that
+  // would never be mapped, is never made.
+  if (e.LargeurPage < 1 || e.HauteurPage < 1 || !platform::windowWithinLimits(QSize(e.LargeurPage, e.HauteurPage))) {
     MessageOk(e.texte(16));
     e.Terminer = true;
     return;

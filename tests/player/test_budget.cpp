@@ -120,6 +120,8 @@ class TestBudget : public QObject {
     QTest::addColumn<bool>("refused");
     QTest::newRow("30000 x 30000") << "30000" << "30000" << true;
     QTest::newRow("40000 x 100, wider than X windows can be") << "40000" << "100" << true;
+    QTest::newRow("0 x 480, a window that never shows") << "0" << "480" << true;
+    QTest::newRow("640 x -1") << "640" << "-1" << true;
     QTest::newRow("1920 x 1080 plays") << "1920" << "1080" << false;
   }
   void pageSizeFromTheSettings() {
