@@ -10,11 +10,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/projet.h"
 #include "common/records.h"
 #include "common/scriptedui.h"
 #include "editor/sommaire.h"
-#include "model/recordfile.h"
-#include "model/settings.h"
 #include "platform/drives.h"
 #include "platform/winfs.h"
 
@@ -33,7 +32,6 @@ double median(std::vector<double> v) {
 // A project of `pages` pages of 40 elements; page 1 fills every cell.
 QString writeProject(const QString& folder, int pages) {
   std::vector<Page> all;
-  std::vector<TEnregPage> table;
   for (int p = 1; p <= pages; ++p) {
     Page page{p, {}};
     if (p == 1) {
@@ -43,15 +41,8 @@ QString writeProject(const QString& folder, int pages) {
       for (int i = 0; i < 40; ++i) page.elements.push_back(elementRecord(3 + i % 21, 1 + i / 21, "\\m\\picture.jpg"));
     }
     all.push_back(page);
-    table.push_back(pageRecord(p, QStringLiteral("Page %1").arg(p)));
   }
-  const QString base = winfs::join(folder, "projet");
-  writeRecords(base + ".PSV", table);
-  writeRecords(base + ".OSV", packPages(all));
-  LineSettings ini;
-  ini.setLines({"$", "640", "480", "1", "$", "$", "$", "$", "$", "$", "$", "$", "$", "$", "$", "$"});
-  ini.save(base + ".ini");
-  return base + ".PSV";
+  return writeSavedProject(folder, "projet", all);
 }
 
 struct Figures {
@@ -114,28 +105,14 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   QTemporaryDir tmp;
   const QString host = tmp.path();
-  for (const char* d : {"prog/base", "prog/lang", "prog/transitions", "data", "config", "run"}) QDir(host).mkpath(d);
+  for (const char* d : {"data", "config", "run"}) QDir(host).mkpath(d);
   qputenv("XDG_DATA_HOME", (host + "/data").toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (host + "/config").toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", (host + "/run").toLocal8Bit());
   setDriveTable(DriveTable::fromSetting("C=/;T=" + host));
   setProgramFolder("T:\\prog");
   ScriptedUi ui;
-  {
-    QStringList lines(15, LineSettings::Unset);
-    lines[14] = "BENCH";
-    LineSettings ini;
-    ini.setLines(lines);
-    ini.save("T:\\prog\\ostrivane.ini");
-    LineSettings table;
-    table.setLines(numberedLanguageLines(500));
-    table.save("T:\\prog\\lang\\BENCH.asc");
-    for (int i = 0; i < 39; ++i) {
-      QImage picture(38, 24, QImage::Format_RGB32);
-      picture.fill(Qt::gray);
-      picture.save(QStringLiteral("%1/prog/transitions/%2.bmp").arg(host).arg(i), "BMP");
-    }
-  }
+  writeEditorProgramFolder(host + "/prog", "BENCH", "T");
 
   const double alone = startUpAlone(runs);
   const Figures half = measure(host, 250, runs);

@@ -24,11 +24,6 @@ QString pageFile(const EtatEditeur& etat, int page, const char* extension) {
   return winfs::join(etat.Base(), QString::number(page) + QLatin1String(extension));
 }
 
-// A record inside the grid: the only ones that take part in the rows' rectangles and the play order.
-bool inGrid(const TEnregElement& e) {
-  return e.Ligne() >= 1 && e.Ligne() <= kRows && e.Colonne() >= 1 && e.Colonne() <= kColumns;
-}
-
 // Kept as four numbers: a rectangle read from a damaged file may hold any value.
 struct Rectangle {
   int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
@@ -73,7 +68,7 @@ int lastBefore(const std::vector<TEnregElement>& records, int colonne, int ligne
   int found = -1;
   for (int i = 0; i < int(records.size()); ++i) {
     const TEnregElement& e = records[i];
-    if (!e.estVivant() || !inGrid(e) || e.Ligne() != ligne || e.Colonne() >= colonne || !accept(e)) continue;
+    if (!e.estVivant() || !insideGrid(e) || e.Ligne() != ligne || e.Colonne() >= colonne || !accept(e)) continue;
     if (found < 0 || e.Colonne() > records[found].Colonne()) found = i;
   }
   return found;
@@ -128,6 +123,12 @@ bool handOnRectangle(const EtatEditeur& etat, RecordFile<TEnregElement>& file, i
 
 }  // namespace
 
+bool insideGrid(const TEnregElement& e) {
+  return e.Ligne() >= 1 && e.Ligne() <= kRows && e.Colonne() >= 1 && e.Colonne() <= kColumns;
+}
+
+void setRowRectangle(EtatEditeur& etat, const TEnregElement& e) { setRow(etat, e.Ligne(), rectangleOf(e)); }
+
 QString texteCellule(const TEnregElement& e) {
   const int row = e.Ligne();
   if (row >= geTexte && row <= geMotsCles) return e.Nom();
@@ -142,7 +143,7 @@ void AlloueTableauxLignes(EtatEditeur& etat) {
 void CalculEtatLignes(EtatEditeur& etat) {
   resetRows(etat);
   for (const TEnregElement& e : etat.FichierAct.readAll()) {
-    if (!e.estVivant() || !inGrid(e) || e.Ligne() == geSon) continue;
+    if (!e.estVivant() || !insideGrid(e) || e.Ligne() == geSon) continue;
     if (e.Ligne() == geFond)
       setRow(etat, geFond, {0, 0, etat.LargeurPage, etat.HauteurPage});
     else
@@ -209,7 +210,7 @@ void EcritJou(EtatEditeur& etat, int page, const CelluleRemplie& remplie) {
   auto cell = [](int colonne, int ligne) { return (colonne - 1) * kRows + (ligne - 1); };
   for (int i = 0; i < int(records.size()); ++i) {
     const TEnregElement& e = records[i];
-    if (e.estVivant() && inGrid(e) && first[cell(e.Colonne(), e.Ligne())] < 0) first[cell(e.Colonne(), e.Ligne())] = i;
+    if (e.estVivant() && insideGrid(e) && first[cell(e.Colonne(), e.Ligne())] < 0) first[cell(e.Colonne(), e.Ligne())] = i;
   }
   std::vector<TEnregElement> ordre;
   for (int colonne = 1; colonne <= kColumns; ++colonne)

@@ -20,6 +20,12 @@ namespace ostrivane::dialogs {
 // Text of the grid cell of a filled element: Nom itself for rows 30..60 (texts,
 // zones, keyword list), the file-name part of Nom (after the last "\" or ":") otherwise.
 QString texteCellule(const model::TEnregElement& e);
+// A record inside the grid (rows 1..61, columns 1..20): the only ones shown,
+// played or given a row's rectangle.
+bool insideGrid(const model::TEnregElement& e);
+// The record's rectangle into its row's entry of the per-row tables; a row
+// without an entry (the sound's, or one outside the tables) is left alone.
+void setRowRectangle(model::EtatEditeur& etat, const model::TEnregElement& e);
 
 // The six per-row tables (LigneGauche, LigneHaut, LigneLargeur, LigneHauteur,
 // LigneIndexJou, LigneDisparait): all 0, row 3 = (0, 0, LargeurPage, HauteurPage).

@@ -48,8 +48,6 @@ using namespace ostrivane::dialogs;
 
 namespace {
 
-constexpr int kColonnes = 20;
-constexpr int kLignes = 61;
 constexpr int kHauteurPanneau = 27;
 
 QColor windowsColour(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -95,7 +93,11 @@ void DessinCellules::paint(QPainter* painter, const QStyleOptionViewItem& option
 }
 
 TSommaire::TSommaire(EtatEditeur& etat, const Demarrage& demarrage, QWidget* owner)
-    : QMainWindow(owner), etat_(etat), arguments_(demarrage.arguments) {
+    : QMainWindow(owner), etat_(etat), arguments_(demarrage.arguments), largeurEcran_(demarrage.largeurEcran) {
+  if (largeurEcran_ <= 0) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    largeurEcran_ = screen ? screen->availableGeometry().width() : 1024;
+  }
   setWindowTitle(QStringLiteral("Ostrivane"));
   creeControles();
   creeMenus();
@@ -135,7 +137,7 @@ void TSommaire::creeControles() {
   ComboPage->setGeometry(184, 2, 193, 23);
   connect(ComboPage, &QComboBox::activated, this, [this] { guarded([this] { ComboPageChange(); }); });
 
-  StringGrid1 = new QTableWidget(kLignes, kColonnes, centre);
+  StringGrid1 = new QTableWidget(kRows, kColumns, centre);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
   StringGrid1->setToolTip(QStringLiteral("Double-click to add an element"));
   QFont grille(QStringLiteral("Arial"));
@@ -150,10 +152,10 @@ void TSommaire::creeControles() {
   StringGrid1->horizontalHeader()->setDefaultSectionSize(60);
   StringGrid1->horizontalHeader()->setFixedHeight(20);
   QStringList colonnes;
-  for (int c = 1; c <= kColonnes; ++c) colonnes << QString::number(c);
+  for (int c = 1; c <= kColumns; ++c) colonnes << QString::number(c);
   StringGrid1->setHorizontalHeaderLabels(colonnes);
-  for (int r = 0; r < kLignes; ++r)
-    for (int c = 0; c < kColonnes; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem());
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem());
   StringGrid1->installEventFilter(this);
   connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this] { StringGrid1Click(); });
   connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this] { guarded([this] { Grille1DblClick(); }); });
@@ -223,13 +225,6 @@ bool TSommaire::FormCreate(const Demarrage& demarrage) {
   if (demarrage.instance && !InstanceUnique(windowTitle(), *demarrage.instance)) return false;
   try {
     etat_.DossierProg = programFolder();
-    // Resized once the language is known; the width comes first.
-    int largeur = demarrage.largeurEcran;
-    if (largeur <= 0) {
-      const QScreen* s = QGuiApplication::primaryScreen();
-      largeur = s ? s->availableGeometry().width() : 1024;
-    }
-    etat_.LargeurPage = largeur;
     InitSommaire();
   } catch (const AppError& e) {
     // A file the editor ships is missing: it cannot run half prepared.
@@ -289,7 +284,7 @@ void TSommaire::InitSommaire() {
       }
   }
 
-  const int W = e.LargeurPage;
+  const int W = largeurEcran_;
   const int H = W * 480 / 640;
   move(0, 0);
   resize(W, H);
@@ -360,7 +355,7 @@ void TSommaire::InitSommaire() {
   }
 
   QStringList libelles;
-  for (int r = 1; r <= kLignes; ++r) libelles << e.Traduction(299 + r);
+  for (int r = 1; r <= kRows; ++r) libelles << e.Traduction(299 + r);
   StringGrid1->setVerticalHeaderLabels(libelles);
 
   transitions_.ChargeTransitions(e.DossierProg);
@@ -464,17 +459,6 @@ void TSommaire::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TSommaire::FormResize() {
-  // The layout keeps the panel and the grid at the client width, the grid
-  // between the panel and the status bar.
-  if (centralWidget()) centralWidget()->updateGeometry();
-}
-
-void TSommaire::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  FormResize();
-}
-
 void TSommaire::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     close();
@@ -501,13 +485,13 @@ bool TSommaire::eventFilter(QObject* watched, QEvent* event) {
 // ---- The grid ----
 
 QString TSommaire::cellule(int colonne, int ligne) const {
-  if (colonne < 1 || colonne > kColonnes || ligne < 1 || ligne > kLignes) return QString();
+  if (colonne < 1 || colonne > kColumns || ligne < 1 || ligne > kRows) return QString();
   const QTableWidgetItem* item = StringGrid1->item(ligne - 1, colonne - 1);
   return item ? item->text() : QString();
 }
 
 void TSommaire::setCellule(int colonne, int ligne, const QString& texte) {
-  if (colonne < 1 || colonne > kColonnes || ligne < 1 || ligne > kLignes) return;
+  if (colonne < 1 || colonne > kColumns || ligne < 1 || ligne > kRows) return;
   StringGrid1->item(ligne - 1, colonne - 1)->setText(texte);
 }
 
@@ -515,31 +499,24 @@ void TSommaire::ChargeGrilleAct() {
   EtatEditeur& e = etat_;
   const std::vector<TEnregElement> records = e.FichierAct.readAll();
   for (const TEnregElement& r : records) {
-    const int k = r.Ligne();
     // A record outside the grid never reaches it nor the per-row tables.
-    if (k < 1 || k > kLignes || r.Colonne() < 1 || r.Colonne() > kColonnes) continue;
-    setCellule(r.Colonne(), k, texteCellule(r));
-    if (k != 1) {
-      const int i = EtatEditeur::rowIndex(k);
-      e.LigneGauche[i] = r.Gauche();
-      e.LigneHaut[i] = r.Haut();
-      e.LigneLargeur[i] = r.Largeur();
-      e.LigneHauteur[i] = r.Hauteur();
-    }
+    if (!insideGrid(r)) continue;
+    setCellule(r.Colonne(), r.Ligne(), texteCellule(r));
+    setRowRectangle(e, r);
   }
   e.IndexAct = std::max(0, e.FichierAct.slotCount() - 1);
 }
 
 bool TSommaire::GrilleVide() const {
-  for (int c = 1; c <= kColonnes; ++c)
-    for (int r = 1; r <= kLignes; ++r)
+  for (int c = 1; c <= kColumns; ++c)
+    for (int r = 1; r <= kRows; ++r)
       if (!cellule(c, r).isEmpty()) return false;
   return true;
 }
 
 void TSommaire::EffaceGrille() {
-  for (int c = 1; c <= kColonnes; ++c)
-    for (int r = 1; r <= kLignes; ++r) setCellule(c, r, QString());
+  for (int c = 1; c <= kColumns; ++c)
+    for (int r = 1; r <= kRows; ++r) setCellule(c, r, QString());
 }
 
 void TSommaire::OuvrirPage(int page) {

@@ -77,7 +77,6 @@ class TSommaire : public QMainWindow, public model::FenetrePrincipale {
   bool FormCloseQuery();
   // The close sequence after the quit question; false when the editor stays open.
   bool FormClose();
-  void FormResize();
 
   // The grid.
   QString cellule(int colonne, int ligne) const;
@@ -127,7 +126,6 @@ class TSommaire : public QMainWindow, public model::FenetrePrincipale {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -144,6 +142,7 @@ class TSommaire : public QMainWindow, public model::FenetrePrincipale {
   dialogs::ImagesTransitions transitions_;
   LecteurApercu apercu_;
   QStringList arguments_;
+  int largeurEcran_;  // the screen's client width: the window's, and the page's until a project is open
   bool creationReussie_ = false;
   bool active_ = false;
   bool fermetureAcceptee_ = false;

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <QImage>
+
 #include "model/recordfile.h"
+#include "model/settings.h"
 #include "platform/drives.h"
 #include "platform/winfs.h"
 
@@ -91,6 +94,50 @@ void writeProject(ProjetTemporaire& p, const std::vector<PageFixture>& pages) {
     writeRecords(p.base(QStringLiteral("%1.ACT").arg(f.numero)), f.elements);
   }
   writeRecords(p.base(QStringLiteral("PAGES.TAE")), table);
+}
+
+QStringList projectSettingsLines(int largeur, int hauteur) {
+  QStringList lines(16, LineSettings::Unset);
+  lines[ParamLigne::Largeur] = QString::number(largeur);
+  lines[ParamLigne::Hauteur] = QString::number(hauteur);
+  lines[ParamLigne::PremierePage] = QStringLiteral("1");
+  return lines;
+}
+
+QString writeSavedProject(const QString& winFolder, const QString& name, const std::vector<Page>& pages) {
+  const QString base = winfs::join(winFolder, name);
+  std::vector<TEnregPage> table;
+  for (const Page& p : pages) table.push_back(pageRecord(p.numero, QStringLiteral("Page %1").arg(p.numero)));
+  writeRecords(base + QStringLiteral(".PSV"), table);
+  writeRecords(base + QStringLiteral(".OSV"), packPages(pages));
+  LineSettings ini;
+  ini.setLines(projectSettingsLines(640, 480));
+  ini.save(base + QStringLiteral(".ini"));
+  return base + QStringLiteral(".PSV");
+}
+
+void writeEditorProgramFolder(const QString& hostProg, const QString& language, const QString& prefix,
+                              const QStringList& config) {
+  for (const char* d : {"base", "lang", "transitions"}) QDir(hostProg).mkpath(QLatin1String(d));
+  const QString prog = winfs::fromHost(hostProg);
+  QStringList lines(15, LineSettings::Unset);
+  lines[ConfigLigne::Langue] = language;
+  LineSettings ini;
+  ini.setLines(config.isEmpty() ? lines : config);
+  ini.save(winfs::join(prog, QStringLiteral("ostrivane.ini")));
+  QStringList texts;
+  for (int n = 0; n <= 500; ++n) texts << QString::number(n) + QLatin1Char(',') + prefix + QString::number(n);
+  LineSettings table;
+  table.setLines(texts);
+  table.save(winfs::join(prog, QStringLiteral("lang\\") + language + QStringLiteral(".asc")));
+  for (int i = 0; i < 39; ++i) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(QColor::fromHsv(i * 9, 200, 200));
+    picture.save(QStringLiteral("%1/transitions/%2.bmp").arg(hostProg).arg(i), "BMP");
+  }
+  LineSettings modele;
+  modele.setLines(projectSettingsLines(640, 480));
+  modele.save(winfs::join(prog, QStringLiteral("$ini.ini")));
 }
 
 }  // namespace ostrivane::testing

@@ -84,6 +84,20 @@ struct PageFixture {
 };
 void writeProject(ProjetTemporaire& p, const std::vector<PageFixture>& pages);
 
+// The lines of a project settings file (16 lines, "$" where unset) for a page size.
+QStringList projectSettingsLines(int largeur, int hauteur);
+
+// A saved project <winFolder>\<name>.PSV with its settings and element data,
+// page n titled "Page n"; the path of its document.
+QString writeSavedProject(const QString& winFolder, const QString& name, const std::vector<Page>& pages);
+
+// The files an editor's program folder ships, under the host folder prog:
+// ostrivane.ini (config, or every line unset but the language's), the table
+// lang\<language>.asc whose text n reads <prefix>n, 39 small transition
+// pictures and the project template $ini.ini.  The folder prog\base is made.
+void writeEditorProgramFolder(const QString& hostProg, const QString& language, const QString& prefix,
+                              const QStringList& config = {});
+
 // Acts on the next modal form of type Form once its modal loop runs, then
 // closes it if it is still open, so that a test never waits on a form.
 template <class Form, class Act>

@@ -37,45 +37,19 @@ struct Banc {
 
   explicit Banc(const QStringList& config = {}) {
     host = tmp.path();
-    for (const char* d : {"prog/base", "prog/lang", "prog/transitions", "data", "config", "run", "shows"})
-      QDir(host).mkpath(d);
+    for (const char* d : {"data", "config", "run", "shows"}) QDir(host).mkpath(d);
     qputenv("XDG_DATA_HOME", (host + "/data").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (host + "/config").toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", (host + "/run").toLocal8Bit());
     setDriveTable(DriveTable::fromSetting(QStringLiteral("C=/;T=%1").arg(host)));
     setProgramFolder(QStringLiteral("T:\\prog"));
-    QStringList lignes(15, LineSettings::Unset);
-    lignes[ConfigLigne::Langue] = "TEST";
-    LineSettings ini;
-    ini.setLines(config.isEmpty() ? lignes : config);
-    ini.save("T:\\prog\\ostrivane.ini");
-    QStringList table;
-    for (int n = 0; n <= 500; ++n) table << QStringLiteral("%1,t%1").arg(n);
-    LineSettings langue;
-    langue.setLines(table);
-    langue.save("T:\\prog\\lang\\TEST.asc");
-    for (int i = 0; i < 39; ++i) {
-      QImage picture(8, 8, QImage::Format_RGB32);
-      picture.fill(QColor::fromHsv(i * 9, 200, 200));
-      picture.save(QStringLiteral("%1/prog/transitions/%2.bmp").arg(host).arg(i), "BMP");
-    }
-    LineSettings modele;
-    modele.setLines({"$", "640", "480", "1", "$", "$", "$", "$", "$", "$", "$", "$", "$", "$", "$", "$"});
-    modele.save("T:\\prog\\$ini.ini");
+    writeEditorProgramFolder(host + "/prog", "TEST", "t", config);
   }
 
-  // A saved project: pages 1 and 2 with their elements, in T:\<folder>.
+  // A saved project: its pages with their elements, in T:\<folder>.
   QString projet(const QString& folder, const std::vector<Page>& pages) {
     QDir(host).mkpath(folder);
-    const QString base = QStringLiteral("T:\\") + folder + QStringLiteral("\\demo");
-    std::vector<TEnregPage> table;
-    for (const Page& p : pages) table.push_back(pageRecord(p.numero, QStringLiteral("Page %1").arg(p.numero)));
-    writeRecords(base + ".PSV", table);
-    writeRecords(base + ".OSV", packPages(pages));
-    LineSettings ini;
-    ini.setLines({"$", "640", "480", "1", "$", "$", "$", "$", "$", "$", "$", "$", "$", "$", "$", "$"});
-    ini.save(base + ".ini");
-    return base + ".PSV";
+    return writeSavedProject(QStringLiteral("T:\\") + folder, "demo", pages);
   }
 
   QStringList baseFiles() const { return QDir(host + "/prog/base").entryList(QDir::Files); }

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/projet.h"
 #include "common/records.h"
 #include "model/commatext.h"
 #include "model/langue.h"
@@ -384,12 +385,8 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= 3; ++n) table.push_back(pageRecord(n, titres[n - 1]));
     writeRecords(winfs::join(projet, "demo.PSV"), table);
     writeRecords(winfs::join(projet, "demo.OSV"), packAll(construitPages()));
-    QStringList lignes(16, LineSettings::Unset);
-    lignes[ParamLigne::Largeur] = QString::number(W);
-    lignes[ParamLigne::Hauteur] = QString::number(H);
-    lignes[ParamLigne::PremierePage] = "1";
     ParamProjet parametres;
-    parametres.setLines(lignes);
+    parametres.setLines(projectSettingsLines(W, H));
     parametres.save(winfs::join(projet, "demo.ini"));
     writeRecords(winfs::join(projet, "demo.PMG"), motsCles());
   }
