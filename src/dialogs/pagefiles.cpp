@@ -1,6 +1,7 @@
 #include "dialogs/pagefiles.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -225,6 +226,35 @@ void EcritJou(EtatEditeur& etat, int page, const CelluleRemplie& remplie) {
 bool OuvreJou(EtatEditeur& etat, QWidget* form) { return openPageFile(etat, etat.FichierJou, etat.IndexJou, ".JOU", form); }
 
 bool OuvreAct(EtatEditeur& etat, QWidget* form) { return openPageFile(etat, etat.FichierAct, etat.IndexAct, ".ACT", form); }
+
+QString SauvegardeAnnuler(const EtatEditeur& etat) { return winfs::join(etat.Base(), QStringLiteral("def.cop")); }
+
+bool MemoriseAnnuler(EtatEditeur& etat) {
+  const int page = etat.PageCourante;
+  if (page == 0) return true;
+  const int index = etat.IndexAct;
+  const QString act = pageFile(etat, page, ".act");
+  etat.FichierAct.close();
+  if (!winfs::fileExists(act)) {
+    MessageOk(etat.Traduction(2) + QLatin1Char(' ') + QString::number(page) + QLatin1Char(' ') + etat.Traduction(3));
+    return false;
+  }
+  try {
+    winfs::copyFile(act, SauvegardeAnnuler(etat));
+  } catch (...) {
+    reopenAct(etat);
+    throw;
+  }
+  reopenAct(etat);
+  if (etat.FichierAct.slotCount() > 0) {
+    const int at = std::clamp(index, 0, etat.FichierAct.slotCount() - 1);
+    etat.TamponAct = etat.FichierAct.read(at);
+    etat.IndexAct = at;
+  } else {
+    etat.IndexAct = index;
+  }
+  return true;
+}
 
 void ReordonneJou(EtatEditeur& etat, FenetrePrincipale& fenetre) {
   const int page = etat.PageCourante;

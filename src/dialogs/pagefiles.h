@@ -51,6 +51,14 @@ void EcritJou(model::EtatEditeur& etat, int page, const CelluleRemplie& remplie)
 bool OuvreJou(model::EtatEditeur& etat, QWidget* form);
 bool OuvreAct(model::EtatEditeur& etat, QWidget* form);
 
+// The one-level undo snapshot: BASE\<page>.act copied to BASE\def.cop, then
+// FichierAct reopened and, when it holds records, the record at the same
+// index read back into TamponAct. Does nothing without a page; a missing
+// page file is reported (texts 2 and 3) and false returned.
+bool MemoriseAnnuler(model::EtatEditeur& etat);
+// The undo file's path.
+QString SauvegardeAnnuler(const model::EtatEditeur& etat);
+
 // Brings the play-order file back into play order through the main window's EcritJou.
 void ReordonneJou(model::EtatEditeur& etat, model::FenetrePrincipale& fenetre);
 

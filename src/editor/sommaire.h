@@ -79,9 +79,9 @@ class TSommaire : public QMainWindow, public model::FenetrePrincipale {
   bool FormClose();
 
   // The grid.
-  QString cellule(int colonne, int ligne) const;
-  void setCellule(int colonne, int ligne, const QString& texte);
-  void ChargeGrilleAct();
+  QString cellule(int colonne, int ligne) const override;
+  void setCellule(int colonne, int ligne, const QString& texte) override;
+  void ChargeGrilleAct() override;
   bool GrilleVide() const;
   int NumeroPageCombo(int index) const;
   void ComboPageChange();

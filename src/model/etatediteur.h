@@ -71,6 +71,14 @@ struct EtatEditeur {
   quint32 Couleur3 = 0x000000;
 
   int PageChoisie = 0;
+
+  // The element being edited, and what the element dialogs and the
+  // positioning stage hand each other.
+  int IndexActSauve = 0;  // its FichierAct index while the stage runs
+  int LignePosi2 = 0, ColonnePosi2 = 0;  // its cell
+  int IndexPosi2 = -1;  // its index in <page>.Jou
+  bool ApercuPosi2 = false;  // open the stage as a preview
+  bool PosiModifie = false;  // the author confirmed a placement
   bool ApercuLance = false;  // a preview player was started in this run
   bool IntroLancee = false;  // the intro window was created in this run
   bool RecentEnAttente = false;

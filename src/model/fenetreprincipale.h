@@ -23,6 +23,11 @@ class FenetrePrincipale {
   // Opens BASE\<page>.ACT as FichierAct (created when missing), loads it into
   // the grid and disables Undo.
   virtual void OuvrirPage(int page) = 0;
+  // Reloads the grid from the open element file FichierAct.
+  virtual void ChargeGrilleAct() = 0;
+  // Text of grid cell (colonne 1..20, ligne 1..61); empty outside the grid.
+  virtual QString cellule(int colonne, int ligne) const = 0;
+  virtual void setCellule(int colonne, int ligne, const QString& texte) = 0;
   // Rebuilds BASE\<page>.Jou from the grid's filled cells, in play order.
   virtual void EcritJou(int page) = 0;
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QMap>
 #include <QStringList>
 #include <vector>
 
@@ -48,6 +49,7 @@ class FenetreEnregistreuse : public model::FenetrePrincipale {
   bool storyboard = false;
   QString recent[6];
   QStringList log;  // the operations called, in order
+  QMap<QPair<int, int>, QString> grille;  // grid texts by (column, row)
 
   void setCaption(const QString& c) override { caption_ = c; }
   QString caption() const override { return caption_; }
@@ -59,6 +61,9 @@ class FenetreEnregistreuse : public model::FenetrePrincipale {
   void EffaceGrille() override { log << QStringLiteral("EffaceGrille"); }
   void OuvrirPage(int page) override;
   void EcritJou(int page) override { log << QStringLiteral("EcritJou %1").arg(page); }
+  void ChargeGrilleAct() override { log << QStringLiteral("ChargeGrilleAct"); }
+  QString cellule(int colonne, int ligne) const override { return grille.value(qMakePair(colonne, ligne)); }
+  void setCellule(int colonne, int ligne, const QString& texte) override { grille[qMakePair(colonne, ligne)] = texte; }
   void setUndoEnabled(bool e) override { undoEnabled = e; }
   void setPasteEnabled(bool e) override { pasteEnabled = e; }
   void setRecentCaption(int k, const QString& c) override { recent[k] = c; }

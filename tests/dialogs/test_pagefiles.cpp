@@ -366,6 +366,24 @@ class TestPageFiles : public QObject {
     }
   }
 
+  // The undo snapshot is the page file's bytes, and the buffer holds the
+  // stored record again (a dialog may have changed it before asking).
+  void undoSnapshot() {
+    PageOuverte s({named(2, 1, "a"), named(4, 2, "b"), named(5, 3, "c")});
+    s.p.etat.IndexAct = 2;
+    s.p.etat.TamponAct = named(9, 9, "changed");
+    QVERIFY(MemoriseAnnuler(s.p.etat));
+    QCOMPARE(s.p.bytes(SauvegardeAnnuler(s.p.etat)), s.p.bytes(s.act()));
+    QCOMPARE(s.p.etat.IndexAct, 2);
+    QCOMPARE(describe(s.p.etat.TamponAct), QStringLiteral("2,4 b"));
+    QVERIFY(s.p.etat.FichierAct.isOpen());
+    QVERIFY(s.ui.messages().isEmpty());
+
+    s.p.etat.PageCourante = 9;  // no files
+    QVERIFY(!MemoriseAnnuler(s.p.etat));
+    QCOMPARE(s.ui.messages(), QStringList{"T2 9 T3"});
+  }
+
   // A dialog wrote a new element at the end of the play-order file and
   // changed another one; the rebuild puts them in play order and leaves the
   // element file as it was.
