@@ -1,9 +1,12 @@
 #include "platform/launcher.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cerrno>
+#include <csignal>
 
 #include "platform/winfs.h"
 
@@ -18,6 +21,11 @@ class DesktopLauncher : public Launcher {
     return QProcess::startDetached(hostProgram, arguments, workingFolder);
   }
   bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+  bool startDetachedWatched(const QString& hostProgram, const QStringList& arguments, const QString& workingFolder,
+                            qint64& processId) override {
+    processId = 0;
+    return QProcess::startDetached(hostProgram, arguments, workingFolder, &processId);
+  }
 };
 
 DesktopLauncher& desktop() {
@@ -94,6 +102,12 @@ QStringList splitArguments(const QString& line, int i) {
 
 }  // namespace
 
+bool Launcher::startDetachedWatched(const QString& hostProgram, const QStringList& arguments,
+                                    const QString& workingFolder, qint64& processId) {
+  processId = 0;
+  return startDetached(hostProgram, arguments, workingFolder);
+}
+
 Launcher& launcher() { return current() ? *current() : desktop(); }
 
 void setLauncher(Launcher* implementation) { current() = implementation; }
@@ -159,6 +173,17 @@ bool shellOpen(const QString& winPathOrUrl) {
   const QString host = winfs::toHost(winPathOrUrl);
   if (host.isEmpty() || !QFileInfo::exists(host)) return false;
   return launcher().openUrl(QUrl::fromLocalFile(host));
+}
+
+bool processRunning(qint64 processId) {
+  if (processId <= 0) return false;
+  if (::kill(pid_t(processId), 0) != 0 && errno != EPERM) return false;
+  // A detached program has no parent of ours to reap it, but a zombie is no longer running either.
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(processId));
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QByteArray line = stat.readAll();
+  const int close = line.lastIndexOf(')');
+  return close < 0 || close + 2 >= line.size() || (line[close + 2] != 'Z' && line[close + 2] != 'X');
 }
 
 }  // namespace ostrivane::platform

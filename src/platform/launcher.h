@@ -21,6 +21,11 @@ class Launcher {
                              const QString& workingFolder) = 0;
   // Opens a file or a web address with the desktop's default application.
   virtual bool openUrl(const QUrl& url) = 0;
+  // The same start, giving the process's id to a caller that waits for the
+  // program's answer and must know when it has ended; 0 when this launcher
+  // cannot tell (it then started nothing that can be watched).
+  virtual bool startDetachedWatched(const QString& hostProgram, const QStringList& arguments,
+                                    const QString& workingFolder, qint64& processId);
 };
 
 Launcher& launcher();
@@ -49,5 +54,8 @@ bool winExec(const QString& commandLine);
 
 // Opens a document (Windows path) or a web address with the default application.
 bool shellOpen(const QString& winPathOrUrl);
+
+// Whether the process of that id (from startDetachedWatched) still runs.
+bool processRunning(qint64 processId);
 
 }  // namespace ostrivane::platform

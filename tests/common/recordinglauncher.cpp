@@ -13,6 +13,7 @@ RecordingLauncher::~RecordingLauncher() {
 bool RecordingLauncher::startDetached(const QString& hostProgram, const QStringList& arguments,
                                       const QString& workingFolder) {
   started.append({hostProgram, arguments, workingFolder});
+  if (onStart) onStart(started.last());
   return result;
 }
 

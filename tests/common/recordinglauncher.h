@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 #include "platform/launcher.h"
 
@@ -27,6 +28,8 @@ class RecordingLauncher : public platform::Launcher {
   bool result = true;
   QList<Start> started;
   QList<QUrl> opened;
+  // Runs at each start, after it is recorded: a test may answer as the started program would.
+  std::function<void(const Start&)> onStart;
 
   bool startDetached(const QString& hostProgram, const QStringList& arguments,
                      const QString& workingFolder) override;

@@ -1,0 +1,65 @@
+#include "elements/questionsimage.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/ui.h"
+
+namespace ostrivane::elements {
+
+using namespace ostrivane::platform;
+
+QuestionImage::QuestionImage(const QString& titre, const QString& oui, const QString& non, const QString& message,
+                             QWidget* owner)
+    : QDialog(owner) {
+  setWindowTitle(titre);
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  setModal(true);
+  setFixedSize(420, 170);
+  Label1 = new QLabel(message, this);
+  Label1->setGeometry(12, 10, 396, 110);
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setWordWrap(true);
+  BoutonOui = new QPushButton(oui, this);
+  BoutonOui->setGeometry(12, 130, 190, 28);
+  BoutonNon = new QPushButton(non, this);
+  BoutonNon->setGeometry(218, 130, 190, 28);
+  connect(BoutonOui, &QPushButton::clicked, this, [this] { done(ModalResult::Yes); });
+  connect(BoutonNon, &QPushButton::clicked, this, [this] { done(ModalResult::No); });
+}
+
+void QuestionImage::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    done(ModalResult::No);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+// The close box: neither answer.
+void QuestionImage::reject() { done(ModalResult::Cancel); }
+
+TFormstretch::TFormstretch(const QString& message, QWidget* owner)
+    : QuestionImage(QStringLiteral("Warning"), QStringLiteral("Stretch this image"),
+                    QStringLiteral("Change the dimensions of the row"), message, owner) {
+  setObjectName(QStringLiteral("Formstretch"));
+}
+
+TFormstretch2::TFormstretch2(const QString& message, QWidget* owner)
+    : QuestionImage(QStringLiteral("Image positions"), QStringLiteral("Change the positions"),
+                    QStringLiteral("Keep the former positions"), message, owner) {
+  setObjectName(QStringLiteral("Formstretch2"));
+}
+
+int DemandeEtirer(const QString& MessageEtirer, QWidget* owner) {
+  TFormstretch boite(MessageEtirer, owner);
+  return boite.exec();
+}
+
+int DemandePositions(const QString& MessageEtirer, QWidget* owner) {
+  TFormstretch2 boite(MessageEtirer, owner);
+  return boite.exec();
+}
+
+}  // namespace ostrivane::elements
