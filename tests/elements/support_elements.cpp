@@ -54,6 +54,10 @@ Banc::Banc()
     picture.save(QStringLiteral("%1/prog/transitions/%2.bmp").arg(projet.dir.path()).arg(i), "BMP");
   }
   transitions.ChargeTransitions(etat.DossierProg);
+  // The browser's program name, as the shipped tables give it.
+  QStringList lignes = etat.Langue.lines();
+  lignes[158] = QStringLiteral("158,preview");
+  etat.Langue.setLines(lignes);
   etat.LargeurPage = 640;
   etat.HauteurPage = 480;
   etat.PageCourante = 1;
