@@ -136,8 +136,8 @@ void DialogueElement::reject() { done(ModalResult::Cancel); }
 void DialogueElement::FormActivate() {
   setWindowTitle(etat_.ModeModif ? etat_.Traduction(description_.texteModif) : description_.titre);
   remplitListes();
-  CalculEtatLignes(etat_);
-  etat_.IndexActSauve = 0;
+  calculeLignes();
+  if (!gardeIndexActSauve()) etat_.IndexActSauve = 0;
   prepare();
   bool trouve = false;
   if (etat_.ModeModif) {
@@ -163,6 +163,8 @@ void DialogueElement::FormActivate() {
 }
 
 void DialogueElement::remplitListes() { RemplitActions(etat_.Langue, *ComboBox2); }
+
+void DialogueElement::calculeLignes() { CalculEtatLignes(etat_); }
 
 void DialogueElement::changements() { ComboBox2Change(); }
 

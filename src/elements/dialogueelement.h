@@ -88,6 +88,11 @@ class DialogueElement : public QDialog {
 
   // Activation hooks.
   virtual void remplitListes();  // the base fills the action list
+  // The per-row rectangles from the page file (the kinds that look only at
+  // the columns before theirs, or place nothing, say so here).
+  virtual void calculeLignes();
+  // The video dialog keeps IndexActSauve across activations; the others clear it.
+  virtual bool gardeIndexActSauve() const { return false; }
   virtual void prepare() {}      // after the common steps, before the record
   virtual void nouveau() = 0;    // the defaults of a new element
   virtual void Init() = 0;       // the controls from TamponAct

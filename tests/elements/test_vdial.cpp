@@ -60,6 +60,8 @@ void repond(int reponse, QString* texte = nullptr) {
   });
 }
 
+QString format(const QString& name) { return QFileInfo(name).suffix(); }
+
 void clique(QRadioButton* r) {
   r->setChecked(true);
   emit r->clicked(true);
@@ -152,6 +154,12 @@ class TestPicture : public QObject {
     // Centred on the 640 x 480 page, truncating toward zero; no question for an empty row.
     QCOMPARE(rect(f), QString("%1,%2,%3,%4").arg((640 - size.width()) / 2).arg((480 - size.height()) / 2).arg(size.width()).arg(size.height()));
     QVERIFY(f.Image1->hasPicture());
+    // What the preview shows: the picture, fitted into the panel.
+    if (format(name) == "bmp" || format(name) == "ico") {
+      const QImage apercu = f.Panel->grab().toImage();
+      const QColor centre = apercu.pixelColor(apercu.width() / 2, apercu.height() / 2);
+      QCOMPARE(centre, QColor(40, 120, 200));
+    }
     f.OKBtn->click();
     QCOMPARE(f.result(), 6);
     QCOMPARE(b.etat.LibelleCellule, name);
@@ -195,6 +203,7 @@ class TestPicture : public QObject {
     QTest::addColumn<QString>("attendu");
     QTest::newRow("change the positions") << 6 << "30,190,200,100";
     QTest::newRow("keep the former positions") << 7 << "220,190,200,100";
+    QTest::newRow("close box") << 2 << "30,190,200,100";
   }
   void thePositionQuestion() {
     QFETCH(int, reponse);
@@ -489,6 +498,65 @@ class TestPicture : public QObject {
     f.BRetouch->click();
     f.BitBtn2->click();
     QCOMPARE(b.outils, (QStringList{"0 \\img\\vue.bmp", "1 "}));
+  }
+
+  void aFilterRedrawsTheKind() {
+    ScriptedUi ui;
+    Banc b;
+    b.page({}, 1, 9);
+    TFormVis f(b.contexte);
+    f.show();
+    b.etat.Couleur1 = 0x00FF00;
+    clique(f.RadioButton3);
+    f.ComboBox5->setCurrentIndex(16);  // text 216 inverts
+    emit f.ComboBox5->activated(16);
+    QCOMPARE(QColor(f.Image1->picture().pixel(10, 10)), QColor(255, 0, 255));
+    QVERIFY(f.RadioButton3->isChecked());
+    QVERIFY(ui.busyCount > 0 && ui.busyDepth == 0);
+  }
+
+  void previewOpensTheStageAsAPreview() {
+    ScriptedUi ui;
+    Banc b;
+    b.page({colourElement(7, 2, 0x0000FF, QRect(220, 190, 200, 100))}, 2, 7);
+    bool apercu = false;
+    b.surScene = [&] { apercu = b.etat.ApercuPosi2; };
+    TFormVis f(b.contexte);
+    f.show();
+    QVERIFY(f.BVisualis->isEnabled());
+    f.BVisualis->click();
+    QCOMPARE(b.scenes, 1);
+    QVERIFY(apercu);
+  }
+
+  void theStageButtonsWithoutTheStage() {
+    ScriptedUi ui;
+    Banc b;
+    b.contexte.scene = {};
+    b.page({}, 1, 7);
+    TFormVis f(b.contexte);
+    f.show();
+    QVERIFY(f.Button1->isVisible() && f.BVisualis->isVisible());
+    QVERIFY(!f.Button1->isEnabled() && !f.BVisualis->isEnabled());
+  }
+
+  void theQuestionBoxes() {
+    ScriptedUi ui;
+    TFormstretch etirer("une question assez longue pour passer à la ligne dans la boîte", nullptr);
+    QCOMPARE(etirer.windowTitle(), QString("Warning"));
+    QCOMPARE(etirer.BoutonOui->text() + '|' + etirer.BoutonNon->text(), QString("Stretch this image|Change the dimensions of the row"));
+    QVERIFY(etirer.Label1->wordWrap());
+    QCOMPARE(etirer.Label1->alignment(), Qt::AlignCenter);
+    TFormstretch2 positions("?", nullptr);
+    QCOMPARE(positions.windowTitle(), QString("Image positions"));
+    QCOMPARE(positions.BoutonOui->text() + '|' + positions.BoutonNon->text(), QString("Change the positions|Keep the former positions"));
+    // Escape is the second button; the close box answers neither.
+    onNextModal<TFormstretch>([](TFormstretch* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    QCOMPARE(DemandeEtirer("?", nullptr), 7);
+    onNextModal<TFormstretch2>([](TFormstretch2* box) { box->close(); });
+    QCOMPARE(DemandePositions("?", nullptr), 2);
+    onNextModal<TFormstretch2>([](TFormstretch2* box) { box->BoutonOui->click(); });
+    QCOMPARE(DemandePositions("?", nullptr), 6);
   }
 
   // Edited on a grid whose cell has no record: a new picture is appended, cleared.

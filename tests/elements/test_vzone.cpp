@@ -326,6 +326,22 @@ class TestZone : public QObject {
     QVERIFY(b.etat.ModeModif);
   }
 
+  void aPageWithoutPlayOrderFileGetsOne() {
+    ScriptedUi ui;
+    Banc b;
+    b.page(troisElements(), 7, 59);
+    QFile::remove(b.projet.host(b.projet.base("1.Jou")));
+    TFormZone f(b.contexte);
+    f.show();
+    f.Button1->click();
+    QVERIFY(ui.messages().isEmpty());
+    QCOMPARE(b.scenes, 1);
+    const std::vector<TEnregElement> jou = b.jou();
+    QVERIFY(!jou.empty());
+    QCOMPARE(jou.back().Nom(), QString("T168 10"));
+    QCOMPARE(b.etat.IndexPosi2, int(jou.size()));
+  }
+
   void anEditedZoneMissingFromThePlayOrderStaysOffTheStage() {
     ScriptedUi ui;
     Banc b;
