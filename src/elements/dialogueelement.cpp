@@ -54,7 +54,6 @@ DialogueElement::DialogueElement(Contexte& contexte, const Description& descript
   setModal(true);
 
   GroupBoxAction = new QGroupBox(QStringLiteral("Action"), this);
-  GroupBoxAction->resize(380, 150);
   RadioButton5 = new QRadioButton(description.apresClic, GroupBoxAction);
   RadioButton5->setGeometry(10, 20, 360, 20);
   RadioButton6 = new QRadioButton(description.direct, GroupBoxAction);
@@ -66,7 +65,9 @@ DialogueElement::DialogueElement(Contexte& contexte, const Description& descript
   Editd = edit(GroupBoxAction, 214, 94, 130);
   BtAct2 = button(GroupBoxAction, QStringLiteral("..."), 346, 92, 26);
   CheckBox3 = new QCheckBox(description.inverse, GroupBoxAction);
-  CheckBox3->setGeometry(10, 122, 365, 20);
+  // The long caption sets the group's width in the font in use.
+  CheckBox3->setGeometry(10, 122, std::max(425, CheckBox3->sizeHint().width()), 20);
+  GroupBoxAction->resize(CheckBox3->geometry().right() + 12, 150);
 
   GroupBoxPosition = new QGroupBox(QStringLiteral("Position"), this);
   GroupBoxPosition->resize(230, 112);
@@ -96,6 +97,12 @@ DialogueElement::DialogueElement(Contexte& contexte, const Description& descript
   connect(CancelBtn, &QPushButton::clicked, this, [this] { reject(); });
   connect(BoutonAide, &QPushButton::clicked, this, [this] { guarded([this] { AideClick(); }); });
   connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
+}
+
+void DialogueElement::ajusteTaille(int hauteur) {
+  int droite = 0;
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) droite = std::max(droite, w->geometry().right());
+  setFixedSize(droite + 11, hauteur);
 }
 
 void DialogueElement::showEvent(QShowEvent* event) {

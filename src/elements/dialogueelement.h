@@ -117,6 +117,8 @@ class DialogueElement : public QDialog {
   // The library folder is followed by the program folder on the browser's command line.
   virtual bool bibliothequeAvecDossierProg() const { return true; }
 
+  // The dialog's size once the kind has placed its controls: as wide as they reach.
+  void ajusteTaille(int hauteur);
   // The action group's fields as every kind writes them (TransitionInverse
   // only when an action is chosen).
   void champsAction(model::TEnregElement& e) const;

@@ -114,7 +114,6 @@ TFormVis::TFormVis(Contexte& contexte, QWidget* owner)
                        QStringLiteral("Reverse transition before next image (ex : up-down becomes down-up).")},
                       owner) {
   setObjectName(QStringLiteral("FormVis"));
-  setFixedSize(650, 490);
 
   GroupBoxType = new QGroupBox(QStringLiteral("Image Type"), this);
   GroupBoxType->setGeometry(10, 8, 380, 176);
@@ -143,19 +142,19 @@ TFormVis::TFormVis(Contexte& contexte, QWidget* owner)
   RadioButton4->setGeometry(10, 150, 365, 20);
 
   Panel = new QWidget(this);
-  Panel->setGeometry(400, 14, 121, 113);
+  Panel->setGeometry(420, 30, 121, 113);
   Panel->setAutoFillBackground(true);
   Image1 = new ImageControl(Panel);
   Image1->setGeometry(2, 2, 116, 108);
 
   auto* apparence = new QGroupBox(QStringLiteral("Appearance - Disappearance"), this);
-  apparence->setGeometry(10, 190, 630, 120);
+  apparence->setGeometry(10, 190, 680, 120);
   label(apparence, QStringLiteral("Filter:"), 10, 22);
   ComboBox5 = new QComboBox(apparence);
   ComboBox5->setGeometry(70, 22, 170, 22);
   label(apparence, QStringLiteral("Transition effect:"), 250, 22);
   ComboBox3 = new QComboBox(apparence);
-  ComboBox3->setGeometry(360, 22, 260, 22);
+  ComboBox3->setGeometry(360, 22, 300, 22);
   ComboBox3->setItemDelegate(new DessinTransition(contexte.transitions, ComboBox3));
   label(apparence, QStringLiteral("Speed:"), 10, 52);
   ComboBox4 = new QComboBox(apparence);
@@ -170,7 +169,7 @@ TFormVis::TFormVis(Contexte& contexte, QWidget* owner)
   Label10 = label(apparence, QStringLiteral("Lines:"), 380, 52);
   Edit8 = new QLineEdit(apparence);
   Edit8->setGeometry(424, 52, 40, 21);
-  BVisualis = button(apparence, QStringLiteral("Preview"), 520, 52);
+  BVisualis = button(apparence, QStringLiteral("Preview"), 570, 52);
   CheckBox2 = new QCheckBox(QStringLiteral("Automatic disappearance when changing pages or columns"), apparence);
   CheckBox2->setGeometry(10, 78, 500, 20);
   CheckBox4 = new QCheckBox(QStringLiteral("Insert this image in the background."), apparence);
@@ -179,13 +178,14 @@ TFormVis::TFormVis(Contexte& contexte, QWidget* owner)
   GroupBoxPosition->move(10, 320);
   GroupBoxAction->move(250, 320);
 
-  OKBtn->move(540, 14);
-  BRetouch = button(this, QStringLiteral("Draw"), 540, 44, 80);
-  BitBtn2 = button(this, QStringLiteral("Scan"), 540, 74, 80);
-  BitBtn3 = button(this, QStringLiteral("Library"), 540, 104, 80);
+  OKBtn->move(590, 14);
+  BRetouch = button(this, QStringLiteral("Draw"), 590, 44, 80);
+  BitBtn2 = button(this, QStringLiteral("Scan"), 590, 74, 80);
+  BitBtn3 = button(this, QStringLiteral("Library"), 590, 104, 80);
   BoutonAide->setObjectName(QStringLiteral("BitBtn4"));
-  BoutonAide->move(540, 134);
-  CancelBtn->move(540, 164);
+  BoutonAide->move(590, 134);
+  CancelBtn->move(590, 164);
+  ajusteTaille(490);
   for (Pastille* p : {PaintBox1, PaintBox2, PaintBox3}) p->clic = [this, p] { guarded([this, p] { PaintBox2Click(p); }); };
 
   connect(RadioButton1, &QRadioButton::clicked, this, [this] { guarded([this] { RadioButton1Click(); }); });

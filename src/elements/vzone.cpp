@@ -19,13 +19,13 @@ TFormZone::TFormZone(Contexte& contexte, QWidget* owner)
                        QStringLiteral("Reverse transition before next image (ex: up-down becomes down-up).")},
                       owner) {
   setObjectName(QStringLiteral("FormZone"));
-  setFixedSize(400, 320);
   GroupBoxPosition->move(10, 8);
   GroupBoxAction->move(10, 126);
-  OKBtn->move(60, 286);
+  OKBtn->move(90, 286);
   BoutonAide->setObjectName(QStringLiteral("BitBtn4"));
-  BoutonAide->move(160, 286);
-  CancelBtn->move(260, 286);
+  BoutonAide->move(190, 286);
+  CancelBtn->move(290, 286);
+  ajusteTaille(320);
 }
 
 QString TFormZone::LibelleZone() const {
