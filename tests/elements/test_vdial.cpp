@@ -540,6 +540,54 @@ class TestPicture : public QObject {
     QVERIFY(!f.Button1->isEnabled() && !f.BVisualis->isEnabled());
   }
 
+  void cancelLeavesEveryFileAsItWas_data() {
+    QTest::addColumn<int>("colonne");
+    QTest::newRow("new") << 3;
+    QTest::newRow("edit") << 2;
+  }
+  void cancelLeavesEveryFileAsItWas() {
+    QFETCH(int, colonne);
+    ScriptedUi ui;
+    Banc b;
+    b.page({colourElement(7, 2, 0x0000FF, QRect(220, 190, 200, 100))}, colonne, 7);
+    const auto avant = b.fichiers();
+    TFormVis f(b.contexte);
+    f.show();
+    clique(f.RadioButton2);
+    f.Edit2->setText("1");
+    f.CancelBtn->click();
+    QCOMPARE(f.result(), 2);
+    QCOMPARE(b.fichiers(), avant);
+  }
+
+  // Placed on the stage as a new element, validated there, then OK: one record, in play order.
+  void aNewPicturePlacedOnTheStage() {
+    ScriptedUi ui;
+    Banc b;
+    b.page({element(5, 1, "\\img\\x.bmp", QRect(0, 0, 10, 10)), element(4, 3, "\\img\\y.bmp", QRect(0, 0, 20, 20))}, 2, 9);
+    QStringList ordre;
+    b.surScene = [&] {
+      for (const TEnregElement& e : b.jou()) ordre << QString("%1/%2").arg(e.Colonne()).arg(e.Ligne());
+      b.valideScene();
+    };
+    TFormVis f(b.contexte);
+    f.show();
+    clique(f.RadioButton3);
+    f.Button1->click();
+    QCOMPARE(ordre, (QStringList{"1/5", "2/9", "3/4"}));
+    QCOMPARE(b.etat.IndexPosi2, 2);
+    QVERIFY(b.etat.ModeModif);
+    QVERIFY(f.RadioButton3->isChecked());  // reloaded from the placed record
+    QCOMPARE(b.fenetre.cellule(2, 9), T(120));
+    f.OKBtn->click();
+    QCOMPARE(f.result(), 6);
+    const std::vector<TEnregElement> act = b.act();
+    QCOMPARE(int(act.size()), 3);
+    QCOMPARE(act[1].Ligne(), 9);
+    QCOMPARE(act[1].Nom(), T(120));
+    QCOMPARE(QRect(act[1].Gauche(), act[1].Haut(), act[1].Largeur(), act[1].Hauteur()), QRect(2, 2, 116, 108));
+  }
+
   void theQuestionBoxes() {
     ScriptedUi ui;
     TFormstretch etirer("une question assez longue pour passer à la ligne dans la boîte", nullptr);
