@@ -151,8 +151,8 @@ void TSommaire::creeControles() {
     for (int c = 0; c < kColumns; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem());
   StringGrid1->installEventFilter(this);
   StringGrid1->viewport()->installEventFilter(this);
-  StringGrid1->verticalHeader()->installEventFilter(this);
-  StringGrid1->horizontalHeader()->installEventFilter(this);
+  StringGrid1->verticalHeader()->viewport()->installEventFilter(this);
+  StringGrid1->horizontalHeader()->viewport()->installEventFilter(this);
   connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this] { StringGrid1Click(); });
   connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this] { guarded([this] { Grille1DblClick(); }); });
 
@@ -426,8 +426,8 @@ void TSommaire::keyPressEvent(QKeyEvent* event) {
 
 bool TSommaire::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress &&
-      (watched == StringGrid1->viewport() || watched == StringGrid1->verticalHeader() ||
-       watched == StringGrid1->horizontalHeader())) {
+      (watched == StringGrid1->viewport() || watched == StringGrid1->verticalHeader()->viewport() ||
+       watched == StringGrid1->horizontalHeader()->viewport())) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = static_cast<QWidget*>(watched)->mapTo(StringGrid1, mouse->position().toPoint());
     if (mouse->button() == Qt::RightButton) {
