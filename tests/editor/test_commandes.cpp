@@ -546,6 +546,32 @@ class TestCommandes : public QObject {
     w.hide();
   }
 
+  void theSmallOpeners_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("dialogue");
+    QTest::newRow("keywords list") << "ListedesMotsClefs2" << "ostrivane::dialogs::TForm23";
+    QTest::newRow("project files") << "FichiersduProjet1" << "ostrivane::dialogs::TForm28";
+    QTest::newRow("project properties") << "Paramtreduprojet1" << "ostrivane::dialogs::TFParaProjet";
+    QTest::newRow("export") << "Crerexecutable1" << "ostrivane::dialogs::TFCreerLog";
+    QTest::newRow("about") << "Aproposde1" << "ostrivane::editor::TAboutBox";
+    QTest::newRow("paste special") << "Collspec1" << "ostrivane::editor::TFormCollSpec";
+    QTest::newRow("new page") << "NouvellePage1" << "ostrivane::dialogs::TForm2";
+    QTest::newRow("edit page") << "ModifierPage1" << "ostrivane::dialogs::TForm2";
+  }
+  void theSmallOpeners() {
+    QFETCH(QString, item);
+    QFETCH(QString, dialogue);
+    BancEditeur b;
+    TSommaire& w = b.demarre({{1, {el(5, 1, "\\a.jpg")}}});
+    QString shown;
+    onNextModal<QDialog>([&](QDialog* d) { shown = d->metaObject()->className(); });
+    QAction* a = w.findChild<QAction*>(item);
+    QVERIFY(a);
+    a->setEnabled(true);
+    a->trigger();
+    QCOMPARE(shown, dialogue);
+  }
+
   void theGridButtonGivesTheEditMenuBack() {
     BancEditeur b;
     TSommaire& w = b.demarre({{1, {}}});

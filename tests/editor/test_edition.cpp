@@ -145,6 +145,12 @@ class TestEdition : public QObject {
   void cutThenPasteBack() {
     BancEditeur b;
     TSommaire& w = b.demarre({{1, {el(5, 1, "\\a.jpg", kR), el(6, 1, "\\b.jpg", kR), el(7, 2, "\\c.jpg", kR)}}});
+    const QByteArray avant = b.bytes(b.base("1.ACT")), jouAvant = b.bytes(b.base("1.Jou"));
+    // Undo brings a cut back byte for byte.
+    copie(w, QRect(QPoint(1, 5), QPoint(1, 6)), w.Couper1);
+    w.Dfaire1Click();
+    QCOMPARE(b.bytes(b.base("1.ACT")), avant);
+    QCOMPARE(b.bytes(b.base("1.Jou")), jouAvant);
     copie(w, QRect(QPoint(1, 5), QPoint(1, 6)), w.Couper1);
     QCOMPARE(b.actCells(1), QStringList{"2,7:\\c.jpg"});
     QCOMPARE(b.jouCells(1), QStringList{"2,7:\\c.jpg"});
