@@ -197,7 +197,8 @@ void TSommaire::creeMenus() {
   Grille1 = item(Mode1, "Grille1", QStringLiteral("&Grid"), [this] { Grille1Click(); });
   Storyboard1 = item(Mode1, "Storyboard1", QStringLiteral("&Storyboard"), [this] { Storyboard1Click(); });
   Excuter1 = item(Mode1, "Excuter1", QStringLiteral("&Preview..."), [this] { Excuter1Click(); });
-  for (QAction* a : {Grille1, Storyboard1, Excuter1}) {
+  // Preview is an item of the mode menu, not a mode: it leaves the tick where it is.
+  for (QAction* a : {Grille1, Storyboard1}) {
     a->setCheckable(true);
     modes->addAction(a);
   }
@@ -332,14 +333,9 @@ void TSommaire::LancementApercu() {
     MessageOk(e.Traduction(60));
     return;
   }
-  const QString programme = programHostPath(winfs::join(e.DossierProg, QStringLiteral("tovique.exe")));
-  QStringList arguments{QStringLiteral("somm"), QString::number(e.PageCourante)};
-  if (e.ApercuLance) {
-    apercu_.FermetureLecteur();
-    arguments << e.DossierProg;
-  }
+  const bool suivant = e.ApercuLance;
   e.ApercuLance = true;
-  if (programme.isEmpty() || !apercu_.lance(programme, arguments, QString()))
+  if (!apercu_.LancementApercu(e.DossierProg, e.PageCourante, suivant))
     StatusBar1->showMessage(QStringLiteral("The player could not be started."), 5000);
 }
 
@@ -543,7 +539,14 @@ void TSommaire::Collspec1Click() {
   form.exec();
 }
 
-void TSommaire::Grille1Click() { PageClick(BGrille); }
-void TSommaire::Storyboard1Click() { PageClick(BListe); }
+// The tick follows the view that shows, also when the switch was refused.
+void TSommaire::Grille1Click() {
+  PageClick(BGrille);
+  (BGrille->isHidden() ? Grille1 : Storyboard1)->setChecked(true);
+}
+void TSommaire::Storyboard1Click() {
+  PageClick(BListe);
+  (BGrille->isHidden() ? Grille1 : Storyboard1)->setChecked(true);
+}
 
 }  // namespace ostrivane::editor
