@@ -293,7 +293,8 @@ void TSommaire::BCollerClick() {
 
 void TSommaire::Supprimer1Click(QObject* sender) {
   EtatEditeur& e = etat_;
-  setFocus();
+  // The window takes the focus and keeps it on the control that had it.
+  activateWindow();
   if (e.PageCourante == 0) return;
   BusyCursor sablier;
   const QRect s = selection();

@@ -442,6 +442,16 @@ class TestCommandes : public QObject {
       }
     QVERIFY(vert);
     QVERIFY(gris);
+    // On the toolbar as drawn: the preview button shows its green arrow.
+    w.resize(800, 600);
+    const QImage barre = w.Panel1->grab().toImage();
+    int verts = 0;
+    for (int y = 2; y < 25; ++y)
+      for (int x = 263; x < 286; ++x) {
+        const QColor c = barre.pixelColor(x, y);
+        verts += c.green() > 150 && c.red() < 80 && c.blue() < 80;
+      }
+    QVERIFY2(verts > 10, qPrintable(QString::number(verts)));
   }
 
   void theOpenMediaItem_data() {
