@@ -2,6 +2,9 @@
 
 #include <QProcess>
 
+#include "platform/launcher.h"
+#include "platform/winfs.h"
+
 namespace ostrivane::editor {
 
 LecteurApercu::LecteurApercu() = default;
@@ -20,6 +23,17 @@ bool LecteurApercu::lance(const QString& hostProgram, const QStringList& argumen
     return false;
   }
   return true;
+}
+
+bool LecteurApercu::LancementApercu(const QString& dossierProg, int page, bool suivant) {
+  QStringList arguments{QStringLiteral("somm"), QString::number(page)};
+  if (suivant) {
+    FermetureLecteur();
+    arguments << dossierProg;
+  }
+  const QString programme =
+      platform::programHostPath(platform::winfs::join(dossierProg, QStringLiteral("tovique.exe")));
+  return !programme.isEmpty() && lance(programme, arguments, QString());
 }
 
 bool LecteurApercu::enCours() const { return process_ && process_->state() != QProcess::NotRunning; }

@@ -21,6 +21,11 @@ class LecteurApercu {
   // Starts the player (host paths); a running preview is closed first.
   // False when it could not be started.
   bool lance(const QString& hostProgram, const QStringList& arguments, const QString& hostWorkingFolder);
+  // The preview of a page: the player of the program folder (Windows form)
+  // with "somm" and the page; a later preview (suivant) closes the running
+  // one first and gives the folder as a third argument.  False when the
+  // player could not be started.
+  bool LancementApercu(const QString& dossierProg, int page, bool suivant);
   bool enCours() const;
   // Asks the running preview to close and waits for it at most delaiMs, then
   // ends it; nothing is sent when no preview runs.

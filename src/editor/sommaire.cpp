@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
@@ -120,21 +121,13 @@ void TSommaire::creeControles() {
   Panel1 = new QFrame(centre);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel1->setFixedHeight(kHauteurPanneau);
-  BitBtn3 = new QPushButton(QStringLiteral("Quit"), Panel1);
-  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-  BitBtn3->setToolTip(QStringLiteral("Quit Ostrivane"));
-  BitBtn3->setGeometry(2, 2, 60, 23);
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { guarded([this] { BSortirClick(); }); });
-  Btutor = new QPushButton(QStringLiteral("Tutorial"), Panel1);
-  Btutor->setObjectName(QStringLiteral("Btutor"));
-  Btutor->setGeometry(64, 2, 70, 23);
-  Btutor->setEnabled(false);  // the tutorial command comes with the toolbar
+  creeBarreOutils();
   Label1 = new QLabel(QStringLiteral("Page:"), Panel1);
-  Label1->setGeometry(142, 5, 40, 17);
+  Label1->setGeometry(304, 5, 32, 17);
   ComboPage = new QComboBox(Panel1);
   ComboPage->setObjectName(QStringLiteral("ComboPage"));
   ComboPage->setToolTip(QStringLiteral("Page"));
-  ComboPage->setGeometry(184, 2, 193, 23);
+  ComboPage->setGeometry(336, 2, 193, 23);
   connect(ComboPage, &QComboBox::activated, this, [this] { guarded([this] { ComboPageChange(); }); });
 
   StringGrid1 = new QTableWidget(kRows, kColumns, centre);
@@ -157,6 +150,9 @@ void TSommaire::creeControles() {
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem());
   StringGrid1->installEventFilter(this);
+  StringGrid1->viewport()->installEventFilter(this);
+  StringGrid1->verticalHeader()->viewport()->installEventFilter(this);
+  StringGrid1->horizontalHeader()->viewport()->installEventFilter(this);
   connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this] { StringGrid1Click(); });
   connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this] { guarded([this] { Grille1DblClick(); }); });
 
@@ -178,45 +174,6 @@ void TSommaire::creeControles() {
   layout->addWidget(StringGrid1, 1);
   layout->addWidget(ListView1, 1);
   layout->addWidget(ProgressBar1);
-}
-
-void TSommaire::creeMenus() {
-  QMenu* fichier = menuBar()->addMenu(QStringLiteral("&File"));
-  fichier->addAction(QStringLiteral("&New"), this, [this] { guarded([this] { document_->Nouveau1Click(); }); });
-  fichier->addAction(QStringLiteral("&Open..."), this, [this] { guarded([this] { document_->BOpenClick(); }); });
-  fichier->addAction(QStringLiteral("&Save"), this, [this] { guarded([this] { document_->EnregClick(); }); });
-  fichier->addAction(QStringLiteral("Save &As..."), this,
-                     [this] { guarded([this] { document_->Enregistrersous1Click(); }); });
-  fichier->addSeparator();
-  for (int k = 1; k <= 5; ++k) {
-    const QString nom = QStringLiteral("proj%1").arg(k);
-    proj[k - 1] = fichier->addAction(QStringLiteral("%1-").arg(k), this,
-                                     [this, nom] { guarded([this, nom] { document_->proj1Click(nom); }); });
-    proj[k - 1]->setObjectName(nom);
-  }
-  fichier->addSeparator();
-  QAction* quitter = fichier->addAction(QStringLiteral("&Quit"), this, [this] { BSortirClick(); });
-  quitter->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-
-  // The clipboard commands come with their own windows; until then they are
-  // shown disabled.
-  QMenu* edition = menuBar()->addMenu(QStringLiteral("&Edit"));
-  Dfaire1 = edition->addAction(QStringLiteral("Und&o"));
-  Coller1 = edition->addAction(QStringLiteral("&Paste"));
-  CollageSpecial1 = edition->addAction(QStringLiteral("Paste specia&l..."));
-  for (QAction* a : {Dfaire1, Coller1, CollageSpecial1}) a->setEnabled(false);
-
-  QMenu* aide = menuBar()->addMenu(QStringLiteral("&Help"));
-  Tutorial1 = aide->addAction(QStringLiteral("&Tutorial"));
-  Tutorial1->setEnabled(false);
-  aide->addAction(QStringLiteral("&About Ostrivane..."), this, [this] {
-    guarded([this] {
-      TAboutBox about(etat_, this);
-      about.exec();
-    });
-  });
-  aide->addAction(QStringLiteral("Our Web Site : try our softwares on the web"), this,
-                  [this] { guarded([this] { NotresiteWeb1Click(etat_); }); });
 }
 
 // ---- Start-up ----
@@ -468,6 +425,19 @@ void TSommaire::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TSommaire::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress &&
+      (watched == StringGrid1->viewport() || watched == StringGrid1->verticalHeader()->viewport() ||
+       watched == StringGrid1->horizontalHeader()->viewport())) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = static_cast<QWidget*>(watched)->mapTo(StringGrid1, mouse->position().toPoint());
+    if (mouse->button() == Qt::RightButton) {
+      // A right click keeps the current cell: the pop-up opens the cell last selected.
+      guarded([&] { StringGrid1MouseDown(at.x(), at.y()); });
+      return true;
+    }
+    // After the grid has moved its current cell.
+    QTimer::singleShot(0, this, [this, at] { guarded([&] { StringGrid1MouseDown(at.x(), at.y()); }); });
+  }
   if (watched == StringGrid1 && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -590,21 +560,13 @@ void TSommaire::Grille1DblClick() {
   }
   if (e.ColonneCourante < 1 || e.LigneCourante < 1) return;
   e.ModeModif = !cellule(e.ColonneCourante, e.LigneCourante).isEmpty();
-  // The element dialogs are opened through the toolbar's dispatch, which comes
-  // with them; until then the status bar says so.
-  StatusBar1->showMessage(
-      QStringLiteral("The dialog of row %1 (%2) is not available yet.").arg(e.LigneCourante).arg(e.Traduction(299 + e.LigneCourante)),
-      5000);
+  PageClick(BVisuel);
 }
 
 // ---- What the document set and the dialogs ask of the window ----
 
 void TSommaire::setCaption(const QString& caption) { setWindowTitle(caption); }
 QString TSommaire::caption() const { return windowTitle(); }
-// Undo and paste come with the clipboard commands: until then their items
-// stay disabled, and what the project asked is kept for them.
-void TSommaire::setUndoEnabled(bool enabled) { annulationPossible_ = enabled; }
-void TSommaire::setPasteEnabled(bool enabled) { collagePossible_ = enabled; }
 void TSommaire::setRecentCaption(int k, const QString& caption) {
   if (k >= 1 && k <= 5) proj[k - 1]->setText(caption);
 }
@@ -624,10 +586,7 @@ void TSommaire::showProjectProperties() {
   proprietes.exec();
 }
 
-void TSommaire::runNewPageButton() {
-  TForm2 nouvelle(etat_, *this, this);
-  nouvelle.exec();
-}
+void TSommaire::runNewPageButton() { PageClick(BNewPage); }
 
 void TSommaire::PageAide(const QString& pageFrancaise, const QString& pageAnglaise) {
   openHelpPage(etat_, pageFrancaise, pageAnglaise);

@@ -4,12 +4,16 @@
 // editor's state and working folder, and the close-down that saves the
 // settings and empties the working folder.
 #include <QMainWindow>
+#include <QRect>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <functional>
 #include <memory>
 
 #include "dialogs/transitions.h"
 #include "editor/lecteurapercu.h"
+#include "editor/ouvreurdialogues.h"
+#include "editor/pressepapier.h"
 #include "model/document.h"
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
@@ -20,6 +24,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QMouseEvent;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
@@ -68,8 +73,6 @@ class TSommaire : public QMainWindow, public model::FenetrePrincipale {
   model::DocumentProjet& document() { return *document_; }
   const dialogs::ImagesTransitions& ImagesTransitions() const { return transitions_; }
   LecteurApercu& apercu() { return apercu_; }
-  bool annulationPossible() const { return annulationPossible_; }
-  bool collagePossible() const { return collagePossible_; }
 
   // Start-up and close-down.
   void InitSommaire();
@@ -107,6 +110,68 @@ class TSommaire : public QMainWindow, public model::FenetrePrincipale {
   void runNewPageButton() override;
   void PageAide(const QString& pageFrancaise, const QString& pageAnglaise) override;
 
+  // The toolbar and menu commands.
+  void PageClick(QObject* sender);
+  void BCouperClick();
+  void BCollerClick();
+  void BOpenClick();
+  void Excuter1Click();
+  void NouvellePage1Click();
+  void ModifierPage1Click();
+  void SupprimerPage1Click();
+  void ListedesMotsClefs2Click();
+  void FichiersduProjet1Click();
+  void Paramtreduprojet1Click();
+  void Crerexecutable1Click();
+  void Aproposde1Click();
+  void Positionnement2Click();
+  void OuvrirFiche1Click();
+  void Collspec1Click();
+  void Grille1Click();
+  void Storyboard1Click();
+  void StringGrid1MouseDown(int x, int y);
+  void PopupMenu1Popup();
+  // The modal dialogs the main window and the element dialogs open.
+  int AfficheNouvellePage();
+  int AfficheListeMotsCles();
+  int AffichePage();
+  void PositionnementGrille();
+  void TrouveElementAvant(int colonne, int ligne);
+  void LancementApercu();
+
+  // The cell and page clipboard and undo.
+  void Copier1Click(QObject* sender);
+  void Coller1Click(QObject* sender);
+  void Supprimer1Click(QObject* sender);
+  void Dfaire1Click();
+  void Toutselec1Click(QObject* sender);
+  void CopierPage1Click();
+  void CollerPage1Click();
+  int TrouveEnregistrementAct(int colonne, int ligne);
+  PressePapierCellules& pressePapier() { return pressePapier_; }
+  // The grid selection as cells (1-based): left, top, right, bottom.
+  QRect selection() const;
+  void setSelection(int gauche, int haut, int droite, int bas);
+
+  // Built with the storyboard, printing, the external programs and help.
+  void ConstruitStoryboard();
+  void ListView1DblClick();
+  void Imprimer1Click();
+  void Param1Click();
+  void Scanner1Click();
+  void Dessiner1Click();
+  void Vido1Click();
+  void Son1Click();
+  void EnregistrerSon1Click();
+  void Editeurdetexte1Click();
+  void OuvrirMedia1Click();
+  void BaideClick();
+  void Aide2Click();
+  void Tutorial1Click();
+
+  // The element dialogs and the positioning stage.
+  OuvreurDialogues Ouvreurs;
+
   // Controls the tests and the later commands reach.
   QFrame* Panel1 = nullptr;
   QLabel* Label1 = nullptr;
@@ -115,13 +180,78 @@ class TSommaire : public QMainWindow, public model::FenetrePrincipale {
   QListWidget* ListView1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
-  QPushButton* BitBtn3 = nullptr;  // "Quit Ostrivane"
+  QPushButton* BNew = nullptr;
+  QPushButton* BOpen = nullptr;
+  QPushButton* BSave = nullptr;
+  QPushButton* BCopier = nullptr;
+  QPushButton* BCouper = nullptr;
+  QPushButton* BColler = nullptr;
+  QPushButton* BSuppr = nullptr;
+  QPushButton* BAjout = nullptr;
+  QPushButton* BPosition = nullptr;
+  QPushButton* BListe = nullptr;
+  QPushButton* BGrille = nullptr;
+  QPushButton* BJouer = nullptr;
+  QPushButton* BNewPage = nullptr;
+  QPushButton* Baide = nullptr;
   QPushButton* Btutor = nullptr;
-  QAction* Dfaire1 = nullptr;      // Edit > Undo
-  QAction* Coller1 = nullptr;      // Edit > Paste
-  QAction* CollageSpecial1 = nullptr;
-  QAction* Tutorial1 = nullptr;    // Help > Tutorial
-  QAction* proj[5] = {};           // File > recent projects 1..5
+  QPushButton* BitBtn3 = nullptr;  // "Quit Ostrivane"
+  QPushButton* BVisuel = nullptr;  // hidden: the sender that opens the row's dialog
+
+  QMenu* Fichier1 = nullptr;
+  QMenu* Edition1 = nullptr;
+  QMenu* Projet1 = nullptr;
+  QMenu* Pages1 = nullptr;
+  QMenu* Creer1 = nullptr;
+  QMenu* Mode1 = nullptr;
+  QMenu* Aide1 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QAction* Nouveau1 = nullptr;
+  QAction* Ouvrir1 = nullptr;
+  QAction* Param1 = nullptr;
+  QAction* Paramtreduprojet1 = nullptr;
+  QAction* Enreg1 = nullptr;
+  QAction* Enregistrersous1 = nullptr;
+  QAction* Imprimer1 = nullptr;
+  QAction* Crerexecutable1 = nullptr;
+  QAction* proj[5] = {};  // File > recent projects 1..5
+  QAction* Quitter1 = nullptr;
+  QAction* Dfaire1 = nullptr;  // Edit > Undo
+  QAction* Copier1 = nullptr;
+  QAction* Couper1 = nullptr;
+  QAction* Coller1 = nullptr;
+  QAction* Collspec1 = nullptr;
+  QAction* Supprimer1 = nullptr;
+  QAction* SupprLig = nullptr;
+  QAction* SupprCol = nullptr;
+  QAction* InsCol = nullptr;
+  QAction* SupprCol2 = nullptr;
+  QAction* Toutselec1 = nullptr;
+  QAction* SelecL = nullptr;
+  QAction* SelecC = nullptr;
+  QAction* FichiersduProjet1 = nullptr;
+  QAction* ListedesMotsClefs2 = nullptr;
+  QAction* NouvellePage1 = nullptr;
+  QAction* ModifierPage1 = nullptr;
+  QAction* CopierPage1 = nullptr;
+  QAction* CollerPage1 = nullptr;
+  QAction* SupprimerPage1 = nullptr;
+  QAction* Positionnement2 = nullptr;
+  QAction* Scanner1 = nullptr;
+  QAction* Dessiner1 = nullptr;
+  QAction* Vido1 = nullptr;
+  QAction* Son1 = nullptr;
+  QAction* EnregistrerSon1 = nullptr;
+  QAction* Editeurdetexte1 = nullptr;
+  QAction* Grille1 = nullptr;
+  QAction* Storyboard1 = nullptr;
+  QAction* Excuter1 = nullptr;
+  QAction* Aide2 = nullptr;
+  QAction* Tutorial1 = nullptr;  // Help > Tutorial
+  QAction* Aproposde1 = nullptr;
+  QAction* NotresiteWeb1 = nullptr;
+  QAction* OuvrirFiche1 = nullptr;  // pop-up "Open cell"
+  QAction* OuvrirMedia1 = nullptr;  // pop-up "Open Media"
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -131,7 +261,25 @@ class TSommaire : public QMainWindow, public model::FenetrePrincipale {
 
  private:
   void creeControles();
+  void creeBarreOutils();
   void creeMenus();
+  // What a command that is not in this program yet shows.
+  void indisponible(const QString& quoi);
+  // The focus back to the view that shows.
+  void regleFocus() { focusBack(); }
+  // True when the storyboard took the focus after a change.
+  bool ouvreElement();
+  // Runs the page edits of a command; a write that fails puts the page's
+  // files and grid back as they were before it and passes the failure on.
+  void commandePage(const std::function<void()>& travail);
+  // One step of a command: the page's elements edited in memory, then written
+  // and the play order rebuilt, once.
+  void editePage(const std::function<void(PageEnEdition&)>& travail);
+  QString fichierPage(const char* extension) const;
+  QString pressePapierFichier() const;
+  QString pressePapierPage() const;
+  void effaceSelection(QObject* sender);
+  void colleSelection(QObject* sender);
   // Steps of the start-up that read shipped files; false after the message.
   bool FormCreate(const Demarrage& demarrage);
   void videBase(const QStringList& autres);
@@ -146,8 +294,8 @@ class TSommaire : public QMainWindow, public model::FenetrePrincipale {
   bool creationReussie_ = false;
   bool active_ = false;
   bool fermetureAcceptee_ = false;
-  bool annulationPossible_ = false;
-  bool collagePossible_ = true;
+  PressePapierCellules pressePapier_;
+  int commandeEnCours_ = 0;  // commandePage nesting
 };
 
 // The document path of a command line: the arguments joined by single blanks
