@@ -56,11 +56,18 @@ WinColour couleurFiltre(const QString& filtre, const QImage& picture, const Tabl
   return kColourNone;
 }
 
-// A widget's look at its size, for controls that are shown painted.
-QImage peintureDe(QWidget& w) {
+// A widget's look at its size over what lies under it, for controls that
+// are shown painted: the page shows through its rounded corners as it does
+// around the player's own control.
+QImage peintureDe(QWidget& w, const QImage& page, QPoint at) {
   QImage image(auMoinsUn(w.size()), QImage::Format_RGB32);
   image.fill(Qt::white);
-  w.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  {
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), page, QRect(at, image.size()));
+  }
+  w.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
   return image;
 }
 
@@ -410,7 +417,7 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
       pal.setColor(role, toQColor(WinColour(r.Valeur2())));
     ComboBox1->setPalette(pal);
     ComboBox1->show();
-    peint(peintureDe(*ComboBox1));
+    peint(peintureDe(*ComboBox1, Image2->picture(), enregRect.topLeft()));
     ComboBox1->hide();
     RemplaceCouleur(*Image1, kWhite, WinColour(r.Valeur2()));
     CouleurTransparente = kColourNone;
@@ -438,7 +445,7 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     pal.setColor(QPalette::Base, toQColor(WinColour(r.Valeur2())));
     RichEdit1->setPalette(pal);
     RichEdit1->show();
-    peint(peintureDe(*RichEdit1));
+    peint(peintureDe(*RichEdit1, Image2->picture(), enregRect.topLeft()));
     RichEdit1->hide();
     CouleurTransparente = kColourNone;
     termine(QRect(enregRect.topLeft(), ts), &TexteLongAffichePosi2);
