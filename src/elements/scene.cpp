@@ -23,6 +23,7 @@
 #include "model/messageboxes.h"
 #include "model/records.h"
 #include "platform/errorguard.h"
+#include "platform/errors.h"
 #include "platform/mediadevice.h"
 #include "platform/numeric.h"
 #include "platform/ui.h"
@@ -57,15 +58,8 @@ void OuvreScene(EtatEditeur& etat, FenetrePrincipale& fenetre) {
   TForm200 scene(etat, fenetre);
   scene.setWindowModality(Qt::ApplicationModal);
   QEventLoop boucle;
-  QObject::connect(&scene, &QObject::destroyed, &boucle, &QEventLoop::quit);
-  scene.setAttribute(Qt::WA_DeleteOnClose, false);
+  scene.onFerme = [&boucle] { boucle.quit(); };
   scene.show();
-  // The stage's close ends the loop.
-  QTimer veille;
-  QObject::connect(&veille, &QTimer::timeout, &boucle, [&] {
-    if (!scene.isVisible()) boucle.quit();
-  });
-  veille.start(20);
   boucle.exec();
 }
 
@@ -101,6 +95,7 @@ TForm200::TForm200(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* paren
   ComboBox1->addItem(QStringLiteral("Mot-Clé"));
   ComboBox1->setFocusPolicy(Qt::NoFocus);
   ComboBox1->hide();
+  connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Click(); }); });
   Memo1 = new QPlainTextEdit(this);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->move(-10000, -10000);
@@ -171,7 +166,13 @@ void TForm200::FormActivate() {
   const QPixmap main(curseur);
   if (!main.isNull()) Image1->setCursor(QCursor(main));
   PremiereActivation = false;
-  InitPosi2();
+  try {
+    InitPosi2();
+  } catch (const AppError&) {
+    // No element to place: the stage has nothing to show.
+    close();
+    throw;
+  }
   if (!isVisible()) return;
   DessinePagePosi2();
 }
@@ -505,6 +506,7 @@ void TForm200::closeEvent(QCloseEvent* event) {
   dansFermeture_ = true;
   guarded([this] { fermeture(); });
   event->accept();
+  if (onFerme) QTimer::singleShot(0, this, onFerme);
 }
 
 void TForm200::fermeture() {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "media/animationeffects.h"
@@ -93,6 +94,8 @@ class TForm200 : public QWidget {
   std::unique_ptr<model::TEnregElement> EnregApercu;
   // The floating tool window while one exists.
   QPointer<TForm101> Form101;
+  // Called once the stage has closed (the modal loop's end).
+  std::function<void()> onFerme;
 
   // Stage handlers.
   void FormActivate();
@@ -155,7 +158,6 @@ class TForm200 : public QWidget {
   int poigneeActive_ = -1;
   QPoint pressePoignee_;
   QPoint departPoignee_;
-  bool fermeturePermise_ = false;
   bool dansFermeture_ = false;
 };
 

@@ -314,6 +314,17 @@ class TestScene : public QObject {
     QCOMPARE(b.octets("1.ACT"), act);
   }
 
+  // Without a play-order file the stage says so and closes.
+  void missingPlayOrderFile() {
+    Banc b;
+    b.page({colourElement(geImage, 1, 0x0000FF, kImage)});
+    QFile::remove(b.p.host(b.p.base("1.JOU")));
+    b.ouvre(1);
+    QCOMPARE(b.ui.messages(), QStringList{"T19"});
+    QVERIFY(!b.scene->isVisible());
+    QVERIFY(!b.p.etat.PosiModifie);
+  }
+
   // The modal entry: a page opened, the author's drag kept.
   void ouvreSceneModal() {
     Banc b;
