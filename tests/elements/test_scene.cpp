@@ -216,6 +216,29 @@ class TestScene : public QObject {
     QCOMPARE(QPoint(r.Texte1().toInt(), r.Texte2().toInt()), QPoint(300, 300));
   }
 
+  // A picture whose white is seen through stays so while it is dragged.
+  void dragKeepsTransparency() {
+    Banc b;
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 20; ++x) picture.setPixel(x, y, qRgb(0, 0, 255));
+    picture.save(b.p.host("T:\\moitie.bmp"), "BMP");
+    TEnregElement e = element(geImage, 1, "\\moitie.bmp", QRect(100, 100, 40, 40));
+    e.setFiltre("T201");
+    b.page({colourElement(geFond, 1, 0x0000FF, QRect(0, 0, 640, 480)), e});
+    b.ouvre(2);
+    QWidget* i1 = b.scene->Image1;
+    souris(i1, QEvent::MouseButtonPress, QPoint(20, 20));
+    souris(i1, QEvent::MouseMove, QPoint(120, 120));  // centre to (220, 220)
+    const QImage& page = b.scene->Image2->picture();
+    QCOMPARE(page.pixel(205, 220) & 0xFFFFFF, 0x0000FFu);  // the picture's blue half
+    QCOMPARE(page.pixel(230, 220) & 0xFFFFFF, 0xFF0000u);  // the red background through its white
+    QCOMPARE(page.pixel(110, 110) & 0xFFFFFF, 0xFF0000u);  // and where it was
+    souris(i1, QEvent::MouseButtonRelease, QPoint(20, 20));
+    QCOMPARE(b.rect(2), QRect(200, 200, 40, 40));
+  }
+
   void clickPicksAnotherElement() {
     Banc b;
     b.page({colourElement(geImage, 1, 0x0000FF, QRect(10, 10, 100, 100)),
