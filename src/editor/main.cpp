@@ -1,6 +1,7 @@
 // Ostrivane: the editor.  "Ostrivane [project document]".
 #include <QApplication>
 
+#include "editor/branchement.h"
 #include "editor/sommaire.h"
 #include "model/etatediteur.h"
 #include "model/services.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   demarrage.instance = &instance;
   TSommaire sommaire(etat, demarrage);
   if (!sommaire.creationReussie()) return 1;
+  brancheDialogues(sommaire);
   sommaire.show();
   return app.exec();
 }

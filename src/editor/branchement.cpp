@@ -1,0 +1,32 @@
+#include "editor/branchement.h"
+
+#include "editor/sommaire.h"
+#include "elements/contexte.h"
+#include "elements/scene.h"
+
+namespace ostrivane::editor {
+
+namespace {
+
+using OuvreurElement = int (*)(elements::Contexte&);
+
+// A dialog sees the editor through a context made for its one opening.
+OuvreurDialogues::Ouvreur ouvreur(TSommaire& sommaire, OuvreurElement ouvre) {
+  return [&sommaire, ouvre] {
+    elements::Contexte contexte{sommaire.etat(), sommaire, sommaire.ImagesTransitions(), {},
+                                [&sommaire] { elements::OuvreScene(sommaire.etat(), sommaire); },
+                                [&sommaire] { sommaire.close(); }};
+    return ouvre(contexte);
+  };
+}
+
+}  // namespace
+
+void brancheDialogues(TSommaire& sommaire) {
+  OuvreurDialogues& o = sommaire.Ouvreurs;
+  o.OuvreDialogueImage = ouvreur(sommaire, &elements::OuvreDialogueImage);
+  o.OuvreDialogueZone = ouvreur(sommaire, &elements::OuvreDialogueZone);
+  o.OuvreScene = [&sommaire] { elements::OuvreScene(sommaire.etat(), sommaire); };
+}
+
+}  // namespace ostrivane::editor

@@ -1,0 +1,655 @@
+// The stage's page: every element of <page>.Jou up to the current one drawn
+// as the player shows it, gaps erasing what disappears, and the previews of
+// the current element's transition, animation or video.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "dialogs/pagefiles.h"
+#include "elements/outilsposition.h"
+#include "elements/scene.h"
+#include "media/filter.h"
+#include "media/fontstyles.h"
+#include "media/lookup.h"
+#include "media/mediaopen.h"
+#include "media/picture.h"
+#include "media/placement.h"
+#include "media/strip.h"
+#include "media/textfile.h"
+#include "media/textrender.h"
+#include "media/transitioneffects.h"
+#include "model/etatediteur.h"
+#include "model/messageboxes.h"
+#include "model/records.h"
+#include "platform/errorguard.h"
+#include "platform/errors.h"
+#include "platform/mediadevice.h"
+#include "platform/numeric.h"
+#include "platform/ui.h"
+#include "platform/windowtimer.h"
+#include "platform/winfs.h"
+
+namespace ostrivane::elements {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
+namespace {
+
+bool estAnimation(int row) { return row >= geAnimation && row <= 29; }
+bool estTexte(int row) { return row >= geTexte && row <= 49; }
+
+QRect rectangle(const TEnregElement& r) { return QRect(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur()); }
+QSize auMoinsUn(QSize s) { return s.expandedTo(QSize(1, 1)); }
+
+// The transparent colour of a transparency filter (201 white, 202 black,
+// 203 the bottom-left pixel), none for any other.
+WinColour couleurFiltre(const QString& filtre, const QImage& picture, const TableLangue& t) {
+  if (filtre == t.Traduction(201)) return kWhite;
+  if (filtre == t.Traduction(202)) return kBlack;
+  if (filtre == t.Traduction(203) && !picture.isNull()) return fromQRgb(picture.pixel(0, picture.height() - 1));
+  return kColourNone;
+}
+
+// A widget's look at its size over what lies under it, for controls that
+// are shown painted: the page shows through its rounded corners as it does
+// around the player's own control.
+QImage peintureDe(QWidget& w, const QImage& page, QPoint at) {
+  QImage image(auMoinsUn(w.size()), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), page, QRect(at, image.size()));
+  }
+  w.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image;
+}
+
+// A picture of n frames side by side, each w x h, from what AfficheImage loaded.
+QImage bandeA(const ImageControl& bande, int n, QSize frame) {
+  const QSize taille(std::max(frame.width(), 1) * std::max(n, 1), std::max(frame.height(), 1));
+  if (!bande.hasPicture()) return QImage();
+  const QImage& p = bande.picture();
+  return p.size() == taille ? p : p.scaled(taille, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// The font of a keyword list or a TXT long text as the player gives it.
+QFont policeEnreg(const TEnregElement& r, const TableLangue& t) {
+  QFont fonte(r.Texte1());
+  if (r.ParamEffet() > 0) fonte.setPointSize(r.ParamEffet());
+  StylesFonte::apply(fonte, StylesFonte(t).styles(r.Texte2()));
+  return fonte;
+}
+
+}  // namespace
+
+void TForm200::InitPosi2() {
+  BusyCursor sablier;
+  EtatEditeur& etat = etat_;
+  if (!dialogs::OuvreJou(etat, this)) return;
+  try {
+    etat.TamponJou = etat.FichierJou.read(etat.IndexPosi2);
+  } catch (const AppError&) {
+    etat.FichierJou.close();
+    throw;
+  }
+  etat.LignePosi2 = etat.TamponJou.Ligne();
+  etat.ColonnePosi2 = etat.TamponJou.Colonne();
+  ImageDeplacement = std::make_unique<ImageList>(std::max(etat.TamponJou.Largeur(), 1),
+                                                 std::max(etat.TamponJou.Hauteur(), 1));
+  etat.FichierJou.close();
+  for (TableLignes* t : {&etat.LigneGauche, &etat.LigneHaut, &etat.LigneLargeur, &etat.LigneHauteur,
+                         &etat.LigneIndexJou, &etat.LigneDisparait})
+    t->fill(0);
+  MotsClesAffichesPosi2 = TexteLongAffichePosi2 = ElementCourantPosi2 = false;
+  ComboBox1->hide();
+  Image1->hide();
+  Panel1->hide();
+  for (QWidget* p : Poignees) p->hide();
+  const QSize page(std::max(etat.LargeurPage, 1), std::max(etat.HauteurPage, 1));
+  FondPosi2 = QImage(page, QImage::Format_RGB32);
+  FondPosi2.fill(Qt::black);
+  QImage noir(page, QImage::Format_RGB32);
+  noir.fill(Qt::black);
+  Image2->setPicture(noir);
+  Image2->repaint();
+  CouleurTransparente = kColourNone;
+  ArriveeAffichee = false;
+}
+
+void TForm200::copieFond(const QRect& at) {
+  QPainter p(&Image2->canvas());
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(at.topLeft(), FondPosi2, at);
+}
+
+void TForm200::peintSurScene(const QRect& at) {
+  Image1->setGeometry(at.x(), at.y(), std::max(at.width(), 1), std::max(at.height(), 1));
+  const QImage vu = Image1->rendered();
+  QPainter p(&Image2->canvas());
+  p.drawImage(at.topLeft(), vu);
+}
+
+bool TForm200::zoneSansTrou(int index) {
+  // Among the records from the zone up to the current element that are drawn,
+  // none lies more than one column after the one before it.
+  const int ligneC = etat_.LignePosi2, colonneC = etat_.ColonnePosi2;
+  int precedente = -1;
+  const int n = etat_.FichierJou.slotCount();
+  for (int i = index; i < n; ++i) {
+    const TEnregElement r = etat_.FichierJou.read(i);
+    const bool dessine = !r.Nom().isEmpty() &&
+                         (r.Colonne() < colonneC || (r.Colonne() == colonneC && r.Ligne() <= ligneC));
+    if (dessine) {
+      if (precedente >= 0 && r.Colonne() > precedente + 1) return false;
+      precedente = r.Colonne();
+    }
+    if (i == etat_.IndexPosi2) break;
+  }
+  return true;
+}
+
+void TForm200::DessinePagePosi2() {
+  EtatEditeur& etat = etat_;
+  if (!dialogs::OuvreJou(etat, this)) return;
+  struct Ferme {
+    EtatEditeur& e;
+    ~Ferme() { e.FichierJou.close(); }
+  } ferme{etat};
+  int precedente = 1;
+  const int n = etat.FichierJou.slotCount();
+  bool courantTraite = false;
+  for (int i = 1; i < n && !courantTraite && isVisible(); ++i) {
+    TEnregElement r = etat.FichierJou.read(i);
+    ElementCourantPosi2 = i == etat.IndexPosi2;
+    const int K = r.Ligne(), C = r.Colonne();
+    const bool dessine = !r.Nom().isEmpty() &&
+                         (C < etat.ColonnePosi2 || (C == etat.ColonnePosi2 && K <= etat.LignePosi2));
+    if (!dessine) continue;
+    if (ElementCourantPosi2) courantTraite = true;
+    if (C > precedente + 1) {
+      for (int s = 0; s < 62; ++s) {
+        if (etat.LigneDisparait[size_t(s)] != 1) continue;
+        copieFond(QRect(etat.LigneGauche[size_t(s)], etat.LigneHaut[size_t(s)], etat.LigneLargeur[size_t(s)],
+                        etat.LigneHauteur[size_t(s)]));
+        etat.LigneDisparait[size_t(s)] = 0;
+      }
+    } else {
+      // A new keyword list or long text replaces the previous one.
+      if (K == geMotsCles && MotsClesAffichesPosi2) {
+        const int s = EtatEditeur::rowIndex(K);
+        copieFond(QRect(etat.LigneGauche[size_t(s)], etat.LigneHaut[size_t(s)], etat.LigneLargeur[size_t(s)],
+                        etat.LigneHauteur[size_t(s)]));
+        MotsClesAffichesPosi2 = false;
+      }
+      if (K == geTexteLong && TexteLongAffichePosi2) {
+        const int s = EtatEditeur::rowIndex(K);
+        copieFond(QRect(etat.LigneGauche[size_t(s)], etat.LigneHaut[size_t(s)], etat.LigneLargeur[size_t(s)],
+                        etat.LigneHauteur[size_t(s)]));
+        TexteLongAffichePosi2 = false;
+      }
+    }
+    precedente = C;
+    if (K != geSon && K >= 2 && K <= kRows) {
+      const int s = EtatEditeur::rowIndex(K);
+      etat.LigneGauche[size_t(s)] = r.Gauche();
+      etat.LigneHaut[size_t(s)] = r.Haut();
+      etat.LigneLargeur[size_t(s)] = r.Largeur();
+      etat.LigneHauteur[size_t(s)] = r.Hauteur();
+      if (r.Nom() != etat.Traduction(122) && r.Nom() != etat.Traduction(123)) {
+        etat.LigneIndexJou[size_t(s)] = i;
+        const bool disparait = K == geVideo ? r.Pause() == 1.0 : TEnregElement::oui(r.DisparitionAuto());
+        etat.LigneDisparait[size_t(s)] = disparait ? 1 : 0;
+      }
+    }
+    Image1->setTransparent(false);
+    if (K < 1 || K > kRows) continue;
+    guarded([&] { dessineEnreg(r, i); });
+    if (!ElementCourantPosi2 && K != geSon && K >= 2) {
+      const int s = EtatEditeur::rowIndex(K);
+      if (TEnregElement::oui(r.InsereFond()) || K == geFond) {
+        const QRect q(etat.LigneGauche[size_t(s)], etat.LigneHaut[size_t(s)], etat.LigneLargeur[size_t(s)],
+                      etat.LigneHauteur[size_t(s)]);
+        QPainter p(&FondPosi2);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(q.topLeft(), Image2->picture(), q);
+      }
+    }
+  }
+  Image2->update();
+  // A current element that could not be drawn still leaves the stage usable.
+  if (OccupePosi2 && !Timer1->enabled() && !MediaPlayer1->isOpen()) auRepos();
+}
+
+void TForm200::dessineEnreg(TEnregElement& r, int index) {
+  EtatEditeur& etat = etat_;
+  const TableLangue& t = etat.Langue;
+  const int K = r.Ligne();
+  const bool courant = ElementCourantPosi2;
+  const int s = EtatEditeur::rowIndex(std::max(K, 2));
+  const QRect ligne(etat.LigneGauche[size_t(s)], etat.LigneHaut[size_t(s)], etat.LigneLargeur[size_t(s)],
+                    etat.LigneHauteur[size_t(s)]);
+  const QSize taille = auMoinsUn(ligne.size());
+  const QRect enregRect = rectangle(r);
+  PictureCells cellules;
+  PictureContext ctx{t, DriveCells(etat), cellules};
+  const auto auReposOuApercu = [&] {
+    if (etat.ApercuPosi2) demarreApercu(r);
+    else auRepos();
+  };
+  // Any element but the current one is painted onto the stage; the current one comes to rest (or plays).
+  const auto termine = [&](const QRect& at, bool* affiche = nullptr) {
+    Image1->setGeometry(at);
+    if (!courant) {
+      peintSurScene(at);
+      if (affiche) *affiche = true;
+      return;
+    }
+    auReposOuApercu();
+  };
+  // A placeholder label, white seen through.
+  const auto etiquette = [&](const QString& texte, QSize ts) {
+    QImage label = textPicture(ts.width(), ts.height());
+    label.fill(Qt::white);
+    DessineTexteImage(t, texte, label, 0, 0, ts.width(), ts.height());
+    Image1->setPicture(label);
+    Image1->setTransparent(true);
+    Image1->setTransparentColour(kWhite);
+    CouleurTransparente = kWhite;
+  };
+  // A control shown painted, opaque.
+  const auto peint = [&](const QImage& vu) {
+    Image1->setTransparent(false);
+    Image1->setStretch(true);
+    Image1->setPicture(vu);
+  };
+  if (K == geSon) return;
+
+  if (r.Nom() == t.Traduction(122) || r.Nom() == t.Traduction(123)) {
+    // The element before it disappears: what lies behind it comes back.
+    Image1->setStretch(true);
+    Image1->setPicture(FondPosi2.copy(QRect(ligne.topLeft(), taille)));
+    termine(QRect(ligne.topLeft(), taille));
+    return;
+  }
+
+  if (K == geVideo) {
+    const QSize ts = auMoinsUn(enregRect.size());
+    etiquette(t.Traduction(162), ts);
+    const QRect at(enregRect.topLeft(), ts);
+    Image1->setGeometry(at);
+    if (!courant) {
+      // A video that disappears at its end leaves nothing.
+      if (r.Vitesse() != 1) peintSurScene(at);
+      return;
+    }
+    if (etat.ApercuPosi2) demarreVideo(r);
+    else auRepos();
+    return;
+  }
+
+  if (K >= geFond && K <= 23) {
+    Image1->resize(taille);
+    Image1->clearPicture();
+    if (!AfficheImage(ctx, r.Nom(), *Image1, QStringLiteral("Position 1"), QStringLiteral("Position 2"),
+                      WinColour(r.Valeur1()), WinColour(r.Valeur2()), r.Texte1(), r.Filtre())) {
+      if (courant) auRepos();
+      return;
+    }
+    Image1->setStretch(true);
+    if (!courant) {
+      AppliqueTransparence(*Image1, r.Filtre(), t, CouleurTransparente);
+      peintSurScene(QRect(ligne.topLeft(), taille));
+      return;
+    }
+    Image1->setGeometry(QRect(ligne.topLeft(), taille));
+    if (etat.ApercuPosi2) {
+      demarreApercu(r);
+      return;
+    }
+    AppliqueTransparence(*Image1, r.Filtre(), t, CouleurTransparente);
+    auRepos();
+    return;
+  }
+
+  if (K == gePersonnage || estAnimation(K)) {
+    const int frames = std::max(r.Valeur1(), 1);
+    auto bande = std::make_unique<ImageControl>();
+    bande->resize(auMoinsUn(QSize(int(std::min<qint64>(qint64(frames) * taille.width(), 1 << 20)), taille.height())));
+    if (!AfficheImage(ctx, r.Nom(), *bande, QStringLiteral("Position 1"), QStringLiteral("Position 2"), kWhite,
+                      kWhite, QString(), r.Filtre())) {
+      if (courant) auRepos();
+      return;
+    }
+    const QImage strip = bandeA(*bande, frames, taille);
+    Image1->setStretch(true);
+    Image1->setPicture(strip.copy(0, 0, taille.width(), taille.height()));
+    QRect ou(ligne.topLeft(), taille);
+    if (!courant) {
+      if (r.ParamEffet() == FinSansImage) return;
+      AppliqueTransparence(*Image1, r.Filtre(), t, CouleurTransparente);
+      if (estAnimation(K)) {
+        // An earlier animation stands at its arrival point.
+        ou.moveTo(strToIntDef(r.Texte1().trimmed(), 0), strToIntDef(r.Texte2().trimmed(), 0));
+        etat.LigneGauche[size_t(s)] = ou.x();
+        etat.LigneHaut[size_t(s)] = ou.y();
+      }
+      peintSurScene(ou);
+      return;
+    }
+    Image1->setGeometry(ou);
+    bande->setPicture(strip);
+    if (etat.ApercuPosi2) {
+      bande_ = std::move(bande);
+      demarreApercu(r);
+      return;
+    }
+    AppliqueTransparence(*Image1, r.Filtre(), t, CouleurTransparente);
+    auRepos();
+    return;
+  }
+
+  if (K == gePanorama) {
+    CouleurTransparente = kColourNone;
+    const int pw = strToIntDef(r.Texte2().trimmed(), 0), ph = strToIntDef(r.Parametre2().trimmed(), 0);
+    ImageControl vue;
+    vue.resize(auMoinsUn(QSize(pw, ph)));
+    if (!AfficheImage(ctx, r.Nom(), vue, QStringLiteral("Position 1"), QStringLiteral("Position 2"), kWhite, kWhite,
+                      QString(), r.Filtre())) {
+      if (courant) auRepos();
+      return;
+    }
+    QImage p = vue.picture();
+    if (p.size() != vue.size()) p = p.scaled(vue.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const int sx = (pw - ligne.width()) / 2, sy = (ph - ligne.height()) / 2;
+    QImage centre(taille, QImage::Format_RGB32);
+    centre.fill(Qt::black);
+    {
+      QPainter pa(&centre);
+      pa.drawImage(QPoint(0, 0), p, QRect(QPoint(sx, sy), taille));
+    }
+    peint(centre);
+    termine(QRect(ligne.topLeft(), taille));
+    return;
+  }
+
+  if (estTexte(K)) {
+    const QSize ts = auMoinsUn(enregRect.size());
+    const WinColour couleur = WinColour(r.Valeur1()), ombre = WinColour(r.Valeur2());
+    QImage rendu;
+    DessineTexte(t, r.Nom(), r.Texte1(), r.Filtre(), couleur, ombre, rendu, r.Gauche(), r.Haut(), ts.width(),
+                 ts.height());
+    const WinColour cle = textKeyColour(couleur, ombre);
+    Image1->setStretch(false);
+    Image1->setPicture(rendu);
+    Image1->setTransparent(true);
+    Image1->setTransparentColour(cle);
+    CouleurTransparente = cle;
+    termine(QRect(enregRect.topLeft(), ts));
+    return;
+  }
+
+  if (K >= geZone && K <= 59) {
+    const QSize ts = auMoinsUn(enregRect.size());
+    etiquette(r.Nom(), ts);
+    const QRect at(enregRect.topLeft(), ts);
+    if (!courant && !zoneSansTrou(index)) return;
+    termine(at);
+    return;
+  }
+
+  if (K == geMotsCles) {
+    const QSize ts = auMoinsUn(enregRect.size());
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1->setGeometry(-10000, enregRect.y(), ts.width(), ts.height());
+    // The keyword list as the player shows it.
+    ComboBox1->setFont(policeEnreg(r, t));
+    QPalette pal = ComboBox1->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+      pal.setColor(role, toQColor(WinColour(r.Valeur1())));
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+      pal.setColor(role, toQColor(WinColour(r.Valeur2())));
+    ComboBox1->setPalette(pal);
+    ComboBox1->show();
+    peint(peintureDe(*ComboBox1, Image2->picture(), enregRect.topLeft()));
+    ComboBox1->hide();
+    RemplaceCouleur(*Image1, kWhite, WinColour(r.Valeur2()));
+    CouleurTransparente = kColourNone;
+    termine(QRect(enregRect.topLeft(), ts), &MotsClesAffichesPosi2);
+    return;
+  }
+
+  if (K == geTexteLong) {
+    const QSize ts = auMoinsUn(enregRect.size());
+    RichEdit1->setFrameShape(r.Vitesse() == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
+    RichEdit1->setGeometry(-10000, enregRect.y(), ts.width(), ts.height());
+    RichEdit1->setFont(font());
+    RichEdit1->setPalette(RichEdit1->style()->standardPalette());
+    if (!ChargeFichierTexte(*RichEdit1, DriveCells(etat), t, r.Nom())) {
+      if (courant) auRepos();
+      return;
+    }
+    QPalette pal = RichEdit1->palette();
+    if (winfs::extension(r.Nom()).toUpper() == QStringLiteral(".TXT")) {
+      const QFont fonte = policeEnreg(r, t);
+      RichEdit1->document()->setDefaultFont(fonte);
+      RichEdit1->setFont(fonte);
+      pal.setColor(QPalette::Text, toQColor(WinColour(r.Valeur1())));
+    }
+    pal.setColor(QPalette::Base, toQColor(WinColour(r.Valeur2())));
+    RichEdit1->setPalette(pal);
+    RichEdit1->show();
+    peint(peintureDe(*RichEdit1, Image2->picture(), enregRect.topLeft()));
+    RichEdit1->hide();
+    CouleurTransparente = kColourNone;
+    termine(QRect(enregRect.topLeft(), ts), &TexteLongAffichePosi2);
+  }
+}
+
+void TForm200::etablitFondTransparent(const TEnregElement& r, const QString& filtre) {
+  // The element's picture over what lies under it: the source of the frames.
+  const TableLangue& t = etat_.Langue;
+  const QSize taille = auMoinsUn(Image1->size());
+  QImage element = Image1->picture().isNull() ? QImage(taille, QImage::Format_RGB32) : Image1->picture();
+  if (element.size() != taille) element = element.scaled(taille, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  WinColour cle = kColourNone;
+  if (estTexte(r.Ligne())) {
+    cle = CouleurTransparente;
+  } else {
+    cle = couleurFiltre(filtre, element, t);
+  }
+  if (cle != kColourNone) {
+    CopieElement = Image1->picture().copy();
+  } else {
+    CouleurTransparente = kColourNone;
+  }
+  ImageList liste(taille.width(), taille.height());
+  std::optional<QRgb> masque;
+  if (cle != kColourNone) masque = toQRgb(cle);
+  liste.add(element, masque);
+  QImage source(taille, QImage::Format_RGB32);
+  source.fill(Qt::black);
+  {
+    QPainter p(&source);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), Image2->picture(), QRect(Image1->pos(), taille));
+  }
+  liste.draw(source, 0, 0, 0, cle != kColourNone ? DrawingStyle::Transparent : DrawingStyle::Normal);
+  if (cle != kColourNone) CouleurTransparente = cle;
+  Image1->setTransparent(false);
+  Image1->setPicture(source);
+}
+
+void TForm200::demarreApercu(TEnregElement& r) {
+  const TableLangue& t = etat_.Langue;
+  const int K = r.Ligne();
+  *EnregApercu = r;
+  OccupePosi2 = true;
+  CopieScene = Image2->picture().copy();
+  Image1->hide();
+  Transition = EtatTransition{};
+  Anim = EtatAnimation{};
+  if ((K >= geFond && K <= 23) || estTexte(K) || r.Nom() == t.Traduction(122) || r.Nom() == t.Traduction(123)) {
+    etablitFondTransparent(r, r.Filtre());
+    DebutTransition(Transition, r.Vitesse());
+    Timer1->setInterval(kIntervalleTransitionMs);
+    Timer1->setEnabled(true);
+    return;
+  }
+  if (K == gePanorama) {
+    CouleurTransparente = kColourNone;
+    DebutTransition(Transition, r.Vitesse());
+    Timer1->setInterval(100 / std::max(r.Vitesse(), 1));
+    Timer1->setEnabled(true);
+    return;
+  }
+  if (K == gePersonnage || estAnimation(K)) {
+    const QSize taille = auMoinsUn(Image1->size());
+    const int n = std::max(r.Valeur1(), 1);
+    Anim.ListeImagesAnim = std::make_unique<ImageList>(taille.width(), taille.height());
+    Anim.FiltreTransparent = EstFiltreTransparent(r.Filtre(), t);
+    ImageControl& bande = bande_ ? *bande_ : *Image1;
+    const WinColour cle = couleurFiltre(r.Filtre(), bande.picture(), t);
+    if (cle != kColourNone) {
+      CopieElement = Image1->picture().copy();
+      CouleurTransparente = cle;
+    } else {
+      CouleurTransparente = kColourNone;
+    }
+    if (K == gePersonnage) {
+      if (cle != kColourNone) {
+        ImageList perdue(taille.width(), taille.height());
+        DecoupeAnimation(perdue, bande, Image2->picture(), Image1->x(), Image1->y(), taille.width(), taille.height(),
+                         cle, n);
+      }
+      DecoupeAnimationMasque(bande, *Anim.ListeImagesAnim, n, taille.width(), taille.height());
+      if (r.Texte2() != t.Traduction(194)) {
+        EnregApercu->setEffet(t.Traduction(260));
+        Anim.CompteurPerso = 0;
+        Anim.RepetitionsPerso = r.Valeur2();
+      } else {
+        if (AfficheMedia(DriveCells(etat_), t, r.Texte1(), *MediaPlayer1, QStringLiteral("Perso posi2"),
+                         QStringLiteral("Perso posi2 2"), Panel1) &&
+            MediaPlayer1->isOpen())
+          MediaPlayer1->play();
+        EnregApercu->setEffet(t.Traduction(259));
+      }
+    } else {
+      DecoupeAnimationCouleur(bande, *Anim.ListeImagesAnim, n, taille.width(), taille.height(), cle);
+      Anim.ArriveeX = strToIntDef(r.Texte1().trimmed(), 0);
+      Anim.ArriveeY = strToIntDef(r.Texte2().trimmed(), 0);
+      EnregApercu->setEffet(t.Traduction(261));
+      Anim.SegmentsAnim = r.Valeur2();
+      Anim.SegmentAnim = 0;
+      Anim.FondAnim = QImage(taille, QImage::Format_RGB32);
+    }
+    bande_.reset();
+    Anim.ImageAnim = 0;
+    Transition.FinEffet = false;
+    Timer1->setInterval(IntervalleAnimation(r.Vitesse()));
+    Timer1->setEnabled(true);
+    return;
+  }
+  // Zones, keyword lists and long texts have no preview.
+  etat_.ApercuPosi2 = false;
+  Image2->setPicture(CopieScene);
+  CopieScene = QImage();
+  auRepos();
+}
+
+void TForm200::demarreVideo(TEnregElement& r) {
+  const TableLangue& t = etat_.Langue;
+  OccupePosi2 = true;
+  Image1->move(r.Gauche(), r.Haut());
+  Panel1->setGeometry(QRect(r.Gauche(), r.Haut(), std::max(r.Largeur(), 1), std::max(r.Hauteur(), 1)));
+  if (!AfficheMedia(DriveCells(etat_), t, r.Nom(), *MediaPlayer1, QStringLiteral("video1 posi"),
+                    QStringLiteral("video2 posi2"), Panel1) ||
+      !MediaPlayer1->isOpen()) {
+    etat_.ApercuPosi2 = false;
+    auRepos();
+    return;
+  }
+  MediaPlayer1->setDisplayRect(QRect(0, 0, Panel1->width(), Panel1->height()));
+  MediaPlayer1->setPosition(r.Valeur1());
+  MediaPlayer1->setStartPos(r.Valeur1());
+  MediaPlayer1->setEndPos(r.Valeur2());
+  Panel1->raise();
+  Panel1->hide();
+  MediaPlayer1->play();
+  // The wait for playing is bounded: a device that never plays gives the stage back.
+  QElapsedTimer attente;
+  attente.start();
+  while (MediaPlayer1->isOpen() && MediaPlayer1->mode() != MediaDevice::Mode::Playing && attente.elapsed() < 5000)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  if (!MediaPlayer1->isOpen() || MediaPlayer1->mode() != MediaDevice::Mode::Playing) {
+    const QString fichier = MediaPlayer1->fileName();
+    MediaPlayer1->setNotify(false);
+    MediaPlayer1->close();
+    MediaPlayer1->setNotify(true);
+    Panel1->hide();
+    MessageOk(QStringLiteral("video2 posi2") + t.Traduction(43) + QLatin1Char(' ') + fichier + QLatin1Char(' ') +
+              t.Traduction(45));
+    etat_.ApercuPosi2 = false;
+    auRepos();
+    return;
+  }
+  Panel1->show();
+}
+
+void TForm200::Timer1Timer() {
+  if (!Timer1->enabled()) return;
+  TEnregElement& r = *EnregApercu;
+  if (!Transition.FinEffet) {
+    TransitionContext ctx{Transition, *random_, Timer1.get(), Flavour::Editor, &Tampons};
+    QImage& page = Image2->canvas();
+    QImage element = Image1->picture();
+    const QRect rect(Image1->pos(), auMoinsUn(Image1->size()));
+    if (element.size() != rect.size()) element = element.scaled(rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    TransitionFrame f{page, element, rect, rect.size(), r.ParamEffet()};
+    SonPersonnage son{[this] { return MediaPlayer1->isOpen() && MediaPlayer1->mode() == MediaDevice::Mode::Playing; },
+                      [this] { MediaPlayer1->close(); }};
+    QImage image1 = Image1->picture();
+    EditorAnimation anim{Anim, &son, &image1};
+    EffetTransition(r.Effet(), etat_.Langue, ctx, f, &anim);
+    if (r.Ligne() == gePersonnage && image1.cacheKey() != Image1->picture().cacheKey()) Image1->setPicture(image1);
+    Image2->update();
+    if (!Transition.FinEffet) return;
+  }
+  finApercu();
+}
+
+void TForm200::finApercu() {
+  const TableLangue& t = etat_.Langue;
+  const TEnregElement& r = *EnregApercu;
+  Timer1->setEnabled(false);
+  etat_.ApercuPosi2 = false;
+  if (!CopieScene.isNull()) Image2->setPicture(CopieScene);
+  CopieScene = QImage();
+  if (CouleurTransparente != kColourNone && !CopieElement.isNull()) {
+    Image1->setPicture(CopieElement);
+    CopieElement = QImage();
+    AppliqueTransparence(*Image1, estTexte(r.Ligne()) ? t.Traduction(203) : r.Filtre(), t, CouleurTransparente);
+  }
+  if (MediaPlayer1->isOpen() && r.Ligne() == gePersonnage) MediaPlayer1->close();
+  Anim.ListeImagesAnim.reset();
+  auRepos();
+}
+
+void TForm200::MediaPlayer1Notify() {
+  if (etat_.LignePosi2 != geVideo) return;
+  MediaPlayer1->setNotify(false);
+  MediaPlayer1->close();
+  MediaPlayer1->setNotify(true);
+  Panel1->hide();
+  etat_.ApercuPosi2 = false;
+  Image1->move(Panel1->pos());
+  auRepos();
+}
+
+}  // namespace ostrivane::elements
