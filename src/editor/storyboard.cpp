@@ -163,6 +163,7 @@ void Storyboard::activeEdition(bool on) {
 }
 
 void Storyboard::MontreGrille() {
+  ++generation_;
   if (QWidget* b = nomme<QWidget>(w_, "BListe")) b->show();
   if (QWidget* b = nomme<QWidget>(w_, "BGrille")) b->hide();
   if (QAction* a = nomme<QAction>(w_, "Grille1")) a->setChecked(true);
@@ -203,14 +204,15 @@ void Storyboard::ConstruitStoryboard() {
     fonte.setPointSize(7);
     vue->setFont(fonte);
     vue->clear();
+    // The clipboard commands are off from the start: the window answers while the thumbnails come.
+    activeEdition(false);
     QCoreApplication::processEvents();
-    VignettesPages();
+    if (!VignettesPages()) return;
   } catch (...) {
     // Never left half switched: back to the grid, and the failure shown.
     MontreGrille();
     throw;
   }
-  activeEdition(false);
   vue->setFocus();
   if (vue->count() > 0) vue->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   vue->setFocus();
@@ -270,7 +272,8 @@ void Storyboard::ajoutePlaceholder(int colonne) {
   ajouteVignette(page, e.Traduction(160), colonne);
 }
 
-void Storyboard::VignettesPages() {
+bool Storyboard::VignettesPages() {
+  const int build = ++generation_;
   EtatEditeur& e = etat_;
   QListWidget* vue = w_.ListView1;
   Image1->clearPicture();
@@ -301,6 +304,8 @@ void Storyboard::VignettesPages() {
     const int K = r.Ligne(), C = r.Colonne();
     if (C > precedente + 1) {
       ajoutePlaceholder(precedente + 1);
+      QCoreApplication::processEvents();
+      if (generation_ != build) return false;
       for (int ligne = 2; ligne <= 63; ++ligne) {
         if (e.LigneDisparait[size_t(EtatEditeur::rowIndex(ligne))] != 1) continue;
         efface(ligne);
@@ -336,8 +341,11 @@ void Storyboard::VignettesPages() {
       if (TEnregElement::oui(r.InsereFond()) || K == geFond) copieVersFond(rangee(K));
     }
     ajouteVignette(Image2, legende(r), index);
+    QCoreApplication::processEvents();
+    if (generation_ != build) return false;
   }
   FondVignette = QImage();
+  return true;
 }
 
 void Storyboard::dessine(const TEnregElement& r) {

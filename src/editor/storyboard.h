@@ -52,8 +52,10 @@ class Storyboard : public QObject {
   // Shows and fills the storyboard of PageCourante; text 19 and the grid view
   // when the page has no play-order file.
   void ConstruitStoryboard();
-  // Fills the items, thumbnails and ListBoxView from the page's play-order file.
-  void VignettesPages();
+  // Fills the items, thumbnails and ListBoxView from the page's play-order
+  // file.  The window answers between thumbnails; false when a newer build
+  // or the grid view took over meanwhile (this build then stops untouched).
+  bool VignettesPages();
   // The grid view: the list hidden behind the grid, the clipboard commands back.
   void MontreGrille();
   void ListView1Click();
@@ -110,6 +112,7 @@ class Storyboard : public QObject {
   bool MotsClesAffiches = false;
   bool TexteLongAffiche = false;
   std::vector<model::TEnregPage> pages_;  // the page table, read once per build
+  int generation_ = 0;  // bumped by every build and every return to the grid
 };
 
 }  // namespace ostrivane::editor

@@ -207,6 +207,37 @@ class TestStoryboard : public QObject {
     QCOMPARE(w_->StringGrid1->currentRow(), 60);
   }
 
+  // The window answers between thumbnails: a return to the grid, or a new
+  // build (the page changed), meanwhile ends the build under way untouched.
+  void theWindowAnswersDuringTheBuild_data() {
+    QTest::addColumn<bool>("grille");
+    QTest::newRow("back to the grid") << true;
+    QTest::newRow("built again") << false;
+  }
+  void theWindowAnswersDuringTheBuild() {
+    QFETCH(bool, grille);
+    BancEditeur& b = *banc_;
+    Storyboard& s = Storyboard::of(*w_);
+    int vues = 0;
+    bool fait = false;
+    QObject::connect(w_->ListView1->model(), &QAbstractItemModel::rowsInserted, w_, [&] {
+      if (++vues != 3 || fait) return;
+      fait = true;
+      QTimer::singleShot(0, w_, [&] {
+        if (grille) s.MontreGrille();
+        else s.ConstruitStoryboard();
+      });
+    });
+    s.ConstruitStoryboard();
+    QVERIFY(fait);
+    QCOMPARE(w_->storyboardShown(), !grille);
+    QCOMPARE(w_->ListView1->count(), grille ? 0 : 15);
+    QCOMPARE(s.ListBoxView.size(), grille ? 0 : 15);
+    QCOMPARE(s.ImageList1.count(), grille ? 0 : 15);
+    QCOMPARE(b.ui.busyDepth, 0);
+    QVERIFY(b.ui.messages().isEmpty());
+  }
+
   void aPageWithoutPlayOrderFileStaysInTheGrid() {
     BancEditeur& b = *banc_;
     b.etat.PageCourante = 2;
