@@ -155,8 +155,13 @@ void Storyboard::couvreGrille() {
 }
 
 void Storyboard::activeEdition(bool on) {
-  for (const char* nom : {"BCopier", "BCouper", "BColler", "BSuppr"})
+  for (const char* nom : {"BCopier", "BCouper", "BSuppr"})
     if (QWidget* b = nomme<QWidget>(w_, nom)) b->setEnabled(on);
+  // Paste comes back only when there is something to paste.
+  if (QWidget* b = nomme<QWidget>(w_, "BColler")) {
+    const QAction* coller = nomme<QAction>(w_, "Coller1");
+    b->setEnabled(on && (!coller || coller->isEnabled()));
+  }
   // The "Edit" menu is the main menu's second item.
   const QList<QAction*> menus = w_.menuBar()->actions();
   if (menus.size() > 1) menus[1]->setEnabled(on);
@@ -272,6 +277,11 @@ void Storyboard::ajoutePlaceholder(int colonne) {
   ajouteVignette(page, e.Traduction(160), colonne);
 }
 
+bool Storyboard::abandonne(int build) const {
+  // Another build began, or the grid came back (the toolbar's Grid button hides the list).
+  return generation_ != build || w_.ListView1->isHidden();
+}
+
 bool Storyboard::VignettesPages() {
   const int build = ++generation_;
   EtatEditeur& e = etat_;
@@ -305,7 +315,7 @@ bool Storyboard::VignettesPages() {
     if (C > precedente + 1) {
       ajoutePlaceholder(precedente + 1);
       QCoreApplication::processEvents();
-      if (generation_ != build) return false;
+      if (abandonne(build)) return false;
       for (int ligne = 2; ligne <= 63; ++ligne) {
         if (e.LigneDisparait[size_t(EtatEditeur::rowIndex(ligne))] != 1) continue;
         efface(ligne);
@@ -342,7 +352,7 @@ bool Storyboard::VignettesPages() {
     }
     ajouteVignette(Image2, legende(r), index);
     QCoreApplication::processEvents();
-    if (generation_ != build) return false;
+    if (abandonne(build)) return false;
   }
   FondVignette = QImage();
   return true;

@@ -86,6 +86,7 @@ class Storyboard : public QObject {
   void setRangee(int ligne, QRect r);
   void couvreGrille();
   void activeEdition(bool on);
+  bool abandonne(int build) const;
 
   void DessineDisparitionVignette(const model::TEnregElement& r);
   void DessineVideoVignette(const model::TEnregElement& r);

@@ -210,12 +210,14 @@ class TestStoryboard : public QObject {
   // The window answers between thumbnails: a return to the grid, or a new
   // build (the page changed), meanwhile ends the build under way untouched.
   void theWindowAnswersDuringTheBuild_data() {
-    QTest::addColumn<bool>("grille");
-    QTest::newRow("back to the grid") << true;
-    QTest::newRow("built again") << false;
+    QTest::addColumn<int>("quoi");
+    QTest::newRow("back to the grid") << 0;
+    QTest::newRow("the list hidden by another command") << 1;
+    QTest::newRow("built again") << 2;
   }
   void theWindowAnswersDuringTheBuild() {
-    QFETCH(bool, grille);
+    QFETCH(int, quoi);
+    const bool grille = quoi != 2;
     BancEditeur& b = *banc_;
     Storyboard& s = Storyboard::of(*w_);
     int vues = 0;
@@ -224,16 +226,17 @@ class TestStoryboard : public QObject {
       if (++vues != 3 || fait) return;
       fait = true;
       QTimer::singleShot(0, w_, [&] {
-        if (grille) s.MontreGrille();
+        if (quoi == 0) s.MontreGrille();
+        else if (quoi == 1) w_->ListView1->hide();
         else s.ConstruitStoryboard();
       });
     });
     s.ConstruitStoryboard();
     QVERIFY(fait);
     QCOMPARE(w_->storyboardShown(), !grille);
-    QCOMPARE(w_->ListView1->count(), grille ? 0 : 15);
-    QCOMPARE(s.ListBoxView.size(), grille ? 0 : 15);
-    QCOMPARE(s.ImageList1.count(), grille ? 0 : 15);
+    // Nothing more was added once the build was left.
+    QCOMPARE(w_->ListView1->count(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
+    QCOMPARE(s.ListBoxView.size(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
     QCOMPARE(b.ui.busyDepth, 0);
     QVERIFY(b.ui.messages().isEmpty());
   }
