@@ -182,14 +182,6 @@ void Storyboard::MontreGrille() {
   activeEdition(true);
 }
 
-void Storyboard::Storyboard1Click(const std::function<void()>& boutonListe) {
-  if (QAction* a = nomme<QAction>(w_, "Storyboard1")) {
-    a->setCheckable(true);
-    a->setChecked(true);
-  }
-  if (boutonListe) boutonListe();
-}
-
 void Storyboard::ConstruitStoryboard() {
   EtatEditeur& e = etat_;
   if (!winfs::fileExists(jouDe(e))) {

@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 #include "media/picture.h"
@@ -62,8 +61,6 @@ class Storyboard : public QObject {
   // The click's selection; true when the item is an element, whose dialog
   // the caller then opens (ModeModif is set).
   bool ListView1DblClick();
-  // The menu's "Storyboard" item checked, then the toolbar's storyboard button.
-  void Storyboard1Click(const std::function<void()>& boutonListe);
 
   // One thumbnail per item, and per item the record index in <page>.Jou or,
   // for a placeholder, the number of its empty column.
