@@ -15,6 +15,8 @@
 #include "common/recordinglauncher.h"
 #include "dialogs/listefichiers.h"
 #include "dialogs/copiemedia.h"
+#include "dialogs/creerlog.h"
+#include "media/export.h"
 #include "dialogs/motscles.h"
 #include "dialogs/nouvellepage.h"
 #include "dialogs/paraprojet.h"
@@ -218,6 +220,7 @@ class TestOutils : public QObject {
     QTest::newRow("project files") << "TForm28" << "fichier_projet.htm" << "project_files.htm";
     QTest::newRow("copy files") << "TForm1" << "fichier_projet.htm" << "project_files.htm";
     QTest::newRow("welcome") << "TForm50" << "ouverture.htm" << "openningqlv.htm";
+    QTest::newRow("export") << "TFCreerLog" << "appli.htm" << "export_presentation.htm";
   }
   void helpOfEveryWindow() {
     QFETCH(QString, fenetre);
@@ -256,6 +259,11 @@ class TestOutils : public QObject {
       } else if (fenetre == "TForm1") {
         fichiers::TForm1 d(e);
         d.PageAide = aide;
+        f1(d);
+      } else if (fenetre == "TFCreerLog") {
+        ostrivane::media::Exportation exportation(e);
+        exportation.PageAide = aide;
+        TFCreerLog d(exportation);
         f1(d);
       } else if (fenetre == "TForm50") {
         ActionsAccueil actions;
