@@ -1,0 +1,565 @@
+#include "editor/storyboard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include "editor/sommaire.h"
+#include "media/filter.h"
+#include "media/fontstyles.h"
+#include "media/placement.h"
+#include "media/textfile.h"
+#include "media/textrender.h"
+#include "model/etatediteur.h"
+#include "model/messageboxes.h"
+#include "model/recordfile.h"
+#include "platform/errorguard.h"
+#include "platform/errors.h"
+#include "platform/imagecontrol.h"
+#include "platform/numeric.h"
+#include "platform/ui.h"
+#include "platform/winfs.h"
+
+namespace ostrivane::editor {
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::media;
+
+namespace {
+
+bool dansTables(int ligne) { return ligne >= 2 && ligne <= 63; }
+
+// A number of a record's text field; one that is no number counts 0, so that
+// one bad record never stops the whole storyboard.
+int nombre(const QString& texte) { return strToIntDef(texte.trimmed(), 0); }
+
+QString jouDe(const EtatEditeur& e) {
+  return winfs::join(e.Base(), QString::number(e.PageCourante) + QStringLiteral(".JOU"));
+}
+
+QImage noire(int w, int h) {
+  QImage image = newBitmap(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+  if (!image.isNull()) image.fill(Qt::black);
+  return image;
+}
+
+template <class W>
+W* nomme(TSommaire& w, const char* nom) {
+  return w.findChild<W*>(QString::fromLatin1(nom));
+}
+
+}  // namespace
+
+QString TitrePageNumero(EtatEditeur& etat, int page) {
+  if (!etat.TablePages.isOpen()) return QString();
+  for (const TEnregPage& p : etat.TablePages.readAll())
+    if (p.estVivant() && p.NumeroPage() == page) return p.TitrePage();
+  return QString();
+}
+
+namespace {
+
+QString titreDansTable(const std::vector<TEnregPage>& pages, const QString& numero) {
+  bool ok = false;
+  const int page = numero.trimmed().toInt(&ok);
+  if (!ok) return QString();  // an action whose page is no number names no page
+  for (const TEnregPage& p : pages)
+    if (p.estVivant() && p.NumeroPage() == page) return p.TitrePage();
+  return QString();
+}
+
+QString actionAvecPages(EtatEditeur& e, const TEnregElement& r, const std::vector<TEnregPage>& pages) {
+  const QString nom = r.NomAction();
+  const QString p1 = r.Parametre1(), p2 = r.Parametre2();
+  QString s = TEnregElement::oui(r.ApresClic()) ? e.Traduction(417) + ' ' : e.Traduction(418) + ' ';
+  if (nom == e.Traduction(285)) return s + nom + ' ' + p1 + ' ' + p2;
+  if (nom == e.Traduction(283))
+    return s + e.Traduction(281) + ' ' + p1 + ' ' + titreDansTable(pages, p1) + ' ' + e.Traduction(95) + p2;
+  if (nom == e.Traduction(281)) return s + nom + ' ' + p1 + ' ' + titreDansTable(pages, p1);
+  for (int n : {287, 289, 290, 291})
+    if (nom == e.Traduction(n)) return s + nom;
+  return s + nom + ' ' + p1;
+}
+
+}  // namespace
+
+QString texteAction(EtatEditeur& e, const TEnregElement& r) {
+  const QString nom = r.NomAction();
+  if (nom.isEmpty() || nom == e.Traduction(280)) return QString();
+  const std::vector<TEnregPage> pages = e.TablePages.isOpen() ? e.TablePages.readAll() : std::vector<TEnregPage>();
+  return actionAvecPages(e, r, pages);
+}
+
+QSize tailleVignette(int largeur, int hauteur) {
+  if (largeur <= 0 || hauteur <= 0) return QSize(100, 100);
+  if (largeur < hauteur) return QSize(std::max(1, 100 * largeur / hauteur), 100);
+  return QSize(100, std::max(1, 100 * hauteur / largeur));
+}
+
+Storyboard& Storyboard::of(TSommaire& w) {
+  if (auto* s = w.findChild<Storyboard*>(QString(), Qt::FindDirectChildrenOnly)) return *s;
+  return *new Storyboard(w);
+}
+
+Storyboard::Storyboard(TSommaire& w) : QObject(&w), w_(w), etat_(w.etat()) {
+  cache_ = new QWidget(&w);
+  cache_->setObjectName(QStringLiteral("storyboardControls"));
+  cache_->hide();
+  Image1 = new ImageControl(cache_);
+  Image1->setStretch(true);
+  bande_ = new ImageControl(cache_);
+  ComboView = new QComboBox(cache_);
+  ComboView->move(-10000, 0);
+  RichView = new QTextEdit(cache_);
+  RichView->move(-10000, 0);
+  RichView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  RichView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  QListWidget* vue = w.ListView1;
+  vue->setViewMode(QListView::IconMode);
+  vue->setMovement(QListView::Static);
+  vue->setResizeMode(QListView::Adjust);
+  vue->setWrapping(true);
+  vue->setWordWrap(true);
+  vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  vue->setSelectionMode(QAbstractItemView::SingleSelection);
+  vue->setMouseTracking(true);
+  connect(vue, &QListWidget::itemClicked, this, [this] { guarded([this] { ListView1Click(); }); });
+  w.StringGrid1->installEventFilter(this);
+}
+
+Storyboard::~Storyboard() = default;
+
+bool Storyboard::eventFilter(QObject* watched, QEvent* event) {
+  // The list lies over the grid: it follows the grid's place and size.
+  if (watched == w_.StringGrid1 && (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+      w_.ListView1->isVisible())
+    couvreGrille();
+  return QObject::eventFilter(watched, event);
+}
+
+void Storyboard::couvreGrille() {
+  QTableWidget* grille = w_.StringGrid1;
+  QListWidget* vue = w_.ListView1;
+  if (QWidget* parent = vue->parentWidget(); parent && parent->layout()) parent->layout()->removeWidget(vue);
+  const QPoint at = vue->parentWidget() ? grille->mapTo(vue->parentWidget(), QPoint(0, 0)) : grille->pos();
+  vue->setGeometry(QRect(at, grille->size()));
+}
+
+void Storyboard::activeEdition(bool on) {
+  for (const char* nom : {"BCopier", "BCouper", "BSuppr"})
+    if (QWidget* b = nomme<QWidget>(w_, nom)) b->setEnabled(on);
+  // Paste comes back only when there is something to paste.
+  if (QWidget* b = nomme<QWidget>(w_, "BColler")) {
+    const QAction* coller = nomme<QAction>(w_, "Coller1");
+    b->setEnabled(on && (!coller || coller->isEnabled()));
+  }
+  // The "Edit" menu is the main menu's second item.
+  const QList<QAction*> menus = w_.menuBar()->actions();
+  if (menus.size() > 1) menus[1]->setEnabled(on);
+}
+
+void Storyboard::MontreGrille() {
+  ++generation_;
+  if (QWidget* b = nomme<QWidget>(w_, "BListe")) b->show();
+  if (QWidget* b = nomme<QWidget>(w_, "BGrille")) b->hide();
+  if (QAction* a = nomme<QAction>(w_, "Grille1")) a->setChecked(true);
+  w_.ListView1->lower();
+  w_.ListView1->clear();
+  ImageList1.clear();
+  ListBoxView.clear();
+  w_.StringGrid1->show();
+  w_.StringGrid1->raise();
+  w_.ListView1->hide();
+  activeEdition(true);
+}
+
+void Storyboard::ConstruitStoryboard() {
+  EtatEditeur& e = etat_;
+  if (!winfs::fileExists(jouDe(e))) {
+    MessageOk(e.Traduction(19));
+    MontreGrille();
+    return;
+  }
+  BusyCursor sablier;
+  QListWidget* vue = w_.ListView1;
+  try {
+    vue->setEnabled(true);
+    w_.StringGrid1->lower();
+    vue->show();
+    couvreGrille();
+    vue->raise();
+    QFont fonte(e.Traduction(142));
+    fonte.setPointSize(7);
+    vue->setFont(fonte);
+    vue->clear();
+    // The clipboard commands are off from the start: the window answers while the thumbnails come.
+    activeEdition(false);
+    QCoreApplication::processEvents();
+    if (!VignettesPages()) return;
+  } catch (...) {
+    // Never left half switched: back to the grid, and the failure shown.
+    MontreGrille();
+    throw;
+  }
+  vue->setFocus();
+  if (vue->count() > 0) vue->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  vue->setFocus();
+}
+
+QRect Storyboard::rangee(int ligne) const {
+  if (!dansTables(ligne)) return QRect();
+  const int i = EtatEditeur::rowIndex(ligne);
+  return QRect(etat_.LigneGauche[i], etat_.LigneHaut[i], etat_.LigneLargeur[i], etat_.LigneHauteur[i]);
+}
+
+void Storyboard::setRangee(int ligne, QRect r) {
+  if (!dansTables(ligne)) return;
+  const int i = EtatEditeur::rowIndex(ligne);
+  etat_.LigneGauche[i] = r.left();
+  etat_.LigneHaut[i] = r.top();
+  etat_.LigneLargeur[i] = r.width();
+  etat_.LigneHauteur[i] = r.height();
+}
+
+void Storyboard::efface(int ligne) {
+  const QRect r = rangee(ligne);
+  if (r.isEmpty() || FondVignette.isNull() || Image2.isNull()) return;
+  QPainter(&Image2).drawImage(r.topLeft(), FondVignette, r);
+}
+
+void Storyboard::copieVersFond(QRect r) {
+  if (r.isEmpty() || FondVignette.isNull() || Image2.isNull()) return;
+  QPainter(&FondVignette).drawImage(r.topLeft(), Image2, r);
+}
+
+void Storyboard::pose(const QImage& image, QPoint at) {
+  if (image.isNull() || Image2.isNull()) return;
+  QPainter(&Image2).drawImage(at, image);
+}
+
+void Storyboard::ajouteVignette(const QImage& page, const QString& texte, int ligneVue) {
+  const QImage vignette = page.isNull() ? QImage()
+                                        : page.scaled(ImageList1.width(), ImageList1.height(), Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation);
+  const int index = ImageList1.add(vignette);
+  if (index < 0) MessageOk(etat_.Traduction(31));
+  auto* item = new QListWidgetItem(texte);
+  if (index >= 0) item->setIcon(QIcon(QPixmap::fromImage(ImageList1.image(index))));
+  item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  w_.ListView1->addItem(item);
+  ListBoxView << QString::number(ligneVue);
+}
+
+void Storyboard::ajoutePlaceholder(int colonne) {
+  const EtatEditeur& e = etat_;
+  QImage page = textPicture(e.LargeurPage, e.HauteurPage);
+  if (!page.isNull()) {
+    page.fill(Qt::white);
+    DessineTexteImage(e.Langue, e.Traduction(160), page, 0, 0, page.width(), page.height());
+  }
+  ajouteVignette(page, e.Traduction(160), colonne);
+}
+
+bool Storyboard::abandonne(int build) const {
+  // Another build began, or the grid came back (the toolbar's Grid button hides the list).
+  return generation_ != build || w_.ListView1->isHidden();
+}
+
+bool Storyboard::VignettesPages() {
+  const int build = ++generation_;
+  EtatEditeur& e = etat_;
+  QListWidget* vue = w_.ListView1;
+  Image1->clearPicture();
+  Image2 = QImage();
+  ImageList1.clear();
+  ListBoxView.clear();
+  vue->clear();
+  const QSize taille = tailleVignette(e.LargeurPage, e.HauteurPage);
+  ImageList1.setSize(taille.width(), taille.height());
+  vue->setIconSize(taille);
+  vue->setGridSize(QSize(std::max(taille.width() + 24, 140), taille.height() + 4 * vue->fontMetrics().height() + 8));
+
+  Image2 = noire(e.LargeurPage, e.HauteurPage);
+  FondVignette = noire(e.LargeurPage, e.HauteurPage);
+  for (auto* t : {&e.LigneGauche, &e.LigneHaut, &e.LigneLargeur, &e.LigneHauteur, &e.LigneIndexJou, &e.LigneDisparait})
+    t->fill(0);
+  MotsClesAffiches = false;
+  TexteLongAffiche = false;
+  pages_ = e.TablePages.isOpen() ? e.TablePages.readAll() : std::vector<TEnregPage>();
+
+  const std::vector<TEnregElement> records = readRecords<TEnregElement>(jouDe(e));
+  const QString t122 = e.Traduction(122), t123 = e.Traduction(123);
+  int precedente = 1;
+  for (int i = 0; i < int(records.size()); ++i) {
+    const TEnregElement& r = records[size_t(i)];
+    if (r.Nom().isEmpty()) continue;
+    const int index = i + 1;
+    const int K = r.Ligne(), C = r.Colonne();
+    if (C > precedente + 1) {
+      ajoutePlaceholder(precedente + 1);
+      QCoreApplication::processEvents();
+      if (abandonne(build)) return false;
+      for (int ligne = 2; ligne <= 63; ++ligne) {
+        if (e.LigneDisparait[size_t(EtatEditeur::rowIndex(ligne))] != 1) continue;
+        efface(ligne);
+        e.LigneDisparait[size_t(EtatEditeur::rowIndex(ligne))] = 0;
+      }
+    } else if (K == geMotsCles && MotsClesAffiches) {
+      efface(geMotsCles);
+      MotsClesAffiches = false;
+    } else if (K == geTexteLong && TexteLongAffiche) {
+      efface(geTexteLong);
+      TexteLongAffiche = false;
+    }
+    precedente = C;
+    const bool disparition = r.Nom() == t122 || r.Nom() == t123;
+    if (K != geSon && dansTables(K)) {
+      setRangee(K, QRect(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur()));
+      if (!disparition) {
+        const size_t at = size_t(EtatEditeur::rowIndex(K));
+        e.LigneIndexJou[at] = index;
+        const bool part = K == geVideo ? r.Pause() == 1.0 : TEnregElement::oui(r.DisparitionAuto());
+        e.LigneDisparait[at] = part ? 1 : 0;
+      }
+    }
+    Image1->setTransparent(false);
+    if (K != geSon) {
+      try {
+        if (disparition) DessineDisparitionVignette(r);
+        else dessine(r);
+      } catch (const AppError& erreur) {
+        // The element is not drawn; its item still comes, and so do the others.
+        ui().errorBox(erreur.message());
+      }
+      if (TEnregElement::oui(r.InsereFond()) || K == geFond) copieVersFond(rangee(K));
+    }
+    ajouteVignette(Image2, legende(r), index);
+    QCoreApplication::processEvents();
+    if (abandonne(build)) return false;
+  }
+  FondVignette = QImage();
+  return true;
+}
+
+void Storyboard::dessine(const TEnregElement& r) {
+  const int K = r.Ligne();
+  if (K == geVideo) DessineVideoVignette(r);
+  else if (K >= geFond && K <= 23) DessineImageVignette(r);
+  else if (K == gePersonnage) DessinePersoVignette(r);
+  else if (K == gePanorama) DessinePanoVignette(r);
+  else if (K >= geAnimation && K <= 29) DessineAnimVignette(r);
+  else if (K >= geTexte && K <= 49) DessineTexteVignette(r);
+  else if (K == geMotsCles) DessineMotsClesVignette(r);
+  else if (K == geTexteLong) DessineTexteLongVignette(r);
+}
+
+void Storyboard::DessineDisparitionVignette(const TEnregElement& r) {
+  const QRect zone = rangee(r.Ligne());
+  if (zone.isEmpty() || FondVignette.isNull()) return;
+  const QImage fond = FondVignette.copy(zone);
+  QPainter(&Image2).drawImage(zone, fond);
+}
+
+void Storyboard::DessineVideoVignette(const TEnregElement& r) {
+  QImage travail = textPicture(r.Largeur(), r.Hauteur());
+  if (travail.isNull()) return;
+  travail.fill(Qt::white);
+  DessineTexteImage(etat_.Langue, etat_.Traduction(162), travail, 0, 0, travail.width(), travail.height());
+  if (r.Vitesse() != 1) pose(travail, QPoint(r.Gauche(), r.Haut()));
+}
+
+void Storyboard::DessineImageVignette(const TEnregElement& r) {
+  const QRect zone = rangee(r.Ligne());
+  if (zone.width() <= 0 || zone.height() <= 0) return;
+  Image1->resize(zone.size());
+  Image1->clearPicture();
+  PictureContext contexte{etat_.Langue, DriveCells(etat_), cellules_};
+  const QString etiquette = QStringLiteral("Listv 10");
+  if (!AfficheImage(contexte, r.Nom(), *Image1, etiquette, etiquette, WinColour(r.Valeur1()), WinColour(r.Valeur2()),
+                    r.Texte1(), r.Filtre()))
+    return;
+  AppliqueTransparence(*Image1, r.Filtre(), etat_.Langue, cellules_.CouleurTransparente);
+  const QImage vue = Image1->rendered();
+  QPainter p(&Image2);
+  p.drawImage(zone, vue);
+}
+
+bool Storyboard::premiereImage(const TEnregElement& r, const QString& etiquette) {
+  const QRect zone = rangee(r.Ligne());
+  if (zone.width() <= 0 || zone.height() <= 0 || r.Valeur1() <= 0) return false;
+  const qint64 large = qint64(r.Valeur1()) * zone.width();
+  if (large > 1 << 20) return false;  // no strip is that long
+  bande_->resize(int(large), zone.height());
+  bande_->clearPicture();
+  PictureContext contexte{etat_.Langue, DriveCells(etat_), cellules_};
+  const bool ok = AfficheImage(contexte, r.Nom(), *bande_, etiquette, etiquette, kWhite, kWhite, QString(), r.Filtre());
+  if (ok) {
+    Image1->resize(zone.size());
+    Image1->setPicture(bande_->canvas().copy(QRect(QPoint(0, 0), zone.size())));
+    AppliqueTransparence(*Image1, r.Filtre(), etat_.Langue, cellules_.CouleurTransparente);
+  }
+  bande_->clearPicture();
+  bande_->resize(0, 0);
+  return ok;
+}
+
+void Storyboard::DessinePersoVignette(const TEnregElement& r) {
+  if (!premiereImage(r, QStringLiteral("Listv 1"))) return;
+  const QRect zone = rangee(r.Ligne());
+  if (r.ParamEffet() != 3) pose(Image1->rendered(), zone.topLeft());
+}
+
+void Storyboard::DessinePanoVignette(const TEnregElement& r) {
+  const QRect zone = rangee(r.Ligne());
+  const int large = nombre(r.Texte2()), haut = nombre(r.Parametre2());
+  if (zone.width() <= 0 || zone.height() <= 0 || large <= 0 || haut <= 0) return;
+  bande_->resize(large, haut);
+  bande_->clearPicture();
+  PictureContext contexte{etat_.Langue, DriveCells(etat_), cellules_};
+  const QString etiquette = QStringLiteral("Listv 3");
+  if (AfficheImage(contexte, r.Nom(), *bande_, etiquette, etiquette, kWhite, kWhite, QString(), r.Filtre())) {
+    const QRect centre(divTrunc(large - zone.width(), 2), divTrunc(haut - zone.height(), 2), zone.width(), zone.height());
+    QImage travail(zone.size(), QImage::Format_RGB32);
+    travail.fill(Qt::white);
+    QPainter(&travail).drawImage(QPoint(0, 0), bande_->canvas(), centre);
+    pose(travail, zone.topLeft());
+  }
+  bande_->clearPicture();
+  bande_->resize(0, 0);
+}
+
+void Storyboard::DessineAnimVignette(const TEnregElement& r) {
+  if (!premiereImage(r, QStringLiteral("Listv 5"))) return;
+  if (r.ParamEffet() == 3) return;
+  QRect zone = rangee(r.Ligne());
+  zone.moveTopLeft(QPoint(nombre(r.Texte1()), nombre(r.Texte2())));
+  setRangee(r.Ligne(), zone);
+  pose(Image1->rendered(), zone.topLeft());
+}
+
+void Storyboard::DessineTexteVignette(const TEnregElement& r) {
+  QImage travail;
+  try {
+    DessineTexte(etat_.Langue, r.Nom(), r.Texte1(), r.Filtre(), WinColour(r.Valeur1()), WinColour(r.Valeur2()), travail,
+                 r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur());
+  } catch (const ConvertError&) {
+    return;  // a font size or an offset that is no number: nothing to show
+  }
+  if (travail.isNull() || Image2.isNull()) return;
+  const QRgb cle = toQRgb(textKeyColour(WinColour(r.Valeur1()), WinColour(r.Valeur2())));
+  QImage masque = travail.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < masque.height(); ++y) {
+    auto* ligne = reinterpret_cast<QRgb*>(masque.scanLine(y));
+    for (int x = 0; x < masque.width(); ++x)
+      if ((ligne[x] & 0xFFFFFF) == (cle & 0xFFFFFF)) ligne[x] = 0;
+  }
+  pose(masque, QPoint(r.Gauche(), r.Haut()));
+}
+
+void Storyboard::DessineMotsClesVignette(const TEnregElement& r) {
+  if (r.Largeur() <= 0 || r.Hauteur() <= 0) return;
+  ComboView->setCurrentIndex(0);
+  ComboView->setGeometry(-10000, 0, r.Largeur(), r.Hauteur());
+  FixeFonte(etat_, *ComboView, r.Texte1(), QString::number(r.ParamEffet()), r.Texte2(), WinColour(r.Valeur1()),
+            WinColour(r.Valeur2()));
+  ComboView->setVisible(true);
+  QImage travail(r.Largeur(), r.Hauteur(), QImage::Format_RGB32);
+  travail.fill(Qt::white);
+  ComboView->render(&travail, QPoint(0, 0), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+  ComboView->setVisible(false);
+  Image1->setPicture(travail);
+  RemplaceCouleur(*Image1, kWhite, WinColour(r.Valeur2()));
+  pose(Image1->picture(), QPoint(r.Gauche(), r.Haut()));
+  MotsClesAffiches = true;
+}
+
+void Storyboard::DessineTexteLongVignette(const TEnregElement& r) {
+  if (r.Largeur() <= 0 || r.Hauteur() <= 0) return;
+  RichView->setFrameStyle(r.Vitesse() == 1 ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+  RichView->setLineWidth(1);
+  RichView->setGeometry(-10000, 0, r.Largeur(), r.Hauteur());
+  RichView->clear();
+  RichView->setPalette(QPalette());
+  if (!ChargeFichierTexte(*RichView, DriveCells(etat_), etat_.Langue, r.Nom())) return;
+  if (winfs::extension(r.Nom()).toUpper() == QLatin1String(".TXT")) {
+    const QString texte = RichView->toPlainText();
+    FixeFonteTexte(etat_, *RichView, r.Texte1(), QString::number(r.ParamEffet()), r.Texte2(), WinColour(r.Valeur1()),
+                   WinColour(r.Valeur2()));
+    RichView->setPlainText(texte);
+  }
+  RichView->setVisible(true);
+  QImage travail(r.Largeur(), r.Hauteur(), QImage::Format_RGB32);
+  travail.fill(Qt::white);
+  RichView->render(&travail, QPoint(0, 0), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+  RichView->setVisible(false);
+  pose(travail, QPoint(r.Gauche(), r.Haut()));
+  TexteLongAffiche = true;
+}
+
+QString Storyboard::legende(const TEnregElement& r) {
+  EtatEditeur& e = etat_;
+  const int K = r.Ligne();
+  const QString nom = r.Nom();
+  QString s;
+  auto avec = [&](int texte) { return e.Traduction(texte) + QStringLiteral(": ") + nom + ' '; };
+  if (K == geSon) s = avec(161);
+  else if (K == geVideo) s = avec(162);
+  else if (K >= geFond && K <= 23) s = avec(163);
+  else if (K == gePersonnage) s = avec(164);
+  else if (K == gePanorama) s = avec(165);
+  else if (K >= geAnimation && K <= 29) s = avec(166);
+  else if (K >= geTexte && K <= 49) s = avec(167);
+  else if (K == geTexteLong) s = e.Traduction(169) + QStringLiteral(": ") + nom;
+  else s = nom + ' ';
+  if (K >= geFond && K <= 29) {
+    if (r.Filtre() != e.Traduction(200)) s += r.Filtre() + ' ';
+    if (r.Effet() != e.Traduction(220)) s += r.Effet() + ' ';
+  }
+  const QString action = r.NomAction();
+  if (!action.isEmpty() && action != e.Traduction(280)) s += actionAvecPages(e, r, pages_);
+  return s;
+}
+
+void Storyboard::ListView1Click() {
+  EtatEditeur& e = etat_;
+  QListWidget* vue = w_.ListView1;
+  const int i = vue->currentRow();
+  const QList<QListWidgetItem*> choisis = vue->selectedItems();
+  const int item = choisis.isEmpty() ? i : vue->row(choisis.first());
+  if (item < 0 || item >= ListBoxView.size()) return;
+  const int numero = nombre(ListBoxView[item]);
+  if (vue->item(item)->text() != e.Traduction(160)) {
+    const std::vector<TEnregElement> records = readRecords<TEnregElement>(jouDe(e));
+    if (numero < 1 || numero > int(records.size())) return;
+    e.LigneCourante = records[size_t(numero - 1)].Ligne();
+    e.ColonneCourante = records[size_t(numero - 1)].Colonne();
+  } else {
+    e.LigneCourante = 1;
+    e.ColonneCourante = numero;
+  }
+  const int ligne = e.LigneCourante, colonne = e.ColonneCourante;
+  w_.StringGrid1->setCurrentCell(ligne - 1, colonne - 1);
+  e.LigneCourante = ligne;
+  e.ColonneCourante = colonne;
+}
+
+bool Storyboard::ListView1DblClick() {
+  ListView1Click();
+  QListWidget* vue = w_.ListView1;
+  const QList<QListWidgetItem*> choisis = vue->selectedItems();
+  const QListWidgetItem* item = choisis.isEmpty() ? vue->currentItem() : choisis.first();
+  if (!item || item->text() == etat_.Traduction(160)) return false;
+  etat_.ModeModif = true;
+  return true;
+}
+
+}  // namespace ostrivane::editor

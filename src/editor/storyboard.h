@@ -1,0 +1,116 @@
+#pragma once
+// The storyboard: the current page as a strip of thumbnails in play order.
+// Each element of <page>.Jou gets one item showing the whole page once that
+// element has appeared; a gap of empty columns shows as one placeholder.
+// It only reads the page files.
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <vector>
+
+#include "media/picture.h"
+#include "model/records.h"
+#include "platform/imagelist.h"
+
+class QComboBox;
+class QTextEdit;
+class QWidget;
+
+namespace ostrivane::platform {
+class ImageControl;
+}  // namespace ostrivane::platform
+
+namespace ostrivane::model {
+struct EtatEditeur;
+}  // namespace ostrivane::model
+
+namespace ostrivane::editor {
+
+class TSommaire;
+
+// Title of the first live page of the page table with that number; empty
+// when there is none.  The page table's cursor is left as it was.
+QString TitrePageNumero(model::EtatEditeur& etat, int page);
+
+// The action part of a caption or a printed line (after the click word).
+QString texteAction(model::EtatEditeur& etat, const model::TEnregElement& r);
+
+// The thumbnail size of a page: its longer side 100 pixels.
+QSize tailleVignette(int largeurPage, int hauteurPage);
+
+class Storyboard : public QObject {
+  Q_OBJECT
+ public:
+  // The storyboard of the window, made on first use.
+  static Storyboard& of(TSommaire& w);
+  explicit Storyboard(TSommaire& w);
+  ~Storyboard() override;
+
+  // Shows and fills the storyboard of PageCourante; text 19 and the grid view
+  // when the page has no play-order file.
+  void ConstruitStoryboard();
+  // Fills the items, thumbnails and ListBoxView from the page's play-order
+  // file.  The window answers between thumbnails; false when a newer build
+  // or the grid view took over meanwhile (this build then stops untouched).
+  bool VignettesPages();
+  // The grid view: the list hidden behind the grid, the clipboard commands back.
+  void MontreGrille();
+  void ListView1Click();
+  // The click's selection; true when the item is an element, whose dialog
+  // the caller then opens (ModeModif is set).
+  bool ListView1DblClick();
+
+  // One thumbnail per item, and per item the record index in <page>.Jou or,
+  // for a placeholder, the number of its empty column.
+  platform::ImageList ImageList1;
+  QStringList ListBoxView;
+  // The composition: the page as the last item shows it.
+  QImage Image2;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void dessine(const model::TEnregElement& r);
+  void ajouteVignette(const QImage& page, const QString& legende, int ligneVue);
+  void ajoutePlaceholder(int colonne);
+  void efface(int ligne);
+  void copieVersFond(QRect r);
+  QString legende(const model::TEnregElement& r);
+  QRect rangee(int ligne) const;
+  void setRangee(int ligne, QRect r);
+  void couvreGrille();
+  void activeEdition(bool on);
+  bool abandonne(int build) const;
+
+  void DessineDisparitionVignette(const model::TEnregElement& r);
+  void DessineVideoVignette(const model::TEnregElement& r);
+  void DessineImageVignette(const model::TEnregElement& r);
+  void DessinePersoVignette(const model::TEnregElement& r);
+  void DessinePanoVignette(const model::TEnregElement& r);
+  void DessineAnimVignette(const model::TEnregElement& r);
+  void DessineTexteVignette(const model::TEnregElement& r);
+  void DessineMotsClesVignette(const model::TEnregElement& r);
+  void DessineTexteLongVignette(const model::TEnregElement& r);
+  // The first frame of a strip (characters, animations), see-through by its filter.
+  bool premiereImage(const model::TEnregElement& r, const QString& etiquette);
+  void pose(const QImage& image, QPoint at);
+
+  TSommaire& w_;
+  model::EtatEditeur& etat_;
+  QWidget* cache_ = nullptr;  // holds the hidden controls
+  platform::ImageControl* Image1 = nullptr;  // the work picture
+  platform::ImageControl* bande_ = nullptr;  // a strip or panorama picture
+  QComboBox* ComboView = nullptr;
+  QTextEdit* RichView = nullptr;
+  media::PictureCells cellules_;
+  QImage FondVignette;
+  bool MotsClesAffiches = false;
+  bool TexteLongAffiche = false;
+  std::vector<model::TEnregPage> pages_;  // the page table, read once per build
+  int generation_ = 0;  // bumped by every build and every return to the grid
+};
+
+}  // namespace ostrivane::editor

@@ -1,0 +1,269 @@
+// The storyboard of a page written by the test: one item per element in play
+// order, a placeholder per gap, the thumbnails' pixels where a kind draws a
+// known colour, the captions, the selection back to the grid, and the files
+// left exactly as they were.
+#include <QtTest>
+
+#include <QListWidget>
+#include <QTableWidget>
+
+#include "editor/storyboard.h"
+#include "model/etatediteur.h"
+#include "support_fenetre.h"
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::editor;
+using namespace ostrivane::testing;
+
+namespace {
+
+constexpr quint32 kRouge = 0x0000FF;  // Windows colours: red in the low byte
+
+TEnregElement el(int ligne, int colonne, const QString& nom, QRect r) { return element(ligne, colonne, nom, r); }
+
+// Within a few levels of the colour (the thumbnails are scaled smoothly).
+bool proche(QRgb pixel, QColor attendu) {
+  return std::abs(qRed(pixel) - attendu.red()) < 12 && std::abs(qGreen(pixel) - attendu.green()) < 12 &&
+         std::abs(qBlue(pixel) - attendu.blue()) < 12;
+}
+
+}  // namespace
+
+class TestStoryboard : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<BancEditeur> banc_;
+  TSommaire* w_ = nullptr;
+
+  QImage vignette(int i) { return Storyboard::of(*w_).ImageList1.image(i); }
+  void verifiePixel(int item, QPoint at, QColor attendu) {
+    const QRgb p = vignette(item).pixel(at);
+    QVERIFY2(proche(p, attendu), qPrintable(QStringLiteral("item %1 at (%2, %3): %4 instead of %5")
+                                                .arg(item).arg(at.x()).arg(at.y())
+                                                .arg(QColor(p).name(), attendu.name())));
+  }
+
+ private slots:
+  void init() {
+    banc_ = std::make_unique<BancEditeur>();
+    BancEditeur& b = *banc_;
+    b.image("pics/blue.bmp", {32, 24}, {Qt::blue});
+    b.image("pics/perso.bmp", {64, 48}, {Qt::green, Qt::yellow});
+    b.image("pics/anim.bmp", {64, 48}, {Qt::cyan, Qt::magenta});
+    b.image("pics/anim2.bmp", {64, 48}, {Qt::magenta, Qt::cyan});
+    b.image("pics/pano.bmp", {200, 100}, {QColor(0, 100, 0)});
+    b.texte("txt/long.txt", "Some long text\r\n");
+
+    TEnregElement fond = colourElement(3, 1, kRouge, QRect(0, 0, 640, 480));
+    TEnregElement photo = el(4, 1, "\\pics\\blue.bmp", QRect(0, 0, 320, 240));
+    photo.setNomAction(T(281));
+    photo.setParametre1("2");
+    TEnregElement texte = el(30, 2, "Hello", QRect(400, 300, 200, 100));
+    texte.setTexte1("\"DejaVu Sans\",T130,20");
+    texte.setFiltre("T145,0,0,0");
+    texte.setValeur1(0);
+    texte.setValeur2(0);
+    texte.setDisparitionAuto(kOui);
+    TEnregElement perso = el(24, 2, "\\pics\\perso.bmp", QRect(320, 0, 64, 48));
+    perso.setValeur1(2);
+    TEnregElement anim = el(26, 5, "\\pics\\anim.bmp", QRect(0, 300, 64, 48));
+    anim.setValeur1(2);
+    anim.setTexte1("500");
+    anim.setTexte2("400");
+    TEnregElement pano = el(25, 6, "\\pics\\pano.bmp", QRect(100, 380, 100, 50));
+    pano.setTexte2("200");
+    pano.setParametre2("100");
+    TEnregElement mots1 = el(60, 7, "Mots", QRect(10, 10, 120, 24));
+    TEnregElement mots2 = el(60, 8, "Mots", QRect(10, 40, 120, 24));
+    for (TEnregElement* m : {&mots1, &mots2}) {
+      m->setTexte1("DejaVu Sans");
+      m->setParamEffet(10);
+      m->setTexte2("T130");
+      m->setValeur1(0);
+      m->setValeur2(0x00FFFF);  // yellow
+    }
+    TEnregElement video = el(2, 9, "\\vid\\v.avi", QRect(300, 300, 100, 80));
+    TEnregElement longTexte = el(61, 9, "\\txt\\long.txt", QRect(400, 10, 200, 100));
+    longTexte.setTexte1("DejaVu Sans");
+    longTexte.setParamEffet(10);
+    longTexte.setTexte2("T130");
+    longTexte.setValeur2(0xC0C0C0);
+    TEnregElement efface = el(4, 10, T(122), QRect(0, 0, 320, 240));
+    // Malformed numbers: an arrival point and an action page that are no numbers.
+    TEnregElement mal = el(27, 10, "\\pics\\anim2.bmp", QRect(0, 300, 64, 48));
+    mal.setValeur1(2);
+    mal.setTexte1("x");
+    mal.setTexte2("y");
+    mal.setNomAction(T(281));
+    mal.setParametre1("x1");
+
+    w_ = &b.ouvre({{1,
+                    {el(1, 1, "\\snd\\s.wav", QRect()), fond, photo, perso, texte, anim, pano, el(50, 6, "Zone 1", QRect(5, 5, 20, 20)),
+                     mots1, mots2, video, longTexte, efface, mal}},
+                   {2, {}}});
+    w_->show();
+    QCOMPARE(b.etat.PageCourante, 1);
+    QCOMPARE(b.etat.LargeurPage, 640);
+  }
+  void cleanup() {
+    w_ = nullptr;
+    banc_.reset();
+  }
+
+  void thumbnailsCaptionsAndOrder() {
+    BancEditeur& b = *banc_;
+    const auto avant = b.sommesBase();
+    QVERIFY(avant.contains("1.Jou") || avant.contains("1.JOU"));
+    Storyboard& s = Storyboard::of(*w_);
+    s.ConstruitStoryboard();
+    QCOMPARE(b.sommesBase(), avant);  // nothing written, nothing added
+    QVERIFY(w_->storyboardShown());
+    QVERIFY2(b.ui.messages().isEmpty(), qPrintable(b.ui.messages().join('|')));
+    QCOMPARE(b.ui.busyDepth, 0);
+
+    QListWidget* vue = w_->ListView1;
+    const QStringList legendes{"T161: \\snd\\s.wav ",
+                               "T163: T120 ",
+                               "T163: \\pics\\blue.bmp T417 T281 2 Page 2",
+                               "T164: \\pics\\perso.bmp ",
+                               "T167: Hello ",
+                               "T160",
+                               "T166: \\pics\\anim.bmp ",
+                               "T165: \\pics\\pano.bmp ",
+                               "Zone 1 ",
+                               "Mots ",
+                               "Mots ",
+                               "T162: \\vid\\v.avi ",
+                               "T169: \\txt\\long.txt",
+                               "T163: T122 ",
+                               "T166: \\pics\\anim2.bmp T417 T281 x1 "};
+    QStringList vues;
+    for (int i = 0; i < vue->count(); ++i) vues << vue->item(i)->text();
+    QCOMPARE(vues, legendes);
+    QCOMPARE(s.ListBoxView, QStringList({"1", "2", "3", "4", "5", "3", "6", "7", "8", "9", "10", "11", "12", "13", "14"}));
+    QCOMPARE(s.ImageList1.count(), 15);
+    QCOMPARE(QSize(s.ImageList1.width(), s.ImageList1.height()), QSize(100, 75));
+    QCOMPARE(vue->iconSize(), QSize(100, 75));
+
+    const QColor rouge(255, 0, 0);
+    verifiePixel(0, {50, 37}, Qt::black);  // the sound comes first: nothing drawn yet
+    verifiePixel(1, {50, 37}, rouge);
+    verifiePixel(2, {25, 18}, Qt::blue);
+    verifiePixel(2, {75, 55}, rouge);
+    verifiePixel(3, {55, 3}, Qt::green);  // the character's first frame, at its size
+    verifiePixel(3, {65, 3}, rouge);
+    verifiePixel(3, {55, 12}, rouge);
+    QVERIFY(vignette(3) != vignette(4));  // the text
+    verifiePixel(5, {2, 2}, Qt::white);   // the placeholder of column 3
+    verifiePixel(6, {83, 66}, Qt::cyan);  // the animation at its arrival point
+    verifiePixel(6, {4, 50}, rouge);      // ... not where it starts
+    // The text disappeared at the gap: its area shows the background again.
+    for (QPoint p : {QPoint(64, 49), QPoint(70, 52), QPoint(92, 60)}) verifiePixel(6, p, rouge);
+    verifiePixel(7, {23, 63}, QColor(0, 100, 0));  // the panorama's centre
+    QVERIFY(!proche(vignette(9).pixel(9, 3), rouge));
+    verifiePixel(10, {9, 3}, rouge);  // the second keyword list replaced the first
+    QVERIFY(!proche(vignette(10).pixel(9, 8), rouge));
+    verifiePixel(11, {48, 48}, Qt::white);  // the video's stand-in
+    QVERIFY(!proche(vignette(12).pixel(90, 14), rouge));  // the long text
+    verifiePixel(13, {25, 18}, rouge);  // the picture's row erased
+    verifiePixel(14, {4, 3}, Qt::magenta);  // a malformed arrival point counts 0
+
+    // The row tables describe the storyboard's last state.
+    QCOMPARE(b.etat.LigneIndexJou[EtatEditeur::rowIndex(26)], 6);
+    QCOMPARE(b.etat.LigneGauche[EtatEditeur::rowIndex(26)], 500);
+    QCOMPARE(b.etat.LigneDisparait[EtatEditeur::rowIndex(30)], 0);
+  }
+
+  void selectionAndDoubleClick() {
+    BancEditeur& b = *banc_;
+    Storyboard& s = Storyboard::of(*w_);
+    s.ConstruitStoryboard();
+    QListWidget* vue = w_->ListView1;
+    vue->setCurrentRow(6);
+    s.ListView1Click();
+    QCOMPARE(b.etat.LigneCourante, 26);
+    QCOMPARE(b.etat.ColonneCourante, 5);
+    QCOMPARE(w_->StringGrid1->currentRow(), 25);
+    QCOMPARE(w_->StringGrid1->currentColumn(), 4);
+
+    vue->setCurrentRow(5);  // the placeholder: row 1 of its empty column
+    b.etat.ModeModif = false;
+    QVERIFY(!s.ListView1DblClick());
+    QCOMPARE(b.etat.LigneCourante, 1);
+    QCOMPARE(b.etat.ColonneCourante, 3);
+    QVERIFY(!b.etat.ModeModif);
+
+    vue->setCurrentRow(12);
+    QVERIFY(s.ListView1DblClick());
+    QCOMPARE(b.etat.LigneCourante, 61);
+    QCOMPARE(b.etat.ColonneCourante, 9);
+    QVERIFY(b.etat.ModeModif);
+
+    s.MontreGrille();
+    QVERIFY(!w_->storyboardShown());
+    QCOMPARE(vue->count(), 0);
+    QCOMPARE(s.ImageList1.count(), 0);
+    QCOMPARE(w_->StringGrid1->currentRow(), 60);
+  }
+
+  // The window answers between thumbnails: a return to the grid, or a new
+  // build (the page changed), meanwhile ends the build under way untouched.
+  void theWindowAnswersDuringTheBuild_data() {
+    QTest::addColumn<int>("quoi");
+    QTest::newRow("back to the grid") << 0;
+    QTest::newRow("the list hidden by another command") << 1;
+    QTest::newRow("built again") << 2;
+  }
+  void theWindowAnswersDuringTheBuild() {
+    QFETCH(int, quoi);
+    const bool grille = quoi != 2;
+    BancEditeur& b = *banc_;
+    Storyboard& s = Storyboard::of(*w_);
+    int vues = 0;
+    bool fait = false;
+    QObject::connect(w_->ListView1->model(), &QAbstractItemModel::rowsInserted, w_, [&] {
+      if (++vues != 3 || fait) return;
+      fait = true;
+      QTimer::singleShot(0, w_, [&] {
+        if (quoi == 0) s.MontreGrille();
+        else if (quoi == 1) w_->ListView1->hide();
+        else s.ConstruitStoryboard();
+      });
+    });
+    s.ConstruitStoryboard();
+    QVERIFY(fait);
+    QCOMPARE(w_->storyboardShown(), !grille);
+    // Nothing more was added once the build was left.
+    QCOMPARE(w_->ListView1->count(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
+    QCOMPARE(s.ListBoxView.size(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
+    QCOMPARE(b.ui.busyDepth, 0);
+    QVERIFY(b.ui.messages().isEmpty());
+  }
+
+  void aPageWithoutPlayOrderFileStaysInTheGrid() {
+    BancEditeur& b = *banc_;
+    b.etat.PageCourante = 2;
+    Storyboard::of(*w_).ConstruitStoryboard();
+    QCOMPARE(b.ui.messages(), QStringList{"T19"});
+    QVERIFY(!w_->storyboardShown());
+    QCOMPARE(b.ui.busyDepth, 0);
+  }
+
+  void thumbnailSizes_data() {
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<QSize>("vignette");
+    QTest::newRow("landscape") << QSize(640, 480) << QSize(100, 75);
+    QTest::newRow("portrait") << QSize(480, 640) << QSize(75, 100);
+    QTest::newRow("square") << QSize(300, 300) << QSize(100, 100);
+    QTest::newRow("rounds down") << QSize(800, 599) << QSize(100, 74);
+  }
+  void thumbnailSizes() {
+    QFETCH(QSize, page);
+    QFETCH(QSize, vignette);
+    QCOMPARE(tailleVignette(page.width(), page.height()), vignette);
+  }
+};
+
+QTEST_MAIN(TestStoryboard)
+#include "test_storyboard.moc"
