@@ -1,5 +1,6 @@
 #include "editor/branchement.h"
 
+#include "dialogs/outilsexternes.h"
 #include "editor/sommaire.h"
 #include "elements/contexte.h"
 #include "elements/scene.h"
@@ -13,7 +14,10 @@ using OuvreurElement = int (*)(elements::Contexte&);
 // A dialog sees the editor through a context made for its one opening.
 OuvreurDialogues::Ouvreur ouvreur(TSommaire& sommaire, OuvreurElement ouvre) {
   return [&sommaire, ouvre] {
-    elements::Contexte contexte{sommaire.etat(), sommaire, sommaire.ImagesTransitions(), {},
+    elements::Contexte contexte{sommaire.etat(), sommaire, sommaire.ImagesTransitions(),
+                                [&sommaire](int ligne, const QString& fichier) {
+                                  dialogs::LanceOutilExterne(sommaire.etat(), ligne, fichier);
+                                },
                                 [&sommaire] { elements::OuvreScene(sommaire.etat(), sommaire); },
                                 [&sommaire] { sommaire.close(); }};
     return ouvre(contexte);

@@ -22,6 +22,7 @@
 #include "editor/collspec.h"
 #include "editor/glyphes.h"
 #include "editor/sommaire.h"
+#include "editor/storyboard.h"
 #include "editor/taboutbox.h"
 #include "media/export.h"
 #include "model/messageboxes.h"
@@ -78,8 +79,6 @@ void TSommaire::creeBarreOutils() {
   BVisuel->hide();
   BGrille->hide();
   BColler->setEnabled(false);
-  // The storyboard view is not in this program yet.
-  BListe->setEnabled(false);
 
   auto relie = [this](QPushButton* b, std::function<void()> f) {
     connect(b, &QPushButton::clicked, this, [f] { guarded(f); });
@@ -203,7 +202,6 @@ void TSommaire::creeMenus() {
     modes->addAction(a);
   }
   Grille1->setChecked(true);
-  Storyboard1->setEnabled(false);
 
   Aide1 = menuBar()->addMenu(QStringLiteral("Help"));
   Aide2 = item(Aide1, "Aide2", QStringLiteral("&Help"), [this] { Aide2Click(); }, QKeySequence(Qt::Key_F1));
@@ -284,18 +282,8 @@ void TSommaire::PageClick(QObject* sender) {
       ConstruitStoryboard();
     }
   }
-  if (nom == QLatin1String("BGrille")) {
-    BListe->show();
-    BGrille->hide();
-    Grille1->setChecked(true);
-    ListView1->clear();
-    ListView1->hide();
-    StringGrid1->show();
-    StringGrid1->raise();
-    for (QPushButton* b : {BCopier, BCouper, BSuppr}) b->setEnabled(true);
-    BColler->setEnabled(Coller1->isEnabled());
-    Edition1->setEnabled(true);
-  }
+  // Back to the grid: the storyboard's own list, pictures and build are let go.
+  if (nom == QLatin1String("BGrille")) Storyboard::of(*this).MontreGrille();
   focusBack();
 }
 

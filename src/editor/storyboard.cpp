@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTableWidget>
@@ -164,7 +165,11 @@ void Storyboard::activeEdition(bool on) {
   }
   // The "Edit" menu is the main menu's second item.
   const QList<QAction*> menus = w_.menuBar()->actions();
-  if (menus.size() > 1) menus[1]->setEnabled(on);
+  if (menus.size() > 1) {
+    menus[1]->setEnabled(on);
+    // The menu itself too, so that its items' shortcuts follow.
+    if (QMenu* menu = menus[1]->menu()) menu->setEnabled(on);
+  }
 }
 
 void Storyboard::MontreGrille() {

@@ -14,7 +14,7 @@ namespace ostrivane::testing {
 
 using namespace ostrivane::platform;
 
-BancEditeur::BancEditeur(const QStringList& config) {
+BancFenetre::BancFenetre(const QStringList& config) {
   host = tmp.path();
   for (const char* d : {"data", "config", "run", "shows"}) QDir(host).mkpath(d);
   qputenv("XDG_DATA_HOME", (host + "/data").toLocal8Bit());
@@ -25,9 +25,9 @@ BancEditeur::BancEditeur(const QStringList& config) {
   writeEditorProgramFolder(host + "/prog", "TEST", "T", config);
 }
 
-BancEditeur::~BancEditeur() { fenetre.reset(); }
+BancFenetre::~BancFenetre() { fenetre.reset(); }
 
-editor::TSommaire& BancEditeur::ouvre(const std::vector<Page>& pages) {
+editor::TSommaire& BancFenetre::ouvre(const std::vector<Page>& pages) {
   const QString path = writeSavedProject(QStringLiteral("T:\\shows"), "demo", pages);
   editor::TSommaire::Demarrage d;
   d.arguments = QStringList{path};
@@ -37,7 +37,7 @@ editor::TSommaire& BancEditeur::ouvre(const std::vector<Page>& pages) {
   return *fenetre;
 }
 
-void BancEditeur::image(const QString& relative, QSize taille, const QList<QColor>& couleurs, const char* format) {
+void BancFenetre::image(const QString& relative, QSize taille, const QList<QColor>& couleurs, const char* format) {
   const QString path = host + '/' + relative;
   QDir().mkpath(QFileInfo(path).path());
   const int n = std::max<int>(1, int(couleurs.size()));
@@ -48,7 +48,7 @@ void BancEditeur::image(const QString& relative, QSize taille, const QList<QColo
   picture.save(path, format);
 }
 
-void BancEditeur::texte(const QString& relative, const QByteArray& contenu) {
+void BancFenetre::texte(const QString& relative, const QByteArray& contenu) {
   const QString path = host + '/' + relative;
   QDir().mkpath(QFileInfo(path).path());
   QFile f(path);
@@ -56,7 +56,7 @@ void BancEditeur::texte(const QString& relative, const QByteArray& contenu) {
   f.write(contenu);
 }
 
-QMap<QString, QByteArray> BancEditeur::sommesBase() const {
+QMap<QString, QByteArray> BancFenetre::sommesBase() const {
   QMap<QString, QByteArray> out;
   for (const QString& name : QDir(host + "/prog/base").entryList(QDir::Files)) {
     QFile f(host + "/prog/base/" + name);

@@ -17,10 +17,10 @@
 
 namespace ostrivane::testing {
 
-class BancEditeur {
+class BancFenetre {
  public:
-  explicit BancEditeur(const QStringList& config = {});
-  ~BancEditeur();
+  explicit BancFenetre(const QStringList& config = {});
+  ~BancFenetre();
 
   QTemporaryDir tmp;
   QString host;  // the temporary folder, drive T:

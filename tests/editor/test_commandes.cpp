@@ -379,9 +379,9 @@ class TestCommandes : public QObject {
         QVERIFY2(on == e.coller, qPrintable(e.quand));
       QVERIFY2(w.CollerPage1->isEnabled() == e.collerPage, qPrintable(e.quand));
     };
-    // The storyboard is not in this program yet; the grid is the mode.
-    QVERIFY(!w.BListe->isEnabled());
-    QVERIFY(!w.Storyboard1->isEnabled());
+    // The grid is the mode at start; the storyboard is one click away.
+    QVERIFY(w.BListe->isEnabled());
+    QVERIFY(w.Storyboard1->isEnabled());
     QVERIFY(w.BGrille->isHidden());
     QVERIFY(w.BVisuel->isHidden());
     QVERIFY(w.Grille1->isChecked());
@@ -533,7 +533,9 @@ class TestCommandes : public QObject {
     p->setEnabled(true);
     p->click();
     // The window's focus widget: after a modal dialog the window gets it back when it is active again.
-    QTRY_VERIFY2(w.focusWidget() == w.StringGrid1, qPrintable(w.focusWidget() ? w.focusWidget()->objectName() : "none"));
+    // The storyboard, once shown, keeps it.
+    QWidget* attendu = bouton == "BListe" ? static_cast<QWidget*>(w.ListView1) : w.StringGrid1;
+    QTRY_VERIFY2(w.focusWidget() == attendu, qPrintable(w.focusWidget() ? w.focusWidget()->objectName() : "none"));
     b.ui.messageAnswers = {ModalResult::No};
     w.hide();
   }

@@ -73,7 +73,7 @@ TEnregElement el(int ligne, int colonne, const QString& nom, QRect r = QRect(0, 
 
 class TestImpression : public QObject {
   Q_OBJECT
-  std::unique_ptr<BancEditeur> banc_;
+  std::unique_ptr<BancFenetre> banc_;
   TSommaire* w_ = nullptr;
 
   std::vector<Page> pages() {
@@ -101,7 +101,7 @@ class TestImpression : public QObject {
       QSKIP("poppler-utils are needed");
   }
   void init() {
-    banc_ = std::make_unique<BancEditeur>();
+    banc_ = std::make_unique<BancFenetre>();
     w_ = &banc_->ouvre(pages());
     w_->show();
   }

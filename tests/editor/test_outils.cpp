@@ -58,7 +58,7 @@ void copieAide(const QString& vers) {
 
 class TestOutils : public QObject {
   Q_OBJECT
-  std::unique_ptr<BancEditeur> banc_;
+  std::unique_ptr<BancFenetre> banc_;
   std::unique_ptr<RecordingLauncher> launcher_;
   TSommaire* w_ = nullptr;
 
@@ -75,9 +75,9 @@ class TestOutils : public QObject {
   void ouvre(bool programmes) {
     QStringList config(15, LineSettings::Unset);
     config[ConfigLigne::Langue] = "TEST";
-    banc_ = std::make_unique<BancEditeur>(config);
+    banc_ = std::make_unique<BancFenetre>(config);
     launcher_ = std::make_unique<RecordingLauncher>();
-    BancEditeur& b = *banc_;
+    BancFenetre& b = *banc_;
     for (const char* f : {"pics/p.bmp", "snd/s.wav", "vid/v.avi", "txt/l.txt"}) b.texte(f, "x");
     w_ = &b.ouvre({{1,
                     {el(1, 2, "\\snd\\s.wav"), el(2, 3, "\\vid\\v.avi"), el(4, 1, "\\pics\\p.bmp"),

@@ -33,7 +33,7 @@ bool proche(QRgb pixel, QColor attendu) {
 class TestStoryboard : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<BancEditeur> banc_;
+  std::unique_ptr<BancFenetre> banc_;
   TSommaire* w_ = nullptr;
 
   QImage vignette(int i) { return Storyboard::of(*w_).ImageList1.image(i); }
@@ -46,8 +46,8 @@ class TestStoryboard : public QObject {
 
  private slots:
   void init() {
-    banc_ = std::make_unique<BancEditeur>();
-    BancEditeur& b = *banc_;
+    banc_ = std::make_unique<BancFenetre>();
+    BancFenetre& b = *banc_;
     b.image("pics/blue.bmp", {32, 24}, {Qt::blue});
     b.image("pics/perso.bmp", {64, 48}, {Qt::green, Qt::yellow});
     b.image("pics/anim.bmp", {64, 48}, {Qt::cyan, Qt::magenta});
@@ -112,7 +112,7 @@ class TestStoryboard : public QObject {
   }
 
   void thumbnailsCaptionsAndOrder() {
-    BancEditeur& b = *banc_;
+    BancFenetre& b = *banc_;
     const auto avant = b.sommesBase();
     QVERIFY(avant.contains("1.Jou") || avant.contains("1.JOU"));
     Storyboard& s = Storyboard::of(*w_);
@@ -176,7 +176,7 @@ class TestStoryboard : public QObject {
   }
 
   void selectionAndDoubleClick() {
-    BancEditeur& b = *banc_;
+    BancFenetre& b = *banc_;
     Storyboard& s = Storyboard::of(*w_);
     s.ConstruitStoryboard();
     QListWidget* vue = w_->ListView1;
@@ -218,7 +218,7 @@ class TestStoryboard : public QObject {
   void theWindowAnswersDuringTheBuild() {
     QFETCH(int, quoi);
     const bool grille = quoi != 2;
-    BancEditeur& b = *banc_;
+    BancFenetre& b = *banc_;
     Storyboard& s = Storyboard::of(*w_);
     int vues = 0;
     bool fait = false;
@@ -242,7 +242,7 @@ class TestStoryboard : public QObject {
   }
 
   void aPageWithoutPlayOrderFileStaysInTheGrid() {
-    BancEditeur& b = *banc_;
+    BancFenetre& b = *banc_;
     b.etat.PageCourante = 2;
     Storyboard::of(*w_).ConstruitStoryboard();
     QCOMPARE(b.ui.messages(), QStringList{"T19"});
