@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
   if (etat.NomProgramme.isEmpty()) etat.NomProgramme = QStringLiteral("tovique");
   SingleInstance instance(kNomMutex);
   TForm1 form(etat, nullptr, instance);
-  if (!form.creationReussie()) return 0;
+  // A presentation that cannot be opened ends with a failure status, after its message.
+  const auto statut = [&etat](int code) { return etat.OuvertureEchouee ? 1 : code; };
+  if (!form.creationReussie()) return statut(0);
   // Ctrl+C, or the editor closing its preview: the player's own close.
   onTerminationSignal([&form] { form.close(); });
   FirstPageWatch watch(form, etat);
@@ -74,5 +76,5 @@ int main(int argc, char** argv) {
     // Closed while it was being shown: no window is left to end the loop.
     if (!form.isVisible()) QCoreApplication::quit();
   });
-  return app.exec();
+  return statut(app.exec());
 }
