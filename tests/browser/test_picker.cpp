@@ -33,20 +33,12 @@ class TestPicker : public QObject {
   QTemporaryDir program_;
   QTemporaryDir media_;
 
-  QProcessEnvironment environment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display_.name());
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("OSTRIVANE_DRIVES", "C=/");
-    return env;
-  }
-
   // Starts the picker on the media folder and clicks at the points, again
   // and again until the program ends (its thumbnails may still be coming).
   QString pick(const QList<QPoint>& clicks) {
     QFile::remove(program_.filePath("repbiblio.txt"));
     QProcess preview;
-    preview.setProcessEnvironment(environment());
+    preview.setProcessEnvironment(display_.programEnvironment());
     preview.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Like the editor: the library folder, then the editor's own folder, which is ignored.
     preview.start(program_.filePath("preview"), {winfs::fromHost(media_.path()), "C:\\editor"});
@@ -102,7 +94,7 @@ class TestPicker : public QObject {
     QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("trap.bmp")).constData(), 0600), 0);
     QVERIFY(QFile::link("/dev/zero", folder.filePath("zero.jpg")));
     QProcess preview;
-    preview.setProcessEnvironment(environment());
+    preview.setProcessEnvironment(display_.programEnvironment());
     preview.start(program_.filePath("preview"), {winfs::fromHost(folder.path()), "C:\\editor"});
     QVERIFY(preview.waitForStarted(10000));
     const QString window = display_.window("^Content Browser$", 10000);

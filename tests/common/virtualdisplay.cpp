@@ -26,6 +26,15 @@ bool VirtualDisplay::start() {
   return true;
 }
 
+QProcessEnvironment VirtualDisplay::programEnvironment(const QString& runtimeFolder) const {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display_);
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("OSTRIVANE_DRIVES", "C=/");
+  if (!runtimeFolder.isEmpty()) env.insert("XDG_RUNTIME_DIR", runtimeFolder);
+  return env;
+}
+
 QString VirtualDisplay::xdotool(const QStringList& args, bool* ok) const {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

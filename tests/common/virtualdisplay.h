@@ -21,6 +21,10 @@ class VirtualDisplay {
   bool start();
   // ":<n>", empty before start.
   const QString& name() const { return display_; }
+  // The environment of a program started on this display: the xcb platform,
+  // drive C: as the root, and, when given, a runtime folder of its own (the
+  // single-instance lock lives there).
+  QProcessEnvironment programEnvironment(const QString& runtimeFolder = QString()) const;
   // Runs xdotool on the display; its output, trimmed.  ok tells its exit status.
   QString xdotool(const QStringList& args, bool* ok = nullptr) const;
   // The first visible window whose name matches the pattern, waited for up

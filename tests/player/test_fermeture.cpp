@@ -38,18 +38,9 @@ class TestFermeture : public QObject {
   TableLangue langue_;  // the player's own texts, which the records store
   QString texte(int n) const { return langue_.Traduction(n); }
 
-  QProcessEnvironment environment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display_.name());
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("OSTRIVANE_DRIVES", "C=/");
-    env.insert("XDG_RUNTIME_DIR", runtime_);
-    return env;
-  }
-
   std::unique_ptr<QProcess> start(const QStringList& args) {
     auto player = std::make_unique<QProcess>();
-    player->setProcessEnvironment(environment());
+    player->setProcessEnvironment(display_.programEnvironment(runtime_));
     player->start(QStringLiteral(PROGRAM_DIR) + "/tovique", args);
     return player;
   }
