@@ -65,7 +65,14 @@ int main(int argc, char** argv) {
   const auto statut = [&etat](int code) { return etat.OuvertureEchouee ? 1 : code; };
   if (!form.creationReussie()) return statut(0);
   // Ctrl+C, or the editor closing its preview: the player's own close.
-  onTerminationSignal([&form] { form.close(); });
+  // A message box may be up meanwhile: its own loop ends too, so that the
+  // program does not wait for an answer nobody will give.  exit, not quit:
+  // quit asks the windows first, and a window whose page is still being
+  // prepared puts its close off.
+  onTerminationSignal([&form] {
+    form.close();
+    QCoreApplication::exit(0);
+  });
   FirstPageWatch watch(form, etat);
   if (qEnvironmentVariableIsSet("OSTRIVANE_BENCH_FIRST_PAGE")) form.Im1->installEventFilter(&watch);
   // The first page is prepared when the window shows: from the event loop,

@@ -120,6 +120,19 @@ class TestFermeture : public QObject {
     playsAndEndsOnEscape();
   }
 
+  // Ctrl+C while the message that the presentation cannot be opened is up:
+  // the player ends without waiting for an answer.
+  void ctrlCDuringAMessageEnds() {
+    auto player = start({tmp_.filePath("nowhere/none.OSV")});
+    QVERIFY(player->waitForStarted(10000));
+    QVERIFY(!display_.window("^Warning$").isEmpty());
+    ::kill(pid_t(player->processId()), SIGINT);
+    QVERIFY2(player->waitForFinished(20000), "Ctrl+C waits for the message's answer");
+    QCOMPARE(player->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(player->exitCode(), 1);
+    QCOMPARE(scratchFolders(), QStringList());
+  }
+
   void ctrlCClosesLikeEscape() {
     auto player = start({good_});
     QVERIFY(player->waitForStarted(10000));
