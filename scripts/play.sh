@@ -1,10 +1,12 @@
 #!/bin/sh
-# Builds everything and plays the demo presentation in the player.  Without
+# Builds the programs and plays the demo presentation in the player.  Without
 # a display it plays on a virtual one.  Escape ends the presentation.
 set -e
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Only the programs, their data and the demo: the tests and benchmarks are
+# built by scripts/test.sh.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTRIVANE_TESTS=OFF
 cmake --build "$build" --parallel
 # Sound needs a sound server; a null sink does when the machine has no card.
 if command -v pulseaudio >/dev/null 2>&1 && ! pulseaudio --check 2>/dev/null; then

@@ -1,10 +1,12 @@
 #!/bin/sh
-# Builds everything and opens the demo project in the editor.  Without a
+# Builds the programs and opens the demo project in the editor.  Without a
 # display it runs on a virtual one.  Escape (or File > Quit) ends the editor.
 set -e
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Only the programs, their data and the demo: the tests and benchmarks are
+# built by scripts/test.sh.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTRIVANE_TESTS=OFF
 cmake --build "$build" --parallel
 demo="$(pwd)/$build/bin/exemples/demo-projet/demo.PSV"
 if [ -n "$DISPLAY" ] || [ -n "$WAYLAND_DISPLAY" ]; then

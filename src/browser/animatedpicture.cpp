@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "browser/mediafiles.h"
 #include "media/gif.h"
 #include "platform/windowtimer.h"
 #include "platform/winfs.h"
@@ -21,6 +22,7 @@ AnimatedPicture::AnimatedPicture(QWidget* parent) : QWidget(parent), timer_(new 
 
 bool AnimatedPicture::load(const QString& file) {
   clear();
+  if (!whyNotReadable(file).isEmpty()) return false;
   // Every frame is kept: a file whose frames together are above the bitmap
   // budget is refused before any is decoded.
   for (const media::GifFrame& frame : media::decodeGifFrames(winfs::readAll(file))) {

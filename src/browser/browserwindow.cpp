@@ -277,7 +277,8 @@ void TForm1::buildThumbnails() {
   // 5.
   loading_.close();
   if (etat_.EspaceInsuffisant) {
-    ui().message(MessageKind::Ok, QStringLiteral("Not enough space on your disk to finish this operation"));
+    // The thumbnails are held in memory: it is memory that ran out, not the disk.
+    ui().message(MessageKind::Ok, QStringLiteral("Not enough memory to finish this operation"));
     etat_.EspaceInsuffisant = false;
   }
   loading_.ProgressBar1->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/bitmapbudget.h"
 #include "platform/winfs.h"
 
 namespace ostrivane::browser {
@@ -25,11 +26,25 @@ QStringList listMatching(const QString& folder, const QString& mask) {
   QStringList patterns;
   for (const QString& pattern : mask.split(';', Qt::SkipEmptyParts)) patterns.append(pattern.trimmed());
   QStringList out = winfs::list(folder, patterns, winfs::ListKind::Files);
+  // A link that leads nowhere stays listed: it fails at once when it is read.
+  out.removeIf([&folder](const QString& name) {
+    const QString path = winfs::join(folder, name);
+    return winfs::exists(path) && !winfs::fileExists(path);
+  });
   std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
   });
   return out;
+}
+
+QString whyNotReadable(const QString& file) {
+  // A link is judged by what it points to: a link to a device is no file.
+  if (!winfs::fileExists(file)) return QStringLiteral("\"%1\" is not a regular file.").arg(file);
+  const qint64 size = winfs::fileSize(file);
+  if (!platform::fileWithinBudget(size))
+    return QStringLiteral("\"%1\" is larger than %2 bytes.").arg(file).arg(platform::kBitmapBudget);
+  return QString();
 }
 
 QString FileListBox::path(int i) const { return winfs::join(Directory, Items.value(i)); }

@@ -15,9 +15,15 @@ enum class MediaKind { Picture, Video, Sound, Other };
 // JPG, JPEG, BMP, ICO, WMF, EMF, GIF, GIFF pictures.
 MediaKind mediaKind(const QString& fileName);
 
-// Names (without folder) of the files of a Windows folder that match a mask
-// of ';'-separated wildcards, each once, sorted without regard to case.
+// Names (without folder) of the regular files of a Windows folder that match
+// a mask of ';'-separated wildcards, each once, sorted without regard to case.
+// A FIFO, device or socket named like a picture (or a link to one) is never
+// listed: reading it would block or never end.
 QStringList listMatching(const QString& folder, const QString& mask = kMediaMask);
+
+// Why a file (Windows path) is not read whole: empty when it is a regular
+// file within the size budget.
+QString whyNotReadable(const QString& file);
 
 // The hidden file list of the browser: a folder, the mask and the matching
 // names, read again by Update().

@@ -34,7 +34,7 @@ const QImage& Placeholders::load(std::optional<QImage>& slot, const QString& nam
   if (!slot) {
     const QString file = winfs::join(folder_, name);
     QImage image;
-    if (winfs::fileExists(file)) {
+    if (whyNotReadable(file).isEmpty()) {
       try {
         image = firstImage(winfs::readAll(file), "bmp");
       } catch (const IoError&) {
@@ -67,6 +67,11 @@ MediaPicture MediaPicture::load(const QString& file, QSize shownWithin, Placehol
   if (kind == MediaKind::Other) return p;
 
   QByteArray bytes;
+  if (const QString why = whyNotReadable(file); !why.isEmpty()) {
+    p.status_ = Status::CannotOpen;
+    p.error_ = why;
+    return p;
+  }
   try {
     bytes = winfs::readAll(file);
   } catch (const IoError& e) {

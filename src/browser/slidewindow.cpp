@@ -62,6 +62,7 @@ TForm3::TForm3(EtatNavigateur& etat, const FileListBox& files, QWidget* parent)
   gifimage1 = new AnimatedPicture(canvas_);
   Panel1 = new QWidget(canvas_);
   Panel1->setAutoFillBackground(true);
+
   Label1 = new QLabel(canvas_);
   Label1->setAutoFillBackground(true);
   QPalette lp = Label1->palette();
@@ -268,8 +269,14 @@ bool TForm3::AfficheDiapo(const QString& file) {
       Timer1->setEnabled(true);
     }
   } else if (!isSoundDevice(ext)) {
-    MediaPlayer1.setDisplayRect(QRect(QPoint(0, 0), place.size()));
     Panel1->show();
+    // The video is drawn by a native window that the video widget holds in
+    // the panel.  Inside the scrolling canvas that window is first placed
+    // at the panel's offset from the top-level window, inside the panel
+    // itself, where nothing of it shows; once the panel is shown, a new size
+    // has it placed again, at the panel's origin.
+    MediaPlayer1.setDisplayRect(QRect(QPoint(0, 0), place.size() - QSize(1, 1)));
+    MediaPlayer1.setDisplayRect(QRect(QPoint(0, 0), place.size()));
   } else {
     MediaPlayerButtons->move(1, 1);
     MediaPlayerButtons->show();

@@ -1,6 +1,7 @@
 #include "platform/messageforms.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -30,6 +31,33 @@ QPixmap warningPicture() {
   return pm;
 }
 
+// The label wraps at blanks only: a word wider than the label (a long path)
+// gets a break opportunity after each character, so that it wraps instead of
+// being cut at the label's edge.
+QString breakableText(const QString& text, const QFont& font, int width) {
+  const QFontMetrics metrics(font);
+  QString out;
+  out.reserve(text.size());
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype end = start;
+    while (end < text.size() && !text.at(end).isSpace()) ++end;
+    const QString word = text.mid(start, end - start);
+    if (metrics.horizontalAdvance(word) <= width) {
+      out += word;
+    } else {
+      for (qsizetype i = 0; i < word.size(); ++i) {
+        out += word.at(i);
+        // Not inside a surrogate pair.
+        if (i + 1 < word.size() && !word.at(i).isHighSurrogate()) out += QChar(0x200B);
+      }
+    }
+    while (end < text.size() && text.at(end).isSpace()) out += text.at(end++);
+    start = end;
+  }
+  return out;
+}
+
 }  // namespace
 
 TMessageBase::TMessageBase(const QString& text, QWidget* owner)
@@ -40,13 +68,15 @@ TMessageBase::TMessageBase(const QString& text, QWidget* owner)
   auto* picture = new QLabel(this);
   picture->setGeometry(8, 16, 43, 43);
   picture->setPixmap(warningPicture());
-  Label1 = new QLabel(text, this);
+  Label1 = new QLabel(this);
   Label1->setGeometry(64, 16, 249, 105);
   Label1->setWordWrap(true);
+  Label1->setTextFormat(Qt::PlainText);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QFont f(QStringLiteral("Arial"));
   f.setPixelSize(12);
   Label1->setFont(f);
+  Label1->setText(breakableText(text, Label1->font(), Label1->width()));
   QPalette pal = Label1->palette();
   pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
   Label1->setPalette(pal);

@@ -7,12 +7,16 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QWidget>
+#include <cerrno>
+#include <csignal>
 
 namespace ostrivane::platform {
 
 namespace {
 
 QString socketName(const QString& folder, const QString& name) { return folder + "/" + name; }
+
+constexpr char kClosing[] = "ostrivaneClosing";
 
 }  // namespace
 
@@ -87,10 +91,15 @@ bool SingleInstance::raiseFirstWindow(const QString& caption) { return ask("RAIS
 QWidget* findTopLevelWindow(const QString& caption) {
   if (caption.isEmpty()) return nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isWindow() && w->windowTitle() == caption && !w->isHidden()) return w;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isWindow() && w->windowTitle() == caption) return w;
+    if (w->isWindow() && w->windowTitle() == caption && w->isVisible() && !w->property(kClosing).toBool()) return w;
   return nullptr;
+}
+
+void markWindowClosing(QWidget& window) { window.setProperty(kClosing, true); }
+
+bool processRunning(qint64 pid) {
+  if (pid <= 0) return false;
+  return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 }  // namespace ostrivane::platform

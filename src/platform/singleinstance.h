@@ -44,7 +44,15 @@ class SingleInstance : public QObject {
   bool held_ = false;
 };
 
-// The top-level widget of this process whose title is caption, or nullptr.
+// The shown top-level widget of this process whose title is caption, or
+// nullptr.  A hidden window, or one marked as closing, is no copy's window:
+// it must not keep a later start from running.
 QWidget* findTopLevelWindow(const QString& caption);
+// Marks a window whose close-down has begun (the player shows its closing
+// picture for a while): the search above passes over it.
+void markWindowClosing(QWidget& window);
+
+// True while a process of that id runs (or exists under another user).
+bool processRunning(qint64 pid);
 
 }  // namespace ostrivane::platform

@@ -1,6 +1,7 @@
 #include "player/document.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <functional>
 
 #include "model/elementdata.h"
@@ -56,9 +57,40 @@ QString documentBesideProgram(EtatLecteur& etat) {
 
 QString settingsFileOf(const QString& document) { return document.left(document.size() - 4) + ".INI"; }
 
+namespace {
+
+// Empties and removes one scratch root: base and its files, the table copy, the root.
+void removeScratchRoot(const QString& root) {
+  const QString base = winfs::join(root, QStringLiteral("base"));
+  if (winfs::folderExists(base)) {
+    for (const QString& f : winfs::list(base)) winfs::tryRemoveFile(winfs::join(base, f));
+    winfs::tryRemoveFolder(base);
+  }
+  winfs::tryRemoveFile(winfs::join(root, kLangue));
+  winfs::tryRemoveFolder(root);
+}
+
+// Scratch roots of copies that were killed (or crashed) before their close:
+// the process whose id the name holds no longer runs.  A live copy's root,
+// and anything not named like a root, stays.
+void removeStaleScratch(const QString& runtime) {
+  static const QRegularExpression rootName(QStringLiteral("^tovique-(\\d+)(-\\d+)?$"));
+  const qint64 self = QCoreApplication::applicationPid();
+  for (const QString& name : winfs::list(runtime, QStringLiteral("tovique-*"), winfs::ListKind::Folders)) {
+    const QRegularExpressionMatch m = rootName.match(name);
+    if (!m.hasMatch()) continue;
+    const qint64 pid = m.captured(1).toLongLong();
+    if (pid == self || processRunning(pid)) continue;
+    removeScratchRoot(winfs::join(runtime, name));
+  }
+}
+
+}  // namespace
+
 QString makePrivateScratch(const QString& programFolder) {
   const QString runtime = winfs::fromHost(SingleInstance::runtimeFolder());
   if (runtime.isEmpty()) throw IoError(QStringLiteral("No drive holds the runtime folder \"%1\".").arg(SingleInstance::runtimeFolder()));
+  removeStaleScratch(runtime);
   const QString stem = QStringLiteral("tovique-%1").arg(QCoreApplication::applicationPid());
   QString root = winfs::join(runtime, stem);
   for (int n = 1; winfs::exists(root); ++n) root = winfs::join(runtime, stem + '-' + QString::number(n));
@@ -70,13 +102,7 @@ QString makePrivateScratch(const QString& programFolder) {
 
 void removePrivateScratch(EtatLecteur& etat) {
   if (etat.DossierPrive.isEmpty()) return;
-  const QString base = winfs::join(etat.DossierPrive, QStringLiteral("base"));
-  if (winfs::folderExists(base)) {
-    for (const QString& f : winfs::list(base)) winfs::tryRemoveFile(winfs::join(base, f));
-    winfs::tryRemoveFolder(base);
-  }
-  winfs::tryRemoveFile(winfs::join(etat.DossierPrive, kLangue));
-  winfs::tryRemoveFolder(etat.DossierPrive);
+  removeScratchRoot(etat.DossierPrive);
   etat.DossierPrive.clear();
 }
 
@@ -129,8 +155,10 @@ void OpenDocument(EtatLecteur& etat) {
   }
   ParamProjet p;
   p.load(ini);
-  etat.LargeurPage = lineAsInt(p, ParamLigne::Largeur, 640);
-  etat.HauteurPage = lineAsInt(p, ParamLigne::Hauteur, 480);
+  // A settings file that gives no page size (empty, cut short, not a number)
+  // gives none: the start refuses it, naming the file.
+  etat.LargeurPage = lineAsInt(p, ParamLigne::Largeur, 0);
+  etat.HauteurPage = lineAsInt(p, ParamLigne::Hauteur, 0);
   etat.PageCourante = lineAsInt(p, ParamLigne::PremierePage, 1);
   const QString archives = p.line(ParamLigne::ImagesArchivees);
   etat.ImagesArchivees = !archives.isEmpty() && archives == QLatin1String("1");
@@ -149,7 +177,10 @@ void OpenDocument(EtatLecteur& etat) {
     winfs::copyFile(document, source);
   }
   const bool imported = SplitPages(source, etat.MemoLang, etat.PagesEnAttente);
-  if (!imported) MessageOk(etat.MemoLang.Traduction(16));
+  if (!imported) {
+    MessageOk(etat.MemoLang.Traduction(16));
+    etat.OuvertureEchouee = true;
+  }
 }
 
 }  // namespace ostrivane::player

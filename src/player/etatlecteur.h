@@ -70,6 +70,12 @@ struct EtatLecteur {
   model::TableLangue MemoLang;  // rlang.asc
   // The program must end right after start-up (second copy, open dialog cancelled).
   bool Terminer = false;
+  // The presentation could not be opened (settings refused, nothing imported,
+  // the first page closed on a failure before it was ready): the program
+  // ends with a failure status once its message is answered.
+  bool OuvertureEchouee = false;
+  // A page has been prepared and played: a close after that is no failed opening.
+  bool PageJouee = false;
 
   // --- page engine ---
   int ColonneDebut = 1;

@@ -111,7 +111,7 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
                             : QStringLiteral("Position 1");
   const QString tag2 = rech ? (e.ImagesArchivees ? QStringLiteral("Rechmulti 4") : QStringLiteral("Rechmulti 2"))
                             : QStringLiteral("Position 2");
-  const auto fermer = [&form] { form.demandeFermeture(); };
+  const auto fermer = [&form] { form.fermetureSurEchec(); };
   bool ok = false;
   if (!possible) {
     // Too large to be given memory: nothing is read, and it fails as a picture that cannot be opened.

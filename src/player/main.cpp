@@ -61,9 +61,18 @@ int main(int argc, char** argv) {
   if (etat.NomProgramme.isEmpty()) etat.NomProgramme = QStringLiteral("tovique");
   SingleInstance instance(kNomMutex);
   TForm1 form(etat, nullptr, instance);
-  if (!form.creationReussie()) return 0;
+  // A presentation that cannot be opened ends with a failure status, after its message.
+  const auto statut = [&etat](int code) { return etat.OuvertureEchouee ? 1 : code; };
+  if (!form.creationReussie()) return statut(0);
   // Ctrl+C, or the editor closing its preview: the player's own close.
-  onTerminationSignal([&form] { form.close(); });
+  // A message box may be up meanwhile: its own loop ends too, so that the
+  // program does not wait for an answer nobody will give.  exit, not quit:
+  // quit asks the windows first, and a window whose page is still being
+  // prepared puts its close off.
+  onTerminationSignal([&form] {
+    form.close();
+    QCoreApplication::exit(0);
+  });
   FirstPageWatch watch(form, etat);
   if (qEnvironmentVariableIsSet("OSTRIVANE_BENCH_FIRST_PAGE")) form.Im1->installEventFilter(&watch);
   // The first page is prepared when the window shows: from the event loop,
@@ -74,5 +83,5 @@ int main(int argc, char** argv) {
     // Closed while it was being shown: no window is left to end the loop.
     if (!form.isVisible()) QCoreApplication::quit();
   });
-  return app.exec();
+  return statut(app.exec());
 }

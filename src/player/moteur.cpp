@@ -77,7 +77,7 @@ bool TForm1::OpenPageFile() {
   if (!e.Jou.open(cheminJou(e))) {
     e.JouFerme = true;
     MessageOk(e.texte(19));
-    demandeFermeture();
+    fermetureSurEchec();
     return false;
   }
   return true;
@@ -163,6 +163,7 @@ void TForm1::ShowPage(int pageCible, int colonne) {
   }
   e.RepriseDebut = true;
   e.PagePrete = true;
+  e.PageJouee = true;
   NextElement();
 }
 

@@ -171,8 +171,12 @@ void TForm1::FormCreate(SingleInstance& instance) {
   // the window system or the bitmap budget cannot take, or an empty one that
   // would never be mapped, is never made.
   if (e.LargeurPage < 1 || e.HauteurPage < 1 || !platform::windowWithinLimits(QSize(e.LargeurPage, e.HauteurPage))) {
-    MessageOk(e.texte(16));
+    // Says which file holds the size, so that it can be mended.
+    const QString reglages = ligne.apercu ? winfs::join(e.DossierRacine, QStringLiteral("base\\$inip.ini"))
+                                          : settingsFileOf(e.CheminDocument);
+    MessageOk(e.texte(16) + '\n' + reglages + QStringLiteral(" : %1 x %2").arg(e.LargeurPage).arg(e.HauteurPage));
     e.Terminer = true;
+    e.OuvertureEchouee = true;
     return;
   }
   // Centred on a screen of the page's proportions, whatever the real height.
@@ -252,6 +256,11 @@ void TForm1::FormKeyDown(int key) {
   if (key == 27) demandeFermeture();
 }
 
+void TForm1::fermetureSurEchec() {
+  if (!etat_.PageJouee) etat_.OuvertureEchouee = true;
+  demandeFermeture();
+}
+
 void TForm1::demandeFermeture() {
   if (etat_.EnPreparation) {
     etat_.FermetureDemandee = true;
@@ -274,6 +283,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose() {
   if (ferme_) return;
   ferme_ = true;
+  // A copy started meanwhile does not take this window for a running one.
+  markWindowClosing(*this);
   EtatLecteur& e = etat_;
   // No tick nor deferred step of the walk runs during or after the close.
   Timer1->setEnabled(false);

@@ -72,6 +72,9 @@ class TForm1 : public QWidget {
   // Closes the window, or, while a page is being prepared, once the
   // preparation has stopped.
   void demandeFermeture();
+  // The close that follows a failure's message: before the first page was
+  // ready, the presentation could not be opened.
+  void fermetureSurEchec();
   // Ends the walk of the page: file closed, PageFinie; deferred steps of the walk are dropped.
   void finMarche();
   // Runs NextElement on the next turn of the loop, unless the walk has ended meanwhile.

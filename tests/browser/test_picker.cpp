@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <sys/stat.h>
 
 #include "browser/browserwindow.h"
 #include "platform/drives.h"
@@ -37,11 +38,7 @@ class TestPicker : public QObject {
   QString pick(const QList<QPoint>& clicks) {
     QFile::remove(program_.filePath("repbiblio.txt"));
     QProcess preview;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display_.name());
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("OSTRIVANE_DRIVES", "C=/");
-    preview.setProcessEnvironment(env);
+    preview.setProcessEnvironment(display_.programEnvironment());
     preview.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Like the editor: the library folder, then the editor's own folder, which is ignored.
     preview.start(program_.filePath("preview"), {winfs::fromHost(media_.path()), "C:\\editor"});
@@ -88,6 +85,32 @@ class TestPicker : public QObject {
   }
 
   void closingWithoutAChoiceAnswersDollar() { QCOMPARE(pick({kClose}), QString("$\r\n")); }
+
+  // A FIFO and a link to an endless device, named like pictures: neither is
+  // listed nor read, the window answers, and Escape closes it.
+  void specialFilesNamedLikePicturesAreLeftAlone() {
+    QTemporaryDir folder;
+    QVERIFY(writePicture(folder.filePath("a.bmp"), {100, 80}, kPhoto, "bmp"));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("trap.bmp")).constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/zero", folder.filePath("zero.jpg")));
+    QProcess preview;
+    preview.setProcessEnvironment(display_.programEnvironment());
+    preview.start(program_.filePath("preview"), {winfs::fromHost(folder.path()), "C:\\editor"});
+    QVERIFY(preview.waitForStarted(10000));
+    const QString window = display_.window("^Content Browser$", 10000);
+    QVERIFY2(!window.isEmpty(), "no window");
+    // Still answering once the thumbnails are built: a fresh window's name is read back.
+    QTest::qWait(1500);
+    QCOMPARE(preview.state(), QProcess::Running);
+    bool ok = false;
+    QCOMPARE(display_.xdotool({"getwindowname", window}, &ok), QString("Content Browser"));
+    QVERIFY(ok);
+    display_.xdotool({"key", "--window", window, "Escape"});
+    QVERIFY2(preview.waitForFinished(10000), "the browser does not answer Escape");
+    QFile answer(program_.filePath("repbiblio.txt"));
+    QVERIFY(answer.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLatin1(answer.readAll()), QString("$\r\n"));
+  }
 };
 
 QTEST_MAIN(TestPicker)

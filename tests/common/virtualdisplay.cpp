@@ -26,6 +26,15 @@ bool VirtualDisplay::start() {
   return true;
 }
 
+QProcessEnvironment VirtualDisplay::programEnvironment(const QString& runtimeFolder) const {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display_);
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("OSTRIVANE_DRIVES", "C=/");
+  if (!runtimeFolder.isEmpty()) env.insert("XDG_RUNTIME_DIR", runtimeFolder);
+  return env;
+}
+
 QString VirtualDisplay::xdotool(const QStringList& args, bool* ok) const {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -50,6 +59,31 @@ QString VirtualDisplay::window(const QString& pattern, int timeoutMs) const {
     QThread::msleep(100);
   } while (t.elapsed() < timeoutMs);
   return QString();
+}
+
+QImage VirtualDisplay::screenshot(const QString& savePath) const {
+  QProcess p;
+  p.start("import", {"-display", display_, "-window", "root", "png:-"});
+  if (!p.waitForFinished(15000)) {
+    p.kill();
+    p.waitForFinished();
+    return QImage();
+  }
+  QImage shot = QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+  if (!savePath.isEmpty() && !shot.isNull()) shot.save(savePath);
+  return shot;
+}
+
+QImage VirtualDisplay::waitForScreen(const std::function<bool(const QImage&)>& pass, int timeoutMs) const {
+  QElapsedTimer t;
+  t.start();
+  QImage shot;
+  do {
+    shot = screenshot();
+    if (!shot.isNull() && pass(shot)) return shot;
+    QThread::msleep(200);
+  } while (t.elapsed() < timeoutMs);
+  return shot;
 }
 
 }  // namespace ostrivane::testing

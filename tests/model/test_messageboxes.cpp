@@ -50,6 +50,20 @@ class TestMessageBoxes : public QObject {
     QCOMPARE(oc.CancelBtn->geometry(), QRect(224, 136, 89, 25));
   }
 
+  // A path with no blank is wider than the label: it wraps within the label
+  // instead of being cut at its edge; ordinary words still wrap at blanks.
+  void aLongPathWrapsWithinTheLabel() {
+    const QString path = "C:\\" + QString("dossier\\").repeated(12) + "page-introuvable.jou";
+    TMessOk box(path + " cannot be found.");
+    QVERIFY(box.Label1->minimumSizeHint().width() <= box.Label1->width());
+    QString shown = box.Label1->text();
+    QCOMPARE(shown.remove(QChar(0x200B)), path + " cannot be found.");
+    const int lineHeight = box.Label1->fontMetrics().height();
+    QVERIFY(box.Label1->heightForWidth(box.Label1->width()) >= 2 * lineHeight);
+    TMessOk plain("Short words wrap at blanks as before.");
+    QCOMPARE(plain.Label1->text(), QString("Short words wrap at blanks as before."));
+  }
+
   void realBoxes_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("how");

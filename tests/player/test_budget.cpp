@@ -122,6 +122,7 @@ class TestBudget : public QObject {
     QTest::newRow("40000 x 100, wider than X windows can be") << "40000" << "100" << true;
     QTest::newRow("0 x 480, a window that never shows") << "0" << "480" << true;
     QTest::newRow("640 x -1") << "640" << "-1" << true;
+    QTest::newRow("no size in the settings") << "" << "" << true;
     QTest::newRow("1920 x 1080 plays") << "1920" << "1080" << false;
   }
   void pageSizeFromTheSettings() {
@@ -132,7 +133,12 @@ class TestBudget : public QObject {
     l.ouvre({{1, {colourElement(geImage, 1, win(0x00FF00), QRect(0, 0, 20, 20))}}}, {"x", largeur, hauteur, "1", ""});
     if (refused) {
       // Nothing is made: the program ends after the message that the presentation cannot be opened.
-      QCOMPARE(l.ui.messages(), QStringList{T(16)});
+      // The message names the settings file and what it holds.
+      QCOMPARE(l.ui.messages().size(), 1);
+      const QString message = l.ui.messages().first();
+      QVERIFY2(message.startsWith(T(16) + '\n'), qPrintable(message));
+      QVERIFY2(message.contains(QStringLiteral("demo.INI : %1 x %2").arg(largeur.toInt()).arg(hauteur.toInt())),
+               qPrintable(message));
       QVERIFY(!l.form->creationReussie());
       QVERIFY(l.page().isNull());
     } else {

@@ -37,9 +37,28 @@ class TestInstance : public QObject {
     document = doc + "/demo.OSV";
   }
 
+  // The holder is an editor without a "Form1" window, or a copy whose window
+  // is hidden or closing: none of them keeps the player from running.
+  void runsWhenTheHolderHasNoPlayerWindow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("no window") << "none";
+    QTest::newRow("a hidden window") << "hidden";
+    QTest::newRow("a closing window") << "closing";
+  }
   void runsWhenTheHolderHasNoPlayerWindow() {
-    SingleInstance holder(kNomMutex);  // an editor, say, without a "Form1" window
+    QFETCH(QString, window);
+    SingleInstance holder(kNomMutex);
     QVERIFY(holder.acquire());
+    QWidget first;
+    first.setWindowTitle("Form1");
+    if (window == "hidden") {
+      first.show();
+      first.hide();
+    }
+    if (window == "closing") {
+      first.show();
+      markWindowClosing(first);
+    }
     QProcess* player = startPlayer();
     QVERIFY(player->waitForStarted());
     QTest::qWait(2000);  // the holder answers the player's question meanwhile
