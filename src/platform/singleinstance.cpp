@@ -7,8 +7,6 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QWidget>
-#include <cerrno>
-#include <csignal>
 
 namespace ostrivane::platform {
 
@@ -96,11 +94,6 @@ QWidget* findTopLevelWindow(const QString& caption) {
 }
 
 void markWindowClosing(QWidget& window) { window.setProperty(kClosing, true); }
-
-bool processRunning(qint64 pid) {
-  if (pid <= 0) return false;
-  return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-}
 
 }  // namespace ostrivane::platform
 

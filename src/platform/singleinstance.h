@@ -52,7 +52,4 @@ QWidget* findTopLevelWindow(const QString& caption);
 // picture for a while): the search above passes over it.
 void markWindowClosing(QWidget& window);
 
-// True while a process of that id runs (or exists under another user).
-bool processRunning(qint64 pid);
-
 }  // namespace ostrivane::platform

@@ -10,6 +10,7 @@
 #include "model/settings.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
+#include "platform/launcher.h"
 #include "platform/singleinstance.h"
 #include "platform/ui.h"
 #include "platform/winfs.h"
