@@ -144,6 +144,15 @@ bool ecritGif(const QString& hostPath, QSize size) {
   return p.waitForFinished(30000) && p.exitCode() == 0 && QFile::exists(hostPath);
 }
 
+QString texteRectangle(const TEnregElement& e) {
+  return QString("%1,%2,%3,%4").arg(e.Gauche()).arg(e.Haut()).arg(e.Largeur()).arg(e.Hauteur());
+}
+
+QByteArray litFichier(const QString& hostPath) {
+  QFile f(hostPath);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 bool ecritGifAnime(const QString& hostPath, QSize size, const QList<QColor>& couleurs) {
   if (QStandardPaths::findExecutable("convert").isEmpty()) return false;
   QStringList arguments{"-size", QString("%1x%2").arg(size.width()).arg(size.height())};

@@ -37,7 +37,7 @@ QString rect(const TFormanim& f) {
          f.Edit7->text() + ',' + f.Edit8->text();
 }
 
-QString rect(const TEnregElement& e) { return QString("%1,%2,%3,%4").arg(e.Gauche()).arg(e.Haut()).arg(e.Largeur()).arg(e.Hauteur()); }
+QString rect(const TEnregElement& e) { return texteRectangle(e); }
 
 // An animation of 50 x 40 frames in row 26 that moves from (10, 10) to (300, 200).
 TEnregElement animation(int colonne) {

@@ -110,9 +110,7 @@ class TestStripBuilder : public QObject {
     QCOMPARE(ui.fileRequests.last().mode, FileDialogRequest::Save);
     QCOMPARE(ui.fileRequests.last().filter, QString("Bitmaps (*.bmp)|*.bmp"));
     // A name without extension gets ".BMP".
-    QFile fichier(b.projet.dir.path() + "/img/bande.BMP");
-    QVERIFY(fichier.open(QIODevice::ReadOnly));
-    const QByteArray octets = fichier.readAll();
+    const QByteArray octets = litFichier(b.projet.dir.path() + "/img/bande.BMP");
     QCOMPARE(octets.left(2), QByteArray("BM"));
     QCOMPARE(mot(octets, 18, 4), 192u);
     QCOMPARE(mot(octets, 22, 4), 64u);
@@ -163,18 +161,14 @@ class TestStripBuilder : public QObject {
     TForm17 f(b.etat, perso);
     ajoute(ui, f, {ecritCadre(b, "a.bmp", 0, {20, 20})});
     const QString ancien = ecritCadre(b, "ancien.bmp", 2, {30, 10});
-    QFile f0(b.projet.dir.path() + "/img/ancien.bmp");
-    QVERIFY(f0.open(QIODevice::ReadOnly));
-    const QByteArray octets = f0.readAll();
-    f0.close();
+    const QString hote = b.projet.dir.path() + "/img/ancien.bmp";
+    const QByteArray octets = litFichier(hote);
     ui.clear();
     ui.fileAnswers.push_back(ancien);
     ui.messageAnswers.push_back(reponse);
     f.OKBtn->click();
     QCOMPARE(ui.messages(), QStringList{"T112"});
-    QVERIFY(f0.open(QIODevice::ReadOnly));
-    const QByteArray apres = f0.readAll();
-    QCOMPARE(apres == octets, reponse != 6);
+    QCOMPARE(litFichier(hote) == octets, reponse != 6);
     QCOMPARE(f.result(), reponse == 6 ? 6 : 0);
     QCOMPARE(perso.Edit1->text(), reponse == 6 ? QString("\\img\\ancien.bmp") : QString());
   }
@@ -188,10 +182,8 @@ class TestStripBuilder : public QObject {
     TForm17 f(b.etat, perso);
     ajoute(ui, f, {ecritCadre(b, "a.bmp", 0, {64, 64}), ecritCadre(b, "b.bmp", 1, {64, 64})});
     const QString ancien = ecritCadre(b, "ancien.bmp", 2, {8, 8});
-    QFile lu(b.projet.dir.path() + "/img/ancien.bmp");
-    QVERIFY(lu.open(QIODevice::ReadOnly));
-    const QByteArray octets = lu.readAll();
-    lu.close();
+    const QString hote = b.projet.dir.path() + "/img/ancien.bmp";
+    const QByteArray octets = litFichier(hote);
     ui.clear();
     ui.fileAnswers.push_back(ancien);
     ui.messageAnswers.push_back(6);
@@ -206,8 +198,7 @@ class TestStripBuilder : public QObject {
     setrlimit(RLIMIT_FSIZE, &garde);
     std::signal(SIGXFSZ, signal);
     QCOMPARE(ui.shown.last().what, ScriptedUi::Shown::Error);
-    QVERIFY(lu.open(QIODevice::ReadOnly));
-    QCOMPARE(lu.readAll(), octets);
+    QCOMPARE(litFichier(hote), octets);
     QCOMPARE(QDir(b.projet.dir.path() + "/img").entryList(QDir::Files).size(), 3);  // no temporary file left
     QCOMPARE(f.result(), 0);
     QVERIFY(perso.Edit1->text().isEmpty());

@@ -36,7 +36,7 @@ QString rect(const Tformperso& f) {
   return f.Edit2->text() + ',' + f.Edit3->text() + ',' + f.Edit4->text() + ',' + f.Edit5->text();
 }
 
-QString rect(const TEnregElement& e) { return QString("%1,%2,%3,%4").arg(e.Gauche()).arg(e.Haut()).arg(e.Largeur()).arg(e.Hauteur()); }
+QString rect(const TEnregElement& e) { return texteRectangle(e); }
 
 void clique(QRadioButton* r) {
   r->setChecked(true);
