@@ -74,25 +74,34 @@ class TestAnimation : public QObject {
     QCOMPARE(rect(f), QString("220,220,50,40 -> 220,220"));
     QVERIFY(f.Edit7->isVisibleTo(&f) && f.Label8->isVisibleTo(&f));
     f.SpinEdit1->setValue(500);
+    TEnregElement scene;
+    b.surScene = [&] { scene = b.jou().at(0); };
+    f.Button1->setEnabled(true);
+    f.Button1->click();
+    QCOMPARE(b.scenes, 1);
     f.OKBtn->click();
     QVERIFY2(ui.messages().isEmpty(), qPrintable(ui.messages().join('|')));
     QCOMPARE(f.result(), 6);
-    const TEnregElement e = b.act().at(0);
-    QCOMPARE(e.Ligne(), 26);
-    QCOMPARE(e.Colonne(), 3);
-    QCOMPARE(e.Nom(), QString("\\img\\a.bmp"));
-    QCOMPARE(e.Effet(), T(220));
-    QCOMPARE(e.Filtre(), T(200));
-    QCOMPARE(e.Vitesse(), 100);
-    QCOMPARE(e.Pause(), 0.0);
-    QCOMPARE(rect(e), QString("220,220,50,40"));
-    QCOMPARE(e.Valeur1(), 4);
-    QCOMPARE(e.Valeur2(), 500);
-    QCOMPARE(e.Texte1(), QString("220"));
-    QCOMPARE(e.Texte2(), QString("220"));
-    QCOMPARE(e.ParamEffet(), 0);
-    QCOMPARE(e.NomAction(), T(280));
-    QCOMPARE(e.ApresClic(), kOui);
+    // The same fields in the play-order copy the stage drew and in the page file.
+    for (const TEnregElement& e : {scene, b.act().at(0)}) {
+      QCOMPARE(e.Ligne(), 26);
+      QCOMPARE(e.Colonne(), 3);
+      QCOMPARE(e.Nom(), QString("\\img\\a.bmp"));
+      QCOMPARE(e.Effet(), T(220));
+      QCOMPARE(e.Filtre(), T(200));
+      QCOMPARE(e.Vitesse(), 100);
+      QCOMPARE(e.Pause(), 0.0);
+      QCOMPARE(rect(e), QString("220,220,50,40"));
+      QCOMPARE(e.Valeur1(), 4);
+      QCOMPARE(e.Valeur2(), 500);
+      QCOMPARE(e.Texte1(), QString("220"));
+      QCOMPARE(e.Texte2(), QString("220"));
+      QCOMPARE(e.ParamEffet(), 0);
+      QCOMPARE(e.NomAction(), T(280));
+      QCOMPARE(e.ApresClic(), kOui);
+      QCOMPARE(e.InsereFond(), kNon);
+      QCOMPARE(e.DisparitionAuto(), kNon);
+    }
     QCOMPARE(b.etat.LibelleCellule, QString("a.bmp"));
   }
 

@@ -83,6 +83,8 @@ class TestPanorama : public QObject {
     QCOMPARE(rect(f), QString("-480,0,1600,480"));
     QVERIFY(f.Edit4->isEnabled() && f.Edit5->isEnabled());
     QVERIFY(f.Image1->hasPicture());
+    const QImage apercu = f.Panel->grab().toImage();
+    QCOMPARE(apercu.pixelColor(apercu.width() / 2, apercu.height() / 2), QColor(200, 90, 30));
     // The author sets the window; the picture's extent is stored as it is.
     f.Edit2->setText("0");
     f.Edit4->setText("640");

@@ -120,6 +120,11 @@ class TestCharacter : public QObject {
     QCOMPARE(rect(f), QString("170,200,300,80"));
     QVERIFY(!f.Edit4->isEnabled() && !f.Edit5->isEnabled());
     QVERIFY(f.Image1->hasPicture());
+    // The preview shows the whole strip fitted into the panel: its middle frame at the centre.
+    const QImage apercu = f.Panel->grab().toImage();
+    QCOMPARE(apercu.pixelColor(apercu.width() / 2, apercu.height() / 2), QColor(Qt::green));
+    QCOMPARE(apercu.pixelColor(apercu.width() / 2 - 30, apercu.height() / 2), QColor(Qt::red));
+    QCOMPARE(apercu.pixelColor(apercu.width() / 2 + 30, apercu.height() / 2), QColor(Qt::blue));
     f.SpinEdit2->setValue(images);
     QCOMPARE(rect(f), attendu);
     choisitMode(f.ComboBox1, 1);
