@@ -4,6 +4,9 @@
 #include "editor/sommaire.h"
 #include "elements/contexte.h"
 #include "elements/scene.h"
+#include "elements/vanim.h"
+#include "elements/vpano.h"
+#include "elements/vperso.h"
 
 namespace ostrivane::editor {
 
@@ -30,6 +33,9 @@ void brancheDialogues(TSommaire& sommaire) {
   OuvreurDialogues& o = sommaire.Ouvreurs;
   o.OuvreDialogueImage = ouvreur(sommaire, &elements::OuvreDialogueImage);
   o.OuvreDialogueZone = ouvreur(sommaire, &elements::OuvreDialogueZone);
+  o.OuvreDialoguePerso = ouvreur(sommaire, &elements::OuvreDialoguePerso);
+  o.OuvreDialoguePano = ouvreur(sommaire, &elements::OuvreDialoguePano);
+  o.OuvreDialogueAnim = ouvreur(sommaire, &elements::OuvreDialogueAnim);
   o.OuvreScene = [&sommaire] { elements::OuvreScene(sommaire.etat(), sommaire); };
 }
 

@@ -244,6 +244,10 @@ QRect DialogueElement::rectangleLigne() const {
 
 // ---- OK and the play-order copy ----
 
+QRect DialogueElement::rectangleDisparition(const TEnregElement& e) const {
+  return QRect(e.Gauche(), e.Haut(), e.Largeur(), e.Hauteur());
+}
+
 void DialogueElement::remplit(TEnregElement& e, const Champs& applique) const {
   e.setLigne(etat_.LigneCourante);
   e.setColonne(etat_.ColonneCourante);
@@ -271,7 +275,7 @@ void DialogueElement::OKBtnClick() {
   etat_.FichierAct.write(etat_.IndexAct, etat_.TamponAct);
   if (donneRectangleAct() && !estDisparition()) {
     const TEnregElement& e = etat_.TamponAct;
-    if (!PositionDisparitionAct(etat_, e.Ligne(), e.Colonne(), QRect(e.Gauche(), e.Haut(), e.Largeur(), e.Hauteur()))) {
+    if (!PositionDisparitionAct(etat_, e.Ligne(), e.Colonne(), rectangleDisparition(e))) {
       if (contexte_.fermeEditeur) contexte_.fermeEditeur();
     }
   }
@@ -309,7 +313,7 @@ bool DialogueElement::EnregJouElement() {
   etat_.IndexPosi2 = etat_.IndexJou;
   if (donneRectangleJou() && !estDisparition()) {
     const TEnregElement& e = etat_.TamponJou;
-    if (!PositionDisparitionJou(etat_, e.Ligne(), e.Colonne(), QRect(e.Gauche(), e.Haut(), e.Largeur(), e.Hauteur()))) {
+    if (!PositionDisparitionJou(etat_, e.Ligne(), e.Colonne(), rectangleDisparition(e))) {
       etat_.FichierJou.close();
       if (contexte_.fermeEditeur) contexte_.fermeEditeur();
       return false;
@@ -354,6 +358,7 @@ void DialogueElement::Button1Click() {
   etat_.LignePosi2 = etat_.LigneCourante;
   etat_.ColonnePosi2 = etat_.ColonneCourante;
   if (!EnregJouElement()) return;
+  avantScene();
   contexte_.scene();
   if (etat_.PosiModifie) {
     // The stage copied <page>.Jou over <page>.ACT: the element is in the page file now.

@@ -109,6 +109,10 @@ class DialogueElement : public QDialog {
   virtual bool donneRectangleAct() const { return false; }
   virtual bool donneRectangleJou() const { return false; }
   virtual bool estDisparition() const { return false; }
+  // The rectangle that next "disappear" element takes from the record written (default: its own).
+  virtual QRect rectangleDisparition(const model::TEnregElement& e) const;
+  // Just before the stage opens (the record is in <page>.Jou).
+  virtual void avantScene() {}
   // After the stage: not validated (edit mode: IndexAct is back), and in every case.
   virtual void sceneNonValidee() {}
   virtual void apresScene() {}

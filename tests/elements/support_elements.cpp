@@ -144,4 +144,33 @@ bool ecritGif(const QString& hostPath, QSize size) {
   return p.waitForFinished(30000) && p.exitCode() == 0 && QFile::exists(hostPath);
 }
 
+QString texteRectangle(const TEnregElement& e) {
+  return QString("%1,%2,%3,%4").arg(e.Gauche()).arg(e.Haut()).arg(e.Largeur()).arg(e.Hauteur());
+}
+
+QByteArray litFichier(const QString& hostPath) {
+  QFile f(hostPath);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool ecritGifAnime(const QString& hostPath, QSize size, const QList<QColor>& couleurs) {
+  if (QStandardPaths::findExecutable("convert").isEmpty()) return false;
+  QStringList arguments{"-size", QString("%1x%2").arg(size.width()).arg(size.height())};
+  for (const QColor& c : couleurs) arguments << "xc:" + c.name();
+  arguments << hostPath;
+  QProcess p;
+  p.start("convert", arguments);
+  return p.waitForFinished(30000) && p.exitCode() == 0 && QFile::exists(hostPath);
+}
+
+QString ecritBande(Banc& banc, const QString& name, QSize image, const QList<QColor>& couleurs) {
+  QDir(banc.projet.dir.path()).mkpath("img");
+  QImage bande(image.width() * int(couleurs.size()), image.height(), QImage::Format_RGB32);
+  for (int i = 0; i < couleurs.size(); ++i)
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) bande.setPixelColor(i * image.width() + x, y, couleurs[i]);
+  if (!bande.save(banc.projet.dir.path() + "/img/" + name, "BMP")) return {};
+  return "T:\\img\\" + name;
+}
+
 }  // namespace elementstest

@@ -59,5 +59,14 @@ bool ecritImage(const QString& hostPath, QSize size, QColor colour, const char* 
 bool ecritWmf(const QString& hostPath);  // 192 x 96
 bool ecritEmf(const QString& hostPath);  // 200 x 100
 bool ecritGif(const QString& hostPath, QSize size);
+// "left,top,width,height" of a record.
+QString texteRectangle(const ostrivane::model::TEnregElement& e);
+// The bytes of a host file (empty when missing).
+QByteArray litFichier(const QString& hostPath);
+
+// An animated GIF of one frame per colour.
+bool ecritGifAnime(const QString& hostPath, QSize size, const QList<QColor>& couleurs);
+// A BMP of frames side by side, one colour each; T:\img\<name>, by its Windows path.
+QString ecritBande(Banc& banc, const QString& name, QSize image, const QList<QColor>& couleurs);
 
 }  // namespace elementstest
