@@ -354,6 +354,7 @@ void DialogueElement::Button1Click() {
   etat_.LignePosi2 = etat_.LigneCourante;
   etat_.ColonnePosi2 = etat_.ColonneCourante;
   if (!EnregJouElement()) return;
+  avantScene();
   contexte_.scene();
   if (etat_.PosiModifie) {
     // The stage copied <page>.Jou over <page>.ACT: the element is in the page file now.

@@ -109,6 +109,8 @@ class DialogueElement : public QDialog {
   virtual bool donneRectangleAct() const { return false; }
   virtual bool donneRectangleJou() const { return false; }
   virtual bool estDisparition() const { return false; }
+  // Just before the stage opens (the video dialog lets go of its file).
+  virtual void avantScene() {}
   // After the stage: not validated (edit mode: IndexAct is back), and in every case.
   virtual void sceneNonValidee() {}
   virtual void apresScene() {}
