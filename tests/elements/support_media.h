@@ -9,6 +9,12 @@
 #include <QtTest>
 #include <memory>
 
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "common/scriptedui.h"
+#include "elements/dialoguemedia.h"
 #include "platform/test_mediadevice_files.h"
 #include "platform/winfs.h"
 
@@ -25,8 +31,24 @@ inline QByteArray midiVide() {
 
 class Medias {
  public:
-  // Call from initTestCase, before anything uses the media framework; false: skip (why says so).
-  bool prepare(QString& why) {
+  // Call from initTestCase, before anything uses the media framework; skips
+  // the test program when the tools or the sound server are missing.
+  void prepare() {
+    QString why;
+    if (!fabrique(why)) QSKIP(qPrintable(why));
+  }
+  bool avecServeur() const { return sink_ != nullptr; }
+  // Windows path of a file (on drive C:, the root) and the same without drive.
+  QString win(const QString& name) const { return ostrivane::platform::winfs::fromHost(dir_.filePath(name)); }
+  QString sansLecteur(const QString& name) const { return win(name).mid(2); }
+  // The dialog's file dialog answered with one of the files.
+  void choisit(ostrivane::testing::ScriptedUi& ui, ostrivane::elements::DialogueMedia& f, const QString& name) const {
+    ui.fileAnswers.push_back(win(name));
+    f.BitBtn1->click();
+  }
+
+ private:
+  bool fabrique(QString& why) {
     if (qEnvironmentVariableIsSet("OSTRIVANE_SANS_SERVEUR")) {
       qputenv("PULSE_SERVER", ("unix:" + dir_.filePath("nobody-here")).toUtf8());
     } else {
@@ -42,14 +64,22 @@ class Medias {
     return mediatest::makeMediaFiles(dir_.path(), why) && vide.open(QIODevice::WriteOnly) &&
            vide.write(midiVide()) > 0 && abime.open(QIODevice::WriteOnly) && abime.write("not a sound at all") > 0;
   }
-  bool avecServeur() const { return sink_ != nullptr; }
-  // Windows path of a file (on drive C:, the root) and the same without drive.
-  QString win(const QString& name) const { return ostrivane::platform::winfs::fromHost(dir_.filePath(name)); }
-  QString sansLecteur(const QString& name) const { return win(name).mid(2); }
-
- private:
   QTemporaryDir dir_;
   std::unique_ptr<mediatest::NullSink> sink_;
 };
+
+// The player and the excerpt's controls all shown, or all put away.
+inline bool extraitMontre(const ostrivane::elements::DialogueMedia& f) {
+  for (const QWidget* w : std::initializer_list<const QWidget*>{f.SpinEdit1, f.SpinEdit2, f.SpinEdit3, f.BitBtn2, f.BitBtn3,
+                                                                 f.MediaPlayer1, f.LabelDebut, f.LabelFin})
+    if (w->isHidden()) return false;
+  return true;
+}
+inline bool extraitCache(const ostrivane::elements::DialogueMedia& f) {
+  for (const QWidget* w : std::initializer_list<const QWidget*>{f.SpinEdit1, f.SpinEdit2, f.SpinEdit3, f.BitBtn2, f.BitBtn3,
+                                                                 f.MediaPlayer1, f.LabelDebut, f.LabelFin})
+    if (!w->isHidden()) return false;
+  return true;
+}
 
 }  // namespace elementstest

@@ -38,15 +38,6 @@ void choisitAction(TFormSon& f, int texte) {
   emit f.ComboBox2->activated(texte - 280);
 }
 
-bool excerptShown(const TFormSon& f) {
-  return !f.SpinEdit1->isHidden() && !f.SpinEdit2->isHidden() && !f.SpinEdit3->isHidden() && !f.BitBtn2->isHidden() &&
-         !f.BitBtn3->isHidden() && !f.MediaPlayer1->isHidden() && !f.LabelDebut->isHidden();
-}
-bool excerptHidden(const TFormSon& f) {
-  return f.SpinEdit1->isHidden() && f.SpinEdit2->isHidden() && f.SpinEdit3->isHidden() && f.BitBtn2->isHidden() &&
-         f.BitBtn3->isHidden() && f.MediaPlayer1->isHidden();
-}
-
 }  // namespace
 
 class TestSon : public QObject {
@@ -54,16 +45,8 @@ class TestSon : public QObject {
   Medias medias_;
 
   // The file dialog answered with one of the media files.
-  void choisit(ScriptedUi& ui, TFormSon& f, const QString& fichier) {
-    ui.fileAnswers.push_back(medias_.win(fichier));
-    f.BitBtn1->click();
-  }
-
  private slots:
-  void initTestCase() {
-    QString why;
-    if (!medias_.prepare(why)) QSKIP(qPrintable(why));
-  }
+  void initTestCase() { medias_.prepare(); }
 
   void aNewSoundIsWrittenFieldByField_data() {
     QTest::addColumn<QString>("fichier");
@@ -83,15 +66,15 @@ class TestSon : public QObject {
     QCOMPARE(f.ComboBox4->currentText(), QString("T380"));
     QCOMPARE(f.ComboBox4->count(), 3);
     QCOMPARE(f.ComboBox2->currentText(), QString("T280"));
-    QVERIFY(excerptHidden(f));
+    QVERIFY(extraitCache(f));
     QVERIFY(f.GroupBoxPosition->isHidden());
 
-    choisit(ui, f, fichier);
+    medias_.choisit(ui, f, fichier);
     QCOMPARE(ui.shown.size(), 1);
     QCOMPARE(ui.shown[0].text, QString("Choix d'un son"));
     QCOMPARE(f.Edit1->text(), medias_.sansLecteur(fichier));
     QVERIFY(f.Edit1->text().startsWith('\\'));
-    QVERIFY(excerptShown(f));
+    QVERIFY(extraitMontre(f));
     // The whole sound: about one second, bounded by its length.
     const int longueur = f.longueur();
     QVERIFY2(qAbs(longueur - 1000) <= 100, qPrintable(QString::number(longueur)));
@@ -176,7 +159,7 @@ class TestSon : public QObject {
     QCOMPARE(f.windowTitle(), QString("T431"));
     QCOMPARE(f.Edit1->text(), medias_.sansLecteur("tone.wav"));
     QVERIFY(f.RadioButton1->isChecked() && f.RadioButton6->isChecked());
-    QVERIFY(excerptShown(f));
+    QVERIFY(extraitMontre(f));
     QCOMPARE(f.SpinEdit1->value(), 100);
     QCOMPARE(f.SpinEdit2->value(), 600);
     QCOMPARE(f.SpinEdit1->maximum(), f.longueur());
@@ -216,10 +199,10 @@ class TestSon : public QObject {
     b.page(page(elementRecord(2, 1, "\\img\\b.bmp")), 4, 1);
     TFormSon f(b.contexte);
     f.show();
-    choisit(ui, f, "tone.wav");
+    medias_.choisit(ui, f, "tone.wav");
     f.SpinEdit1->setValue(300);
     f.RadioButton4->click();
-    QVERIFY(excerptHidden(f));
+    QVERIFY(extraitCache(f));
     f.OKBtn->click();
     QCOMPARE(f.result(), 6);
     TEnregElement e = b.act()[3];
@@ -233,7 +216,7 @@ class TestSon : public QObject {
     TFormSon g(b.contexte);
     g.show();
     QVERIFY(g.RadioButton4->isChecked());
-    QVERIFY(excerptHidden(g));
+    QVERIFY(extraitCache(g));
     QCOMPARE(g.Edit1->text(), QString());
     g.OKBtn->click();
     QCOMPARE(g.result(), 6);
@@ -248,10 +231,10 @@ class TestSon : public QObject {
     b.page({}, 1, 1);
     TFormSon f(b.contexte);
     f.show();
-    choisit(ui, f, "vide.mid");
+    medias_.choisit(ui, f, "vide.mid");
     QCOMPARE(ui.messages(), QStringList());
     QCOMPARE(f.longueur(), 0);
-    QVERIFY(excerptShown(f));
+    QVERIFY(extraitMontre(f));
     QCOMPARE(f.SpinEdit1->maximum(), DialogueMedia::kBorneSansLongueur);
     QCOMPARE(f.SpinEdit2->maximum(), DialogueMedia::kBorneSansLongueur);
     QCOMPARE(f.SpinEdit2->value(), DialogueMedia::kBorneSansLongueur);
@@ -284,7 +267,7 @@ class TestSon : public QObject {
     QVERIFY(f.isVisible());
     QCOMPARE(f.focusWidget(), f.BitBtn1);
 
-    choisit(ui, f, "tone.wav");
+    medias_.choisit(ui, f, "tone.wav");
     f.SpinEdit1->setValue(400);
     f.SpinEdit2->setValue(400);
     f.OKBtn->click();
@@ -300,10 +283,10 @@ class TestSon : public QObject {
     b.page({}, 1, 1);
     TFormSon f(b.contexte);
     f.show();
-    choisit(ui, f, "abime.wav");
+    medias_.choisit(ui, f, "abime.wav");
     QCOMPARE(ui.messages(), QStringList{" T43 " + medias_.win("abime.wav") + " T45"});
     QCOMPARE(f.Edit1->text(), medias_.sansLecteur("abime.wav"));
-    QVERIFY(excerptHidden(f));
+    QVERIFY(extraitCache(f));
     QVERIFY(!f.Lecteur.isOpen());
 
     // A file found on no drive.
@@ -315,7 +298,7 @@ class TestSon : public QObject {
     TFormSon g(b.contexte);
     g.show();
     QCOMPARE(ui.messages(), QStringList{" T43 \\nowhere\\lost.wav T44"});
-    QVERIFY(excerptHidden(g));
+    QVERIFY(extraitCache(g));
     // Its stored excerpt is kept.
     g.OKBtn->click();
     QCOMPARE(g.result(), 6);
@@ -347,7 +330,7 @@ class TestSon : public QObject {
     b.page({}, 1, 1);
     TFormSon f(b.contexte);
     f.show();
-    choisit(ui, f, "tone.wav");
+    medias_.choisit(ui, f, "tone.wav");
     const int longueur = f.longueur();
     f.MediaPlayer1->Lecture->click();
     QCOMPARE(f.Lecteur.mode(), MediaDevice::Mode::Playing);
@@ -396,7 +379,7 @@ class TestSon : public QObject {
     b.page({}, 1, 1);
     TFormSon f(b.contexte);
     f.show();
-    choisit(ui, f, "tone.wav");
+    medias_.choisit(ui, f, "tone.wav");
     const QImage image = f.grab().toImage();
     // Every group and button lies inside the window.
     for (QWidget* w : std::initializer_list<QWidget*>{f.GroupBoxFichier, f.GroupBoxJeu, f.GroupBoxAction, f.CancelBtn})
