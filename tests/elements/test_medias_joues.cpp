@@ -58,10 +58,7 @@ class TestMediasJoues : public QObject {
   Medias medias_;
 
  private slots:
-  void initTestCase() {
-    if (qEnvironmentVariableIsSet("OSTRIVANE_SANS_SERVEUR")) QSKIP("the sound plays only with a sound server");
-    medias_.prepare();
-  }
+  void initTestCase() { medias_.prepare(); }
 
   void theExcerptsArePlayed() {
     TEnregElement son, video;
