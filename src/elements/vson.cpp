@@ -63,6 +63,7 @@ TFormSon::TFormSon(Contexte& contexte, QWidget* owner)
   GroupBoxPosition->hide();
   // The action always runs at the end of the sound.
   RadioButton5->hide();
+  RadioButton6->move(RadioButton5->pos());
   GroupBoxAction->move(10, 270);
   BoutonAide->setObjectName(QStringLiteral("BitBtn4"));
   rangeBoutons(GroupBoxAction->geometry().bottom() + 10, {OKBtn, BRetouch, BoutonAide, CancelBtn});

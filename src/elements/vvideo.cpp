@@ -59,9 +59,12 @@ TFormvid::TFormvid(Contexte& contexte, QWidget* owner)
   RadioButton4->setText(QStringLiteral("Make previous video disappear and restore background"));
   RadioButton4->setGeometry(10, 170, std::max(420, RadioButton4->sizeHint().width()), 20);
 
-  GroupBoxPosition->move(460, 8);
+  // The right column starts after the widest group on the left.
+  GroupBoxAction->move(10, 214);
+  const int droite = std::max(GroupBoxFichier->geometry().right(), GroupBoxAction->geometry().right()) + 10;
+  GroupBoxPosition->move(droite, 8);
   GroupBoxJeu = new QGroupBox(QStringLiteral("Play - Stop"), this);
-  GroupBoxJeu->setGeometry(460, 126, 230, 170);
+  GroupBoxJeu->setGeometry(droite, 126, 230, 170);
   CheckBox5 = new QCheckBox(QStringLiteral("Automatic disappearance at the end"), GroupBoxJeu);
   CheckBox5->setGeometry(10, 20, std::max(210, CheckBox5->sizeHint().width()), 20);
   ComboBox3 = new QComboBox(GroupBoxJeu);
@@ -75,7 +78,6 @@ TFormvid::TFormvid(Contexte& contexte, QWidget* owner)
   BVisualis->setGeometry(10, 128, 100, 25);
   GroupBoxJeu->resize(std::max(230, CheckBox2->geometry().right() + 12), 170);
 
-  GroupBoxAction->move(10, 214);
   BitBtn4 = new QPushButton(QStringLiteral("View"), this);
   BitBtn6 = new QPushButton(QStringLiteral("Library"), this);
   BoutonAide->setObjectName(QStringLiteral("BitBtn7"));

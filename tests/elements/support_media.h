@@ -82,4 +82,15 @@ inline bool extraitCache(const ostrivane::elements::DialogueMedia& f) {
   return true;
 }
 
+// No two of the dialog's shown controls (its groups, its buttons) overlap.
+inline bool sansChevauchement(const QWidget& dialogue) {
+  const QList<QWidget*> controles = dialogue.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (int i = 0; i < controles.size(); ++i)
+    for (int j = i + 1; j < controles.size(); ++j)
+      if (!controles[i]->isHidden() && !controles[j]->isHidden() &&
+          controles[i]->geometry().intersects(controles[j]->geometry()))
+        return false;
+  return true;
+}
+
 }  // namespace elementstest

@@ -381,6 +381,7 @@ class TestSon : public QObject {
     f.show();
     medias_.choisit(ui, f, "tone.wav");
     const QImage image = f.grab().toImage();
+    QVERIFY(sansChevauchement(f));
     // Every group and button lies inside the window.
     for (QWidget* w : std::initializer_list<QWidget*>{f.GroupBoxFichier, f.GroupBoxJeu, f.GroupBoxAction, f.CancelBtn})
       QVERIFY(QRect(QPoint(0, 0), f.size()).contains(w->geometry()));

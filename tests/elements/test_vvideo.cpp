@@ -426,6 +426,24 @@ class TestVideo : public QObject {
     QCOMPARE(f.SpinEdit3->value(), int(f.Lecteur.position()));
   }
 
+  void theDialogAsShown() {
+    ScriptedUi ui;
+    Banc b;
+    b.page({}, 1, 2);
+    TFormvid f(b.contexte);
+    f.show();
+    medias_.choisit(ui, f, "clip.avi");
+    QVERIFY(sansChevauchement(f));
+    // The panel's bevel is drawn around the display: its edge is not the window's colour.
+    const QImage image = f.grab().toImage();
+    const QRgb fond = image.pixel(f.width() - 3, f.height() - 3);
+    const QPoint coin = f.Panel->mapTo(&f, QPoint(0, 0));
+    QCOMPARE(f.Panel->size(), QSize(121, 113));
+    int bord = 0;
+    for (int x = coin.x(); x < coin.x() + 121; ++x) bord += image.pixel(x, coin.y()) != fond;
+    QVERIFY(bord > 100);
+  }
+
   void toolsAndHelp() {
     ScriptedUi ui;
     Banc b;
