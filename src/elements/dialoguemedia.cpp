@@ -55,9 +55,7 @@ DialogueMedia::DialogueMedia(Contexte& contexte, const Description& description,
   // Until a file is open nothing bounds the values: a stored excerpt loads as it is.
   for (QSpinBox* s : {SpinEdit1, SpinEdit2, SpinEdit3}) s->setRange(0, INT_MAX);
   BitBtn2 = new QPushButton(QStringLiteral("<"), GroupBoxFichier);
-  BitBtn2->setToolTip(QStringLiteral("Start at the player's position"));
   BitBtn3 = new QPushButton(QStringLiteral("<"), GroupBoxFichier);
-  BitBtn3->setToolTip(QStringLiteral("End at the player's position"));
   Panel = new QWidget(GroupBoxFichier);
   MediaPlayer1 = new BarreLecteur(GroupBoxFichier);
   montreExtrait(false);
