@@ -7,6 +7,8 @@
 #include "elements/vanim.h"
 #include "elements/vpano.h"
 #include "elements/vperso.h"
+#include "elements/vson.h"
+#include "elements/vvideo.h"
 
 namespace ostrivane::editor {
 
@@ -31,6 +33,8 @@ OuvreurDialogues::Ouvreur ouvreur(TSommaire& sommaire, OuvreurElement ouvre) {
 
 void brancheDialogues(TSommaire& sommaire) {
   OuvreurDialogues& o = sommaire.Ouvreurs;
+  o.OuvreDialogueSon = ouvreur(sommaire, &elements::OuvreDialogueSon);
+  o.OuvreDialogueVideo = ouvreur(sommaire, &elements::OuvreDialogueVideo);
   o.OuvreDialogueImage = ouvreur(sommaire, &elements::OuvreDialogueImage);
   o.OuvreDialogueZone = ouvreur(sommaire, &elements::OuvreDialogueZone);
   o.OuvreDialoguePerso = ouvreur(sommaire, &elements::OuvreDialoguePerso);

@@ -111,7 +111,7 @@ class DialogueElement : public QDialog {
   virtual bool estDisparition() const { return false; }
   // The rectangle that next "disappear" element takes from the record written (default: its own).
   virtual QRect rectangleDisparition(const model::TEnregElement& e) const;
-  // Just before the stage opens (the record is in <page>.Jou).
+  // Just before the stage opens (the record is in <page>.Jou): a dialog lets go of its media file.
   virtual void avantScene() {}
   // After the stage: not validated (edit mode: IndexAct is back), and in every case.
   virtual void sceneNonValidee() {}

@@ -152,7 +152,7 @@ class TestZone : public QObject {
     QCOMPARE(b.fenetre.grille.value({colonne, 52}), colonne == 2 ? QString("T168 3") : QString());
   }
 
-  // The Part kept edit mode and wrote past the end of the file.
+  // Staying in edit mode would write past the end of the file.
   void aCellWithoutItsRecordBecomesANewElement() {
     ScriptedUi ui;
     Banc b;
@@ -354,7 +354,7 @@ class TestZone : public QObject {
     QCOMPARE(b.scenes, 0);
   }
 
-  // The Part opened the stage anyway, on an index that may be another element's.
+  // Opening the stage anyway would work on an index that may be another element's.
   void anElementLostInTheResortStaysOffTheStage_data() {
     QTest::addColumn<int>("colonne");
     QTest::newRow("new") << 4;
