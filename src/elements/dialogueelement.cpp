@@ -37,6 +37,8 @@ QLineEdit* DialogueElement::saisie(QWidget* parent, int x, int y, int largeur) {
 QLabel* DialogueElement::libelle(QWidget* parent, const QString& texte, int x, int y) {
   auto* l = new QLabel(texte, parent);
   l->move(x, y + 3);
+  // As wide as its text, so that the dialog is made wide enough for it.
+  l->adjustSize();
   return l;
 }
 

@@ -230,6 +230,29 @@ class TestLongTexte : public QObject {
     QCOMPARE(b.act()[1].Nom(), QString("\\ailleurs\\perdu.txt"));
   }
 
+  // Every number is converted before the undo snapshot: a typo writes nothing.
+  void aTypoStopsBeforeTheUndoSnapshot_data() {
+    QTest::addColumn<int>("which");
+    for (int i = 2; i <= 5; ++i) QTest::newRow(qPrintable(QString("Edit%1").arg(i))) << i;
+  }
+  void aTypoStopsBeforeTheUndoSnapshot() {
+    QFETCH(int, which);
+    ScriptedUi ui;
+    BancTexte b;
+    b.page(page(), 2, 61);
+    b.projet.write(b.projet.base("def.cop"), "previous snapshot");
+    const auto avant = b.fichiers();
+    TFormLgT f(b.contexte);
+    f.show();
+    QLineEdit* e[] = {f.Edit2, f.Edit3, f.Edit4, f.Edit5};
+    e[which - 2]->setText("4O");
+    f.OKBtn->click();
+    QCOMPARE(ui.messages().size(), 1);
+    QVERIFY(ui.shown[0].what == ScriptedUi::Shown::Error);
+    QCOMPARE(f.result(), 0);
+    QCOMPARE(b.fichiers(), avant);
+  }
+
   void noFileNoElement() {
     ScriptedUi ui;
     BancTexte b;

@@ -291,6 +291,27 @@ class TestTexte : public QObject {
     QCOMPARE(splitCommaText(b.act().back().Filtre()), (QStringList{"T145", "12", "-2000000000", "-200000000"}));
   }
 
+  // Texte1 holds the font's comma text whole, or the font is not taken.
+  void aFontWhoseNameDoesNotFitIsRefused() {
+    ScriptedUi ui;
+    Banc b;
+    b.page(page(), 3, 31);
+    b.etat.FonteCourante = fonte(14);
+    TFormtext f(b.contexte);
+    f.show();
+    f.Memo1->setPlainText("abc");
+    ui.fontAnswers.push_back(QFont(QString(143, 'n'), 12));  // with the style word and the size: 151
+    f.Fonte.Labfont->clic();
+    QCOMPARE(f.Fonte.nom(), QString("Liberation Sans"));
+    QCOMPARE(b.etat.FonteCourante.pointSize(), 14);
+    QCOMPARE(f.Editinter->text(), QString("14"));
+    ui.fontAnswers.push_back(QFont(QString(142, 'n'), 12));  // 150: it fits
+    f.Fonte.Labfont->clic();
+    QCOMPARE(f.Fonte.nom(), QString(142, 'n'));
+    f.OKBtn->click();
+    QCOMPARE(splitCommaText(b.act().back().Texte1()), (QStringList{QString(142, 'n'), "T130", "12"}));
+  }
+
   // A spacing being typed keeps the last measure and is reported on OK only, before anything is written.
   void aSpacingThatIsNoNumberIsReportedOnOk() {
     ScriptedUi ui;
