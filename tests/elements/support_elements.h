@@ -4,6 +4,7 @@
 // from them as the editor does, the transition pictures, and the editor's two
 // hooks recorded.
 #include <QColor>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "common/projet.h"
+#include "common/scriptedui.h"
 #include "dialogs/transitions.h"
 #include "elements/contexte.h"
 #include "model/records.h"
@@ -66,6 +68,23 @@ void annuleSansTrace(Banc& b, const std::function<void(Dialogue&)>& change) {
   change(f);
   f.CancelBtn->click();
   QCOMPARE(f.result(), 2);
+  QCOMPARE(b.fichiers(), avant);
+}
+
+// A rectangle edit (2 to 5) that holds no number: OK shows the conversion
+// error and writes nothing, not even the undo snapshot.
+template <class Dialogue>
+void fauteDansLeRectangle(Banc& b, ostrivane::testing::ScriptedUi& ui, int edit) {
+  b.projet.write(b.projet.base("def.cop"), "previous snapshot");
+  const auto avant = b.fichiers();
+  Dialogue f(b.contexte);
+  f.show();
+  QLineEdit* edits[] = {f.Edit2, f.Edit3, f.Edit4, f.Edit5};
+  edits[edit - 2]->setText("4O");
+  f.OKBtn->click();
+  QCOMPARE(ui.shown.size(), 1);
+  QVERIFY(ui.shown[0].what == ostrivane::testing::ScriptedUi::Shown::Error);
+  QCOMPARE(f.result(), 0);
   QCOMPARE(b.fichiers(), avant);
 }
 

@@ -240,17 +240,7 @@ class TestLongTexte : public QObject {
     ScriptedUi ui;
     BancTexte b;
     b.page(page(), 2, 61);
-    b.projet.write(b.projet.base("def.cop"), "previous snapshot");
-    const auto avant = b.fichiers();
-    TFormLgT f(b.contexte);
-    f.show();
-    QLineEdit* e[] = {f.Edit2, f.Edit3, f.Edit4, f.Edit5};
-    e[which - 2]->setText("4O");
-    f.OKBtn->click();
-    QCOMPARE(ui.messages().size(), 1);
-    QVERIFY(ui.shown[0].what == ScriptedUi::Shown::Error);
-    QCOMPARE(f.result(), 0);
-    QCOMPARE(b.fichiers(), avant);
+    fauteDansLeRectangle<TFormLgT>(b, ui, which);
   }
 
   void noFileNoElement() {
