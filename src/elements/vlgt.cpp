@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 
 #include "elements/vdial.h"
@@ -140,7 +141,15 @@ void TFormLgT::montreGenre() {
   const bool simple = EstTexteSimple(Edit1->text());
   for (QWidget* w : std::initializer_list<QWidget*>{Fonte.Labfont, Fonte.Labstyle, Fonte.Labtaill, Label16, PaintBox1})
     w->setVisible(simple);
-  if (simple) appliqueFonte();
+  if (simple) {
+    appliqueFonte();
+    return;
+  }
+  // Rich text keeps its own formatting: nothing of a plain file shown before stays.
+  QPalette palette = RichEdit1->palette();
+  palette.setColor(QPalette::Text, RichEdit1->style()->standardPalette().color(QPalette::Text));
+  RichEdit1->setPalette(palette);
+  RichEdit1->document()->setDefaultFont(font());
 }
 
 void TFormLgT::appliqueFonte() {

@@ -160,6 +160,25 @@ class TestLongTexte : public QObject {
     QCOMPARE(b.etat.LibelleCellule, QString("note.txt"));
   }
 
+  // A rich text chosen after a plain one shows in its own formatting, not in the plain text's font and colour.
+  void aRichTextAfterAPlainOneKeepsItsOwnFormatting() {
+    ScriptedUi ui;
+    BancTexte b;
+    b.page(page(), 3, 61);
+    b.etat.FonteCourante = QFont("Liberation Mono", 30);
+    b.etat.Couleur1 = 0x0000FF;
+    TFormLgT f(b.contexte);
+    f.show();
+    ui.fileAnswers.push_back(QString("T:\\docs\\note.txt"));
+    f.BitBtn2->click();
+    QCOMPARE(f.RichEdit1->palette().color(QPalette::Text), QColor(255, 0, 0));
+    ui.fileAnswers.push_back(QString("T:\\docs\\story.rtf"));
+    f.BitBtn2->click();
+    QVERIFY(f.RichEdit1->palette().color(QPalette::Text) != QColor(255, 0, 0));
+    QVERIFY(formatDe(*f.RichEdit1, "une").font().family() != QString("Liberation Mono"));
+    QCOMPARE(formatDe(*f.RichEdit1, "une").font().pointSize(), 12);
+  }
+
   // One rule: only ".RTF" is rich text, whatever the case; ".TXT" and any other name are plain.
   void theKindFollowsTheExtension_data() {
     QTest::addColumn<QString>("nom");
