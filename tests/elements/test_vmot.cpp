@@ -185,7 +185,7 @@ class TestMot : public QObject {
     QCOMPARE(act[1].DisparitionAuto(), kOui);
   }
 
-  // The Part wrote "non" into the stage's copy, which the stage's validation then copies into the page.
+  // A "non" in the stage's copy would reach the page when the stage's validation copies it over.
   void theStagesCopyAlsoDisappearsWithThePage() {
     ScriptedUi ui;
     Banc b;

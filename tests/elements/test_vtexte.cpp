@@ -233,7 +233,7 @@ class TestTexte : public QObject {
     QVERIFY(comptePixels(f.Memo1->viewport()->grab().toImage(), encre) > 2 * petit);
   }
 
-  // The Part cut the comma text at 249 characters, inside a quoted value.
+  // Cutting the comma text at 249 characters could end it inside a quoted value.
   void theMemoTakesNoMoreThanNomHolds_data() {
     QTest::addColumn<QString>("debut");
     QTest::addColumn<QString>("stocke");
