@@ -5,9 +5,12 @@
 #include "elements/contexte.h"
 #include "elements/scene.h"
 #include "elements/vanim.h"
+#include "elements/vlgt.h"
+#include "elements/vmot.h"
 #include "elements/vpano.h"
 #include "elements/vperso.h"
 #include "elements/vson.h"
+#include "elements/vtexte.h"
 #include "elements/vvideo.h"
 
 namespace ostrivane::editor {
@@ -40,6 +43,9 @@ void brancheDialogues(TSommaire& sommaire) {
   o.OuvreDialoguePerso = ouvreur(sommaire, &elements::OuvreDialoguePerso);
   o.OuvreDialoguePano = ouvreur(sommaire, &elements::OuvreDialoguePano);
   o.OuvreDialogueAnim = ouvreur(sommaire, &elements::OuvreDialogueAnim);
+  o.OuvreDialogueTexte = ouvreur(sommaire, &elements::OuvreDialogueTexte);
+  o.OuvreDialogueMot = ouvreur(sommaire, &elements::OuvreDialogueMot);
+  o.OuvreDialogueLgT = ouvreur(sommaire, &elements::OuvreDialogueLgT);
   o.OuvreScene = [&sommaire] { elements::OuvreScene(sommaire.etat(), sommaire); };
 }
 

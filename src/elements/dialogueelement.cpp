@@ -17,6 +17,7 @@
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
 #include "platform/errorguard.h"
+#include "platform/errors.h"
 #include "platform/numeric.h"
 #include "platform/ui.h"
 #include "platform/winfs.h"
@@ -27,26 +28,25 @@ using namespace ostrivane::platform;
 using namespace ostrivane::model;
 using namespace ostrivane::dialogs;
 
-namespace {
-
-QLineEdit* edit(QWidget* parent, int x, int y, int w) {
+QLineEdit* DialogueElement::saisie(QWidget* parent, int x, int y, int largeur) {
   auto* e = new QLineEdit(parent);
-  e->setGeometry(x, y, w, 21);
+  e->setGeometry(x, y, largeur, 21);
   return e;
 }
 
-void label(QWidget* parent, const QString& text, int x, int y) {
-  auto* l = new QLabel(text, parent);
+QLabel* DialogueElement::libelle(QWidget* parent, const QString& texte, int x, int y) {
+  auto* l = new QLabel(texte, parent);
   l->move(x, y + 3);
+  // As wide as its text, so that the dialog is made wide enough for it.
+  l->adjustSize();
+  return l;
 }
 
-QPushButton* button(QWidget* parent, const QString& text, int x, int y, int w) {
-  auto* b = new QPushButton(text, parent);
-  b->setGeometry(x, y, w, 25);
+QPushButton* DialogueElement::bouton(QWidget* parent, const QString& texte, int x, int y, int largeur) {
+  auto* b = new QPushButton(texte, parent);
+  b->setGeometry(x, y, largeur, 25);
   return b;
 }
-
-}  // namespace
 
 DialogueElement::DialogueElement(Contexte& contexte, const Description& description, QWidget* owner)
     : QDialog(owner), contexte_(contexte), etat_(contexte.etat), description_(description) {
@@ -60,10 +60,10 @@ DialogueElement::DialogueElement(Contexte& contexte, const Description& descript
   RadioButton6->setGeometry(10, 42, 360, 20);
   ComboBox2 = new QComboBox(GroupBoxAction);
   ComboBox2->setGeometry(10, 66, 240, 22);
-  Edit6 = edit(GroupBoxAction, 10, 94, 170);
-  BtAct = button(GroupBoxAction, QStringLiteral("..."), 182, 92, 26);
-  Editd = edit(GroupBoxAction, 214, 94, 130);
-  BtAct2 = button(GroupBoxAction, QStringLiteral("..."), 346, 92, 26);
+  Edit6 = saisie(GroupBoxAction, 10, 94, 170);
+  BtAct = bouton(GroupBoxAction, QStringLiteral("..."), 182, 92, 26);
+  Editd = saisie(GroupBoxAction, 214, 94, 130);
+  BtAct2 = bouton(GroupBoxAction, QStringLiteral("..."), 346, 92, 26);
   CheckBox3 = new QCheckBox(description.inverse, GroupBoxAction);
   // The long caption sets the group's width in the font in use.
   CheckBox3->setGeometry(10, 122, std::max(425, CheckBox3->sizeHint().width()), 20);
@@ -71,15 +71,15 @@ DialogueElement::DialogueElement(Contexte& contexte, const Description& descript
 
   GroupBoxPosition = new QGroupBox(QStringLiteral("Position"), this);
   GroupBoxPosition->resize(230, 112);
-  label(GroupBoxPosition, QStringLiteral("Left:"), 10, 20);
-  Edit2 = edit(GroupBoxPosition, 60, 20, 50);
-  label(GroupBoxPosition, QStringLiteral("Top:"), 120, 20);
-  Edit3 = edit(GroupBoxPosition, 170, 20, 50);
-  label(GroupBoxPosition, QStringLiteral("Width:"), 10, 48);
-  Edit4 = edit(GroupBoxPosition, 60, 48, 50);
-  label(GroupBoxPosition, QStringLiteral("Height:"), 120, 48);
-  Edit5 = edit(GroupBoxPosition, 170, 48, 50);
-  Button1 = button(GroupBoxPosition, QStringLiteral("Visual positioning"), 10, 78, 210);
+  libelle(GroupBoxPosition, QStringLiteral("Left:"), 10, 20);
+  Edit2 = saisie(GroupBoxPosition, 60, 20, 50);
+  libelle(GroupBoxPosition, QStringLiteral("Top:"), 120, 20);
+  Edit3 = saisie(GroupBoxPosition, 170, 20, 50);
+  libelle(GroupBoxPosition, QStringLiteral("Width:"), 10, 48);
+  Edit4 = saisie(GroupBoxPosition, 60, 48, 50);
+  libelle(GroupBoxPosition, QStringLiteral("Height:"), 120, 48);
+  Edit5 = saisie(GroupBoxPosition, 170, 48, 50);
+  Button1 = bouton(GroupBoxPosition, QStringLiteral("Visual positioning"), 10, 78, 210);
 
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
   OKBtn->setDefault(true);
@@ -227,6 +227,15 @@ QRect DialogueElement::rectangleEdits() const {
   const int largeur = strToInt(Edit4->text());
   const int hauteur = strToInt(Edit5->text());
   return QRect(gauche, haut, largeur, hauteur);
+}
+
+double DialogueElement::pauseEdit(QLineEdit& edit) {
+  try {
+    return strToFloat(edit.text());
+  } catch (const ConvertError&) {
+    edit.setText(PointEnVirgule(edit.text()));
+    return strToFloat(edit.text());
+  }
 }
 
 void DialogueElement::montreRectangle(QRect r) {

@@ -19,6 +19,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -121,6 +122,10 @@ class DialogueElement : public QDialog {
   // The library folder is followed by the program folder on the browser's command line.
   virtual bool bibliothequeAvecDossierProg() const { return true; }
 
+  // Controls at their design places: an edit 21 high, a label set 3 below y, a button 25 high.
+  static QLineEdit* saisie(QWidget* parent, int x, int y, int largeur);
+  static QLabel* libelle(QWidget* parent, const QString& texte, int x, int y);
+  static QPushButton* bouton(QWidget* parent, const QString& texte, int x, int y, int largeur);
   // The dialog's size once the kind has placed its controls: as wide as they reach.
   void ajusteTaille(int hauteur);
   // The action group's fields as every kind writes them (TransitionInverse
@@ -128,6 +133,9 @@ class DialogueElement : public QDialog {
   void champsAction(model::TEnregElement& e) const;
   // The rectangle edits as integers (raises ConvertError).
   QRect rectangleEdits() const;
+  // A pause edit in seconds; a text that does not convert gets its points
+  // made commas and is converted once more (raises ConvertError).
+  static double pauseEdit(QLineEdit& edit);
   void montreRectangle(QRect r);
   // The row's rectangle in the per-row tables.
   QRect rectangleLigne() const;

@@ -511,13 +511,7 @@ QString TFormVis::texteGrille(const QString& nom) const { return genre_ == Genre
 
 DialogueElement::Champs TFormVis::champs() {
   const int vitesse = strToInt(ComboBox4->currentText());
-  double pause = 0;
-  try {
-    pause = strToFloat(Edit7->text());
-  } catch (const ConvertError&) {
-    Edit7->setText(PointEnVirgule(Edit7->text()));
-    pause = strToFloat(Edit7->text());
-  }
+  const double pause = pauseEdit(*Edit7);
   const QRect r = rectangleEdits();
   const int paramEffet = ValeurParamEffet(etat_.Langue, *ComboBox3, *Edit8, *CheckBox1);
   const bool degrade = genre_ == Genre::Degrade;

@@ -95,6 +95,26 @@ void Banc::valideScene() {
   etat.PosiModifie = true;
 }
 
+TEnregElement celluleJou(const Banc& b, int colonne, int ligne) {
+  for (const TEnregElement& e : b.jou())
+    if (e.Ligne() == ligne && e.Colonne() == colonne) return e;
+  return {};
+}
+
+void verifieSansTransitionNiAction(const TEnregElement& e) {
+  QCOMPARE(e.Pause(), 0.0);
+  QCOMPARE(e.Effet() + e.Filtre() + e.NomAction() + e.Parametre1() + e.Parametre2(), QString());
+  QCOMPARE(e.InsereFond() + e.TransitionInverse() + e.ApresClic(), kNon + kNon + kNon);
+  QCOMPARE(e.DisparitionAuto(), kOui);
+}
+
+int comptePixels(const QImage& image, QRgb c) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF);
+  return n;
+}
+
 bool ecritImage(const QString& hostPath, QSize size, QColor colour, const char* format) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(colour);

@@ -4,6 +4,10 @@
 // from them as the editor does, the transition pictures, and the editor's two
 // hooks recorded.
 #include <QColor>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -11,6 +15,7 @@
 #include <vector>
 
 #include "common/projet.h"
+#include "common/scriptedui.h"
 #include "dialogs/transitions.h"
 #include "elements/contexte.h"
 #include "model/records.h"
@@ -53,6 +58,56 @@ struct Banc {
   // What a validated stage does: the play-order file over the element file, reopened.
   void valideScene();
 };
+
+// The dialog opened on the selected cell, changed, then cancelled: every file of BASE as it was.
+template <class Dialogue>
+void annuleSansTrace(Banc& b, const std::function<void(Dialogue&)>& change) {
+  const auto avant = b.fichiers();
+  Dialogue f(b.contexte);
+  f.show();
+  change(f);
+  f.CancelBtn->click();
+  QCOMPARE(f.result(), 2);
+  QCOMPARE(b.fichiers(), avant);
+}
+
+// A rectangle edit (2 to 5) that holds no number: OK shows the conversion
+// error and writes nothing, not even the undo snapshot.
+template <class Dialogue>
+void fauteDansLeRectangle(Banc& b, ostrivane::testing::ScriptedUi& ui, int edit) {
+  b.projet.write(b.projet.base("def.cop"), "previous snapshot");
+  const auto avant = b.fichiers();
+  Dialogue f(b.contexte);
+  f.show();
+  QLineEdit* edits[] = {f.Edit2, f.Edit3, f.Edit4, f.Edit5};
+  edits[edit - 2]->setText("4O");
+  f.OKBtn->click();
+  QCOMPARE(ui.shown.size(), 1);
+  QVERIFY(ui.shown[0].what == ostrivane::testing::ScriptedUi::Shown::Error);
+  QCOMPARE(f.result(), 0);
+  QCOMPARE(b.fichiers(), avant);
+}
+
+// The help button, then F1 in a control of the dialog: the same pages both times.
+template <class Dialogue>
+void verifieAide(Banc& b, const std::function<QWidget*(Dialogue&)>& controle, const QString& francaise,
+                 const QString& anglaise) {
+  Dialogue f(b.contexte);
+  f.show();
+  f.BoutonAide->click();
+  QTest::keyClick(controle(f), Qt::Key_F1);
+  const QString aide = "PageAide " + francaise + ' ' + anglaise;
+  QCOMPARE(b.fenetre.log, (QStringList{aide, aide}));
+}
+
+// The record of the cell in the play-order file (an empty one when it is not there).
+ostrivane::model::TEnregElement celluleJou(const Banc& b, int colonne, int ligne);
+
+// A keyword list's or long text's record: no transition, pause or action, gone with its page.
+void verifieSansTransitionNiAction(const ostrivane::model::TEnregElement& e);
+
+// How many pixels of the image are of colour c (alpha ignored).
+int comptePixels(const QImage& image, QRgb c);
 
 // Pictures of one colour in the formats the dialog opens.
 bool ecritImage(const QString& hostPath, QSize size, QColor colour, const char* format);
