@@ -1,10 +1,12 @@
 // The editor's saving in a process of its own, for the kill test: an editor
 // state over the program folder <folder>/prog (drive T: = <folder>), a
 // project of many pages, and one save that the test may kill at any point.
-//   save_probe prepare <folder>   writes the old sets T:\shows\demo.* and T:\shows\copie.*
+//   save_probe prepare <folder>
+//       writes the old sets T:\shows\demo.* and T:\shows\copie.*, then
+//       leaves demo open in BASE with every page, its settings and keywords changed
 //   save_probe <save|saveas|settings> <folder>
-//       opens demo.PSV, changes every page, its settings and keywords, prints
-//       "ready", waits for a line on its input, then saves (Save, Save As over copie.PSV, the editor's
+//       takes up that state, prints "ready", waits for a line on its input,
+//       then saves (Save of demo, Save As over copie.PSV, the editor's
 //       settings file) and prints "saved".
 #include <QCoreApplication>
 #include <QDir>
@@ -77,14 +79,16 @@ int main(int argc, char** argv) {
     writeVersion(etat, QStringLiteral("ancien"));
     const bool ok = document.EnregistrerSous(QStringLiteral("T:\\shows\\copie.PSV")) &&
                     document.EnregistrerSous(QStringLiteral("T:\\shows\\demo.PSV"));
+    writeVersion(etat, QStringLiteral("nouveau"));
     return ok ? 0 : 1;
   }
 
+  // The editor as it stands with demo open and changed (what prepare left in BASE).
   etat.Config.load(QStringLiteral("T:\\prog\\ostrivane.ini"));
-  if (mode != QLatin1String("settings")) {
-    if (!document.OuvrirProjet(QStringLiteral("T:\\shows\\demo.PSV"))) return 1;
-    writeVersion(etat, QStringLiteral("nouveau"));
-  }
+  etat.CurrentProjectFile = QStringLiteral("T:\\shows\\demo.PSV");
+  etat.ProjectDir = QStringLiteral("T:\\shows");
+  etat.ProjectBase = QStringLiteral("T:\\shows\\demo");
+  etat.Projet.load(etat.Base() + QStringLiteral("\\$inip.ini"));
   // The settings file grows with the recent projects and a long last line.
   for (int line = ConfigLigne::Recent1; line <= ConfigLigne::Recent5; ++line)
     etat.Config.setLine(line, QStringLiteral("T:\\shows\\nouveau%1.PSV").arg(line));
