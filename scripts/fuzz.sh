@@ -13,7 +13,7 @@ build=${FUZZ_BUILD_DIR:-$root/build-asan}
 jobs=${JOBS:-$(nproc)}
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-$(cd "$root/fuzz" && for d in */; do [ -f "$d/CMakeLists.txt" ] && printf '%s ' "${d%/}"; done)}
+targets=${*:-$(cd "$root/fuzz" && grep -l '^ostrivane_fuzzer(' */CMakeLists.txt | sed 's|/CMakeLists.txt||' | tr '\n' ' ')}
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DOSTRIVANE_SANITIZE=ON -DOSTRIVANE_FUZZ=ON -DOSTRIVANE_BENCH=OFF >/dev/null
