@@ -1,5 +1,3 @@
 #!/bin/sh
-# Builds the EMF record player's libFuzzer target with clang, AddressSanitizer
-# and UndefinedBehaviorSanitizer, and runs it for a bounded time.
-#   scripts/fuzz-emf.sh [seconds]   (default 60; build folder: $FUZZ_BUILD_DIR or build-fuzz)
-FUZZ_TARGET=emf exec "$(dirname "$0")/fuzz-wmf.sh" "$@"
+# Runs the emf fuzz target for a bounded time (seconds, default 60); see scripts/fuzz.sh.
+exec "$(dirname "$0")/fuzz.sh" "${1:-60}" emf

@@ -6,6 +6,7 @@
 #include "model/langue.h"
 #include "model/messageboxes.h"
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "platform/winfs.h"
 
 namespace ostrivane::media {
@@ -18,7 +19,10 @@ bool ChargeFichierTexte(QTextEdit& edit, DriveCells drives, const TableLangue& l
     MessageOk(langue.Traduction(49) + ' ' + path + ' ' + langue.Traduction(44));
     return false;
   }
-  const QByteArray bytes = winfs::readAll(drives.LecteurCourant + path);
+  const QString file = drives.LecteurCourant + path;
+  if (winfs::fileSize(file) > kTexteLongMax)
+    throw IoError(QStringLiteral("Cannot show file \"%1\": it is larger than %2 bytes.").arg(file).arg(kTexteLongMax));
+  const QByteArray bytes = winfs::readAll(file);
   // The rich edit told the two kinds apart by the content, not the name.
   if (looksLikeRtf(bytes))
     readRtf(bytes, *edit.document());

@@ -10,6 +10,7 @@
 #include "media/fontstyles.h"
 #include "model/commatext.h"
 #include "model/langue.h"
+#include "platform/bitmapbudget.h"
 #include "model/messageboxes.h"
 #include "platform/imagelist.h"
 #include "platform/numeric.h"
@@ -94,9 +95,10 @@ void DessineTexte(const TableLangue& langue, const QString& text, const QString&
   const WinColour key = textKeyColour(textColour, shadowColour);
   const QStringList layout = splitCommaText(layoutCommaText);
   const QString alignment = valueAt(layout, 0);
-  const int spacing = strToInt(valueAt(layout, 1));
-  const int shadowX = strToInt(valueAt(layout, 2));
-  const int shadowY = strToInt(valueAt(layout, 3));
+  // Any numbers the texts hold: kept where the line arithmetic stays within an int.
+  const int spacing = clampCoordinate(strToInt(valueAt(layout, 1)));
+  const int shadowX = clampCoordinate(strToInt(valueAt(layout, 2)));
+  const int shadowY = clampCoordinate(strToInt(valueAt(layout, 3)));
   const int absX = std::abs(shadowX);
   const int absY = std::abs(shadowY);
 
@@ -110,7 +112,7 @@ void DessineTexte(const TableLangue& langue, const QString& text, const QString&
     const int w = fm.horizontalAdvance(line);
     DessineLigne(line, target, font, shadowX, shadowY, absX, absY, w, y, width, alignment, langue, textColour,
                  shadowColour, key);
-    y += fm.height() + spacing;
+    y = clampCoordinate(qint64(y) + fm.height() + spacing);
   }
 }
 

@@ -30,7 +30,8 @@ class Coverage {
   }
   int width() const { return W_; }
   int height() const { return H_; }
-  std::uint64_t* row(int y) { return &marks_[size_t(y) * words_]; }
+  // Through data(): a picture of no width has no words, and a row of it no element.
+  std::uint64_t* row(int y) { return marks_.data() + size_t(y) * words_; }
   int words() const { return words_; }
 
   void mark(int x, int y) { row(y)[x >> 6] |= std::uint64_t(1) << (x & 63); }
@@ -60,7 +61,7 @@ class Coverage {
   // Copies the covered runs of each row.
   void copyRuns(RegionCopier& copier) const {
     for (int y = 0; y < H_; ++y) {
-      const std::uint64_t* line = &marks_[size_t(y) * words_];
+      const std::uint64_t* line = marks_.data() + size_t(y) * words_;
       int x = 0;
       while (x < W_) {
         // Start of the next run: first set bit from x.

@@ -25,10 +25,14 @@ QByteArray fieldText(const char* field, int width) {
 
 }  // namespace
 
+// Written beside the archive and renamed over it once complete, so that a
+// failure or a killed export never leaves a half-written archive in its place.
+QString FichierCds::partPath() const { return path_ + QStringLiteral(".part"); }
+
 void FichierCds::create(const QString& winPath) {
-  file_.reset();
-  file_ = winfs::open(winPath, QIODevice::ReadWrite | QIODevice::Truncate);
+  abandon();
   path_ = winPath;
+  file_ = winfs::open(partPath(), QIODevice::ReadWrite | QIODevice::Truncate);
 }
 
 void FichierCds::close() {
@@ -37,7 +41,17 @@ void FichierCds::close() {
   const bool flushed = file_->flush();
   const QString error = file_->errorString();
   file_.reset();
-  if (!flushed) throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(path_, error));
+  if (!flushed) {
+    winfs::tryRemoveFile(partPath());
+    throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(path_, error));
+  }
+  winfs::replaceFile(partPath(), path_);
+}
+
+void FichierCds::abandon() {
+  if (!file_) return;
+  file_.reset();
+  winfs::tryRemoveFile(partPath());
 }
 
 void FichierCds::EnvoiPageCds(const QString& source, const QString& key) {

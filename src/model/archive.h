@@ -22,12 +22,12 @@ constexpr int HeaderSize = KeyField + SizeField;
 // The archive being written.
 class FichierCds {
  public:
-  // Creates the archive, or empties it when it exists.  Raises IoError.
+  // Starts the archive; it replaces the one of that name when it is closed.  Raises IoError.
   void create(const QString& winPath);
   // Raises IoError when what is still buffered cannot be written.
   void close();
-  // Closes after a failure, without a further error.
-  void abandon() { file_.reset(); }
+  // Closes after a failure, without a further error; the archive keeps what it held before.
+  void abandon();
   bool isOpen() const { return file_ != nullptr; }
   const QString& path() const { return path_; }
 
@@ -38,6 +38,7 @@ class FichierCds {
   void ajoute(const QByteArray& data, const QString& key);
 
  private:
+  QString partPath() const;
   std::unique_ptr<QFile> file_;
   QString path_;
 };

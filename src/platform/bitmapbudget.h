@@ -28,6 +28,14 @@ inline constexpr qint64 kBitmapBudgetPixels = kBitmapBudget / 4;
 // X11 keeps a window's sides in 16 signed bits.
 inline constexpr int kMaxWindowSide = 32767;
 
+// Positions, sides and offsets read from a file are kept within this, so
+// that sums and differences of a few of them stay within an int.  Any side
+// above it is far above the budget, and a position beyond it is off any page.
+inline constexpr int kMaxCoordinate = 1 << 27;
+inline constexpr int clampCoordinate(qint64 v) {
+  return int(v < -kMaxCoordinate ? -kMaxCoordinate : v > kMaxCoordinate ? kMaxCoordinate : v);
+}
+
 // Bytes of a width x height bitmap of bitsPerPixel with rows padded to 32
 // bits, as QImage lays them out; 0 when a side is 0 or less.
 qint64 bitmapBytes(qint64 width, qint64 height, int bitsPerPixel = 32);

@@ -16,6 +16,7 @@
 #include <QVideoWidget>
 #include <algorithm>
 
+#include "platform/bitmapbudget.h"
 #include "platform/errorguard.h"
 #include "platform/winfs.h"
 
@@ -85,6 +86,25 @@ bool hasMidiSynth() {
     return true;
   }();
   return present;
+}
+
+// A standard MIDI file (told by its content, whatever its name) with a chunk
+// that does not fit in it.  The framework's MIDI parser trusts a track's
+// length and reads beyond its buffer on one that does not fit, so such a
+// file is refused before it gets there.
+bool damagedMidi(const QString& host) {
+  QFile f(host);
+  if (!f.open(QIODevice::ReadOnly) || f.peek(4) != "MThd") return false;
+  if (!fileWithinBudget(f.size())) return true;
+  const QByteArray bytes = f.readAll();
+  const auto* d = reinterpret_cast<const uchar*>(bytes.constData());
+  for (qint64 at = 0; at < bytes.size();) {
+    if (bytes.size() - at < 8) break;  // a few bytes of padding after the last chunk
+    const qint64 length = qint64(d[at + 4]) << 24 | d[at + 5] << 16 | d[at + 6] << 8 | d[at + 7];
+    if (length > bytes.size() - at - 8) return true;
+    at += 8 + length;
+  }
+  return false;
 }
 
 }  // namespace
@@ -209,6 +229,8 @@ void MediaDevice::open() {
   const QString host = winfs::toHost(fileName_);
   if (host.isEmpty() || !QFileInfo(host).isFile())
     throw IoError(tr("Cannot open media file %1: the file does not exist.").arg(fileName_));
+  if (damagedMidi(host))
+    throw IoError(tr("Cannot open media file %1: the file is damaged.").arg(fileName_));
   displayRectSet_ = false;
   videoSize_ = QSize();
   frames_ = 0;

@@ -264,8 +264,20 @@ IoError ioError(const QString& what, const QString& path, const QString& detail 
 
 // A whole file at a host path; failures name shown, the path as the caller gave it.
 QByteArray readHost(const QString& host, const QString& shown) {
-  QFile f(host);
-  if (!f.open(QIODevice::ReadOnly)) throw ioError("Cannot open file", shown, f.errorString());
+  // Opened without blocking and read only when it is a file: a named pipe
+  // would wait for a writer, and a device such as /dev/zero never ends.
+  const int fd = ::open(QFile::encodeName(host).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw ioError("Cannot open file", shown, QString::fromLocal8Bit(std::strerror(errno)));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw ioError("Cannot open file", shown, QStringLiteral("It is not a file."));
+  }
+  QFile f;
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    throw ioError("Cannot open file", shown, f.errorString());
+  }
   // A file's size comes from outside: one above the budget is refused before any memory is given for it.
   if (!platform::fileWithinBudget(f.size()))
     throw ioError("Cannot read file", shown,

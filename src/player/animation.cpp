@@ -72,8 +72,9 @@ void DebutAnimation(TForm1& form, EtatImages& images) {
   EtatLecteur& e = form.etat();
   TEnregElement& r = e.Enreg;
   PrepareAnimation(form, images);
-  images.Anim.ArriveeX = strToIntDef(r.Texte1().trimmed(), r.Gauche());
-  images.Anim.ArriveeY = strToIntDef(r.Texte2().trimmed(), r.Haut());
+  // The arrival is any number a text holds: kept where the moves' arithmetic stays within an int.
+  images.Anim.ArriveeX = clampCoordinate(strToIntDef(r.Texte1().trimmed(), r.Gauche()));
+  images.Anim.ArriveeY = clampCoordinate(strToIntDef(r.Texte2().trimmed(), r.Haut()));
   images.Anim.SegmentsAnim = std::max(r.Valeur2(), 1);
   images.Anim.SegmentAnim = 0;
   r.setEffet(e.texte(261));

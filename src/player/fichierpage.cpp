@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/bitmapbudget.h"
 #include "platform/winfs.h"
 
 namespace ostrivane::player {
@@ -18,6 +19,12 @@ bool FichierPage::open(const QString& winPath) {
   for (qsizetype i = 1; i < n; ++i) {
     TEnregElement rec;
     std::memcpy(rec.data(), bytes.constData() + i * TEnregElement::Size, TEnregElement::Size);
+    // The rectangle may hold any numbers: every element's arithmetic on it
+    // (its corners, moves, centring) then stays within an int.
+    rec.setGauche(clampCoordinate(rec.Gauche()));
+    rec.setHaut(clampCoordinate(rec.Haut()));
+    rec.setLargeur(clampCoordinate(rec.Largeur()));
+    rec.setHauteur(clampCoordinate(rec.Hauteur()));
     records_.push_back(rec);
   }
   path_ = winPath;

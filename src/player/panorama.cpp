@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/bitmapbudget.h"
 #include "platform/imagecontrol.h"
 #include "platform/numeric.h"
 #include "player/images.h"
@@ -37,7 +38,7 @@ QImage FenetrePanorama(const QImage& panorama, int dx, int dy, QSize size, bool 
 void DeplacePanorama(int& dx, int& dy, int region, const PasPanorama& s) {
   const int pw = s.largeur, ph = s.hauteur, w = s.fenetre.width(), h = s.fenetre.height();
   if (region == 0 || region == 1) {
-    dx += region == 0 ? -s.horizontal : s.horizontal;
+    dx = clampCoordinate(qint64(dx) + (region == 0 ? -s.horizontal : s.horizontal));
     if (dx < 0) {
       if (!s.wrap) dx = 0;
       else if (dx <= -pw) dx += pw;
@@ -46,9 +47,9 @@ void DeplacePanorama(int& dx, int& dy, int region, const PasPanorama& s) {
       else if (dx >= pw) dx -= pw;
     }
   } else if (region == 2) {
-    dy = std::max(dy - s.vertical, 0);
+    dy = std::max(clampCoordinate(qint64(dy) - s.vertical), 0);
   } else if (region == 3) {
-    dy += s.vertical;
+    dy = clampCoordinate(qint64(dy) + s.vertical);
     if (ph < dy + h) dy = ph - h;
   }
 }
@@ -77,10 +78,12 @@ void PanPanorama(TForm1& form, EtatImages& images, int index, int region) {
   }
   const TEnregElement& r = images.EnregPanorama;
   PasPanorama pas;
-  pas.horizontal = r.Largeur() * r.Valeur1() / 100;
-  pas.vertical = r.Hauteur() * r.Valeur2() / 100;
-  pas.largeur = strToIntDef(r.Texte2().trimmed(), images.ImagePanorama.width());
-  pas.hauteur = strToIntDef(r.Parametre2().trimmed(), images.ImagePanorama.height());
+  // Percentages and sizes of any value: the steps are worked out in 64 bits
+  // and kept where the moves' arithmetic stays within an int.
+  pas.horizontal = clampCoordinate(qint64(r.Largeur()) * r.Valeur1() / 100);
+  pas.vertical = clampCoordinate(qint64(r.Hauteur()) * r.Valeur2() / 100);
+  pas.largeur = clampCoordinate(strToIntDef(r.Texte2().trimmed(), images.ImagePanorama.width()));
+  pas.hauteur = clampCoordinate(strToIntDef(r.Parametre2().trimmed(), images.ImagePanorama.height()));
   pas.fenetre = QSize(r.Largeur(), r.Hauteur());
   pas.wrap = r.Texte1() == kOui;
   DeplacePanorama(images.DecalageX, images.DecalageY, region, pas);

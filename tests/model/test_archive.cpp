@@ -63,6 +63,28 @@ class TestArchive : public QObject {
     QCOMPARE(winfs::readAll(path), expected);
   }
 
+  // Until it is closed the archive is written beside the old one: a failed
+  // (or killed) export leaves the old archive whole, and nothing beside it.
+  void oldArchiveStaysWholeUntilTheNewOneIsClosed() {
+    const QString path = winfs::join(dir_, "4.cds");
+    const QByteArray old = entry("\\old.bmp", "OLD");
+    winfs::writeAll(path, old);
+    const QString src = file("n.bmp", QByteArray(5000, 'n'));
+    FichierCds cds;
+    cds.create(path);
+    cds.EnvoiPageCds(src, "\\n.bmp");
+    QCOMPARE(winfs::readAll(path), old);
+    cds.abandon();
+    QCOMPARE(winfs::readAll(path), old);
+    QCOMPARE(QDir(tmp_.path()).entryList({"4.cds*"}), QStringList{"4.cds"});
+
+    cds.create(path);
+    cds.EnvoiPageCds(src, "\\n.bmp");
+    cds.close();
+    QCOMPARE(winfs::readAll(path), entry("\\n.bmp", QByteArray(5000, 'n')));
+    QCOMPARE(QDir(tmp_.path()).entryList({"4.cds*"}), QStringList{"4.cds"});
+  }
+
   void keyOf249CharactersFillsTheField() {
     const QString key = "\\" + QString(248, 'k');
     const QString src = file("k.jpg", "x");

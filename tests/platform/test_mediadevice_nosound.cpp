@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "platform/errors.h"
 #include "platform/mediadevice.h"
 #include "test_mediadevice_files.h"
 
@@ -48,6 +49,40 @@ class TestMediaDeviceNoSound : public QObject {
     QCOMPARE(notes.first(), Notify::Successful);
     QVERIFY2(t.elapsed() >= 700, qPrintable(QString::number(t.elapsed())));
     QCOMPARE(device.position(), device.length());
+  }
+
+  // The framework's MIDI parser trusts a track's length: a standard MIDI
+  // file whose chunk does not fit in it is refused before it is handed over,
+  // whatever its name says.
+  void damagedMidiIsRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray whole = mediatest::smallMidi();
+    QByteArray huge = whole;
+    huge.replace(18, 4, QByteArray("\x7F\xFF\xFF\xF0", 4));  // the track's length
+    QByteArray header = whole;
+    header.replace(4, 4, QByteArray("\xFF\xFF\xFF\xFF", 4));
+    QTest::newRow("track of a huge length") << "huge.mid" << huge;
+    QTest::newRow("header of a huge length") << "header.mid" << header;
+    QTest::newRow("last track cut short") << "cut.mid" << whole.left(whole.size() - 3);
+    QTest::newRow("named as a wave") << "huge.wav" << huge;
+  }
+  void damagedMidiIsRefused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFile f(dir_.filePath(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    MediaDevice device;
+    device.setFileName(dir_.filePath(name));
+    try {
+      device.open();
+      QFAIL("opened");
+    } catch (const IoError& e) {
+      QVERIFY2(e.message().contains("damaged"), qPrintable(e.message()));
+    }
+    QVERIFY(!device.isOpen());
   }
 };
 

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "platform/drives.h"
 #include "platform/errors.h"
@@ -24,6 +25,28 @@ class TestWinfs : public QObject {
     setDriveTable(DriveTable::fromSetting("C=/;T=" + dir.path() + ";E=" + dir.path() + "/cd:cd"));
     QDir(dir.path()).removeRecursively();
     QDir().mkpath(dir.path());
+  }
+
+  // A named pipe would wait for a writer and a device never ends: a file
+  // read whole is refused at once when it is no regular file.
+  void readingWholeRefusesWhatIsNoFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("endless device") << "device";
+    QTest::newRow("folder") << "folder";
+  }
+  void readingWholeRefusesWhatIsNoFile() {
+    QFETCH(QString, kind);
+    const QString path = host("media/x.txt");
+    QDir().mkpath(host("media"));
+    if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == "device") QVERIFY(QFile::link("/dev/zero", path));
+    if (kind == "folder") QVERIFY(QDir().mkpath(path));
+    QElapsedTimer t;
+    t.start();
+    QVERIFY_THROWS_EXCEPTION(IoError, winfs::readAll("T:\\media\\x.txt"));
+    QVERIFY_THROWS_EXCEPTION(IoError, winfs::readLines("T:\\media\\x.txt"));
+    QVERIFY(t.elapsed() < 1000);
   }
 
   void caseInsensitiveLookup() {

@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "common/scriptedui.h"
+#include "platform/errors.h"
 #include "platform/winfs.h"
 #include "player/impression.h"
 
@@ -157,6 +159,30 @@ class TestImpression : public QObject {
     QWidget window;
     window.resize(64, 48);
     PrintScreen(window);
+    QVERIFY(!QFile::exists(ui.pdf));
+  }
+
+  // A text file replaced by a named pipe or an endless device: the print
+  // fails with its message at once instead of waiting for ever.
+  void textThatIsNoFileFailsAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("endless device") << "device";
+  }
+  void textThatIsNoFileFailsAtOnce() {
+    QFETCH(QString, kind);
+    const QString host = dir_.filePath("special-" + kind + ".txt");
+    if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(host).constData(), 0600), 0);
+    else QVERIFY(QFile::link("/dev/zero", host));
+    PdfUi ui;
+    ui.pdf = dir_.filePath("special-" + kind + ".pdf");
+    ui.printAnswers = {true};
+    ui.fontAnswers = {QFont("DejaVu Sans", 12)};
+    QElapsedTimer t;
+    t.start();
+    QVERIFY_THROWS_EXCEPTION(IoError, PrintTextFile(winfs::fromHost(host)));
+    QVERIFY(t.elapsed() < 2000);
+    QCOMPARE(ui.busyDepth, 0);
     QVERIFY(!QFile::exists(ui.pdf));
   }
 

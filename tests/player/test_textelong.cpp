@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "media/textfile.h"
 #include "support_elements.h"
 
 using namespace ostrivane::platform;
@@ -80,6 +81,52 @@ class TestTexteLong : public QObject {
     QCOMPARE(box.font().family(), QStringLiteral("Liberation Mono"));
     QCOMPARE(box.font().pointSize(), 14);
     QCOMPARE(box.palette().color(QPalette::Text), QColor(0, 0, 255));
+  }
+
+  // Laying a text out grows faster than the text: one of 4 MB on one line
+  // keeps the player busy for seconds.  A text file above the limit is
+  // refused with its message, at once, and the page goes on; one at the limit
+  // shows, in one line or in many.
+  void largeTextsAreRefusedAtOnce_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<bool>("oneLine");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("50 MB of lines") << (qint64(50) << 20) << false << false;
+    QTest::newRow("20 MB on one line") << (qint64(20) << 20) << true << false;
+    QTest::newRow("one byte above the limit") << kTexteLongMax + 1 << false << false;
+    QTest::newRow("the limit, on one line") << kTexteLongMax << true << true;
+    QTest::newRow("the limit, in lines") << kTexteLongMax << false << true;
+  }
+  void largeTextsAreRefusedAtOnce() {
+    QFETCH(qint64, bytes);
+    QFETCH(bool, oneLine);
+    QFETCH(bool, shown);
+    LecteurElements l;
+    QByteArray line = "Une ligne de texte assez ordinaire, comme on en lit dans les histoires.";
+    line += oneLine ? " " : "\r\n";
+    QByteArray text;
+    text.reserve(bytes);
+    while (text.size() + line.size() <= bytes) text += line;
+    text += QByteArray(bytes - text.size(), 'x');
+    const QString txt = l.fichier("gros.txt", text);
+    TEnregElement texte = element(geTexteLong, 1, txt, QRect(10, 10, 300, 200));
+    texte.setTexte1("Liberation Mono");
+    texte.setParamEffet(12);
+    l.ouvre({{1, {texte, colourElement(geImage, 2, win(0x00FF00), QRect(500, 0, 10, 10))}}});
+    QElapsedTimer t;
+    t.start();
+    l.start();
+    l.finit();
+    QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(l.at(505, 5), 0x00FF00u);
+    QCOMPARE(!l.form->RichEdit1->isHidden(), shown);
+    if (shown) {
+      QCOMPARE(l.ui.messages(), QStringList());
+      QCOMPARE(l.form->RichEdit1->toPlainText().size(), bytes - text.count("\r\n"));
+    } else {
+      QCOMPARE(l.ui.messages().size(), 1);
+      QVERIFY2(l.ui.messages()[0].contains("gros.txt"), qPrintable(l.ui.messages()[0]));
+    }
   }
 
   void missingFileLetsThePageGoOn() {

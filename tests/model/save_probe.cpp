@@ -1,0 +1,110 @@
+// The editor's saving in a process of its own, for the kill test: an editor
+// state over the program folder <folder>/prog (drive T: = <folder>), a
+// project of many pages, and one save that the test may kill at any point.
+//   save_probe prepare <folder>
+//       writes the old sets T:\shows\demo.* and T:\shows\copie.*, then
+//       leaves demo open in BASE with every page, its settings and keywords changed
+//   save_probe <save|saveas|settings> <folder>
+//       takes up that state, prints "ready", waits for a line on its input,
+//       then saves (Save of demo, Save As over copie.PSV, the editor's
+//       settings file) and prints "saved".
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+#include "common/records.h"
+#include "common/scriptedui.h"
+#include "model/document.h"
+#include "model/etatediteur.h"
+#include "model/fenetreprincipale.h"
+#include "model/recordfile.h"
+#include "model/settings.h"
+#include "platform/drives.h"
+#include "platform/winfs.h"
+#include "common/projet.h"
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::testing;
+
+namespace {
+
+constexpr int kPages = 300;
+constexpr int kElementsPerPage = 6;
+
+// The pages of one version of the project in BASE: titles, elements and
+// keywords all carry the version's word.
+void writeVersion(EtatEditeur& etat, const QString& word) {
+  const QString base = etat.Base();
+  std::vector<TEnregPage> table;
+  for (int n = 1; n <= kPages; ++n) {
+    table.push_back(pageRecord(n, QStringLiteral("%1 %2").arg(word).arg(n)));
+    std::vector<TEnregElement> elements;
+    for (int k = 1; k <= kElementsPerPage; ++k)
+      elements.push_back(elementRecord(geImage + k, k, QStringLiteral("\\%1\\%2-%3.bmp").arg(word).arg(n).arg(k)));
+    writeRecords(base + QStringLiteral("\\%1.Jou").arg(n), elements);
+    writeRecords(base + QStringLiteral("\\%1.ACT").arg(n), elements);
+  }
+  writeRecords(base + QStringLiteral("\\PAGES.TAE"), table);
+  writeRecords(base + QStringLiteral("\\MOTS.PMG"),
+               std::vector<TEnregMotCle>{motCleRecord(word, QStringLiteral("2")), motCleRecord(word + 's', QStringLiteral("3"))});
+  etat.Projet.setLine(ParamLigne::SansCurseur, word);
+  etat.Projet.save(base + QStringLiteral("\\$inip.ini"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc != 3) return 2;
+  const QString mode = QString::fromLocal8Bit(argv[1]);
+  const QString folder = QString::fromLocal8Bit(argv[2]);
+  ScriptedUi ui;  // every question gets its first answer: Yes, replace
+  QDir(folder).mkpath(QStringLiteral("prog/base"));
+  QDir(folder).mkpath(QStringLiteral("shows"));
+  setDriveTable(DriveTable::fromSetting(QStringLiteral("C=/;T=%1").arg(folder)));
+  setProgramFolder(QStringLiteral("T:\\prog"));
+  EtatEditeur etat;
+  etat.initialise(QStringLiteral("T:\\prog"), 1024);
+  etat.Langue.setLines(numberedLanguageLines(500));
+  FenetreEnregistreuse fenetre(etat);
+  DocumentProjet document(etat, fenetre);
+
+  if (mode == QLatin1String("prepare")) {
+    QStringList config(15, LineSettings::Unset);
+    config[ConfigLigne::Langue] = QStringLiteral("FRENCH");
+    etat.Config.setLines(config);
+    etat.CurrentProjectFile = etat.Traduction(91);
+    etat.Projet.setLines(projectSettingsLines(640, 480));
+    writeVersion(etat, QStringLiteral("ancien"));
+    const bool ok = document.EnregistrerSous(QStringLiteral("T:\\shows\\copie.PSV")) &&
+                    document.EnregistrerSous(QStringLiteral("T:\\shows\\demo.PSV"));
+    writeVersion(etat, QStringLiteral("nouveau"));
+    return ok ? 0 : 1;
+  }
+
+  // The editor as it stands with demo open and changed (what prepare left in BASE).
+  etat.Config.load(QStringLiteral("T:\\prog\\ostrivane.ini"));
+  etat.CurrentProjectFile = QStringLiteral("T:\\shows\\demo.PSV");
+  etat.ProjectDir = QStringLiteral("T:\\shows");
+  etat.ProjectBase = QStringLiteral("T:\\shows\\demo");
+  etat.Projet.load(etat.Base() + QStringLiteral("\\$inip.ini"));
+  // The settings file grows with the recent projects and a long last line.
+  for (int line = ConfigLigne::Recent1; line <= ConfigLigne::Recent5; ++line)
+    etat.Config.setLine(line, QStringLiteral("T:\\shows\\nouveau%1.PSV").arg(line));
+  etat.Config.setLine(40000, QStringLiteral("nouveau"));
+  std::printf("ready\n");
+  std::fflush(stdout);
+  // The test says when: a kill point then counts from the start of the save.
+  if (std::getchar() == EOF) return 1;
+  bool ok = false;
+  if (mode == QLatin1String("save")) ok = document.EnregistrerProjet();
+  else if (mode == QLatin1String("saveas")) ok = document.EnregistrerSous(QStringLiteral("T:\\shows\\copie.PSV"));
+  else if (mode == QLatin1String("settings")) {
+    etat.Config.save(QStringLiteral("T:\\prog\\ostrivane.ini"));
+    ok = true;
+  }
+  std::printf(ok ? "saved\n" : "failed\n");
+  std::fflush(stdout);
+  return ok ? 0 : 1;
+}
