@@ -1,0 +1,163 @@
+// The animation dialog's "Visual positioning" on the real stage: the start
+// and the arrival dragged and keyed on the stage, the placement kept or
+// refused on closing, and the dialog reloaded from the page file.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "common/projet.h"
+#include "common/records.h"
+#include "common/scriptedui.h"
+#include "elements/vanim.h"
+#include "model/etatediteur.h"
+#include "support_elements.h"
+#include "test_scene_dialogue.h"
+
+using namespace ostrivane::platform;
+using namespace ostrivane::model;
+using namespace ostrivane::elements;
+using namespace ostrivane::testing;
+using namespace elementstest;
+using namespace scenedialogue;
+
+namespace {
+
+QString points(const TFormanim& f) {
+  return f.Edit2->text() + ',' + f.Edit3->text() + ',' + f.Edit4->text() + ',' + f.Edit5->text() + " -> " +
+         f.Edit7->text() + ',' + f.Edit8->text();
+}
+
+QString points(const TEnregElement& e) { return texteRectangle(e) + " -> " + e.Texte1() + ',' + e.Texte2(); }
+
+void compareAnimation(const TEnregElement& e, int colonne, const QString& attendu, int segments) {
+  QCOMPARE(e.Ligne(), 26);
+  QCOMPARE(e.Colonne(), colonne);
+  QCOMPARE(e.Nom(), QString("\\img\\a.bmp"));
+  QCOMPARE(points(e), attendu);
+  QCOMPARE(e.Valeur1(), 4);
+  QCOMPARE(e.Valeur2(), segments);
+}
+
+}  // namespace
+
+class TestAnimationScene : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A new animation: the start dragged, the arrival shown, dragged and keyed, the placement kept.
+  void aNewAnimationPlacedOnTheStage() {
+    ScriptedUi ui;
+    ui.screen = QSize(1280, 1024);
+    Banc b;
+    b.page({}, 3, 26);
+    const QString bande = ecritBande(b, "a.bmp", {50, 40}, {Qt::red, Qt::green, Qt::blue, Qt::yellow});
+    b.contexte.scene = [&b] { OuvreScene(b.etat, b.fenetre); };
+    TFormanim f(b.contexte);
+    f.show();
+    QVERIFY(f.Button1->isEnabled());
+    ui.fileAnswers.push_back(bande);
+    f.BitBtn1->click();
+    f.SpinEdit2->setValue(4);
+    f.SpinEdit1->setValue(30);
+    QCOMPARE(points(f), QString("220,220,50,40 -> 220,220"));
+
+    bool vu = false;
+    surLaScene([&](TForm200& s) {
+      QCOMPARE(s.Image1->geometry(), QRect(220, 220, 50, 40));
+      glisse(s, QPoint(125, 120));
+      QCOMPARE(s.Image1->pos(), QPoint(100, 100));
+      s.Form101->BitBtn3->click();  // "See arrival"
+      QVERIFY(s.ArriveeAffichee);
+      QCOMPARE(s.Image1->pos(), QPoint(220, 220));
+      glisse(s, QPoint(425, 320));
+      QTest::keyClick(&s, Qt::Key_Right);
+      QCOMPARE(s.Image1->pos(), QPoint(401, 300));
+      vu = true;
+    });
+    ui.clear();
+    f.Button1->click();
+    QVERIFY(vu);
+    QCOMPARE(ui.messages(), QStringList{"T113"});
+    // The dialog now edits the placed element, its controls read again from the page file.
+    QVERIFY(b.etat.ModeModif);
+    QCOMPARE(f.windowTitle(), T(435));
+    QCOMPARE(points(f), QString("100,100,50,40 -> 401,300"));
+    QCOMPARE(f.SpinEdit1->value(), 30);
+    QCOMPARE(f.SpinEdit2->value(), 4);
+    QCOMPARE(f.Edit1->text(), QString("\\img\\a.bmp"));
+    QCOMPARE(b.act().size(), size_t(1));
+    compareAnimation(b.act().at(0), 3, "100,100,50,40 -> 401,300", 30);
+    compareAnimation(b.jou().at(0), 3, "100,100,50,40 -> 401,300", 30);
+    QCOMPARE(b.act().at(0).Effet(), T(220));
+    QCOMPARE(b.act().at(0).NomAction(), T(280));
+    QVERIFY(!b.fenetre.cellule(3, 26).isEmpty());
+
+    // OK writes it back at its own index: no second copy.
+    f.OKBtn->click();
+    QCOMPARE(f.result(), 6);
+    QCOMPARE(b.act().size(), size_t(1));
+    compareAnimation(b.act().at(0), 3, "100,100,50,40 -> 401,300", 30);
+    compareAnimation(b.jou().at(0), 3, "100,100,50,40 -> 401,300", 30);
+  }
+
+  // The stage left without keeping the placement: the page file and the dialog as they were.
+  void aPlacementRefusedChangesNothing_data() {
+    QTest::addColumn<bool>("existant");
+    QTest::newRow("new") << false;
+    QTest::newRow("edited") << true;
+  }
+  void aPlacementRefusedChangesNothing() {
+    QFETCH(bool, existant);
+    ScriptedUi ui;
+    ui.screen = QSize(1280, 1024);
+    Banc b;
+    TEnregElement avant = element(26, 2, "\\img\\a.bmp", QRect(10, 10, 50, 40));
+    avant.setValeur1(4);
+    avant.setValeur2(25);
+    avant.setTexte1("300");
+    avant.setTexte2("200");
+    TEnregElement anim = avant;
+    anim.setColonne(3);
+    b.page(existant ? std::vector<TEnregElement>{avant, anim} : std::vector<TEnregElement>{avant}, 3, 26);
+    const QString bande = ecritBande(b, "a.bmp", {50, 40}, {Qt::red, Qt::green, Qt::blue, Qt::yellow});
+    const QByteArray act = b.fichiers().value("1.ACT");
+    b.contexte.scene = [&b] { OuvreScene(b.etat, b.fenetre); };
+    TFormanim f(b.contexte);
+    f.show();
+    const int index = b.etat.IndexAct;
+    if (!existant) {
+      ui.fileAnswers.push_back(bande);
+      f.BitBtn1->click();
+      f.SpinEdit2->setValue(4);
+    }
+    const QString affiche = points(f);
+    bool vu = false;
+    surLaScene([&](TForm200& s) {
+      glisse(s, QPoint(125, 120));
+      s.Form101->BitBtn3->click();
+      glisse(s, QPoint(425, 320));
+      ui.messageAnswers.push_back(ModalResult::Cancel);
+      vu = true;
+    });
+    f.Button1->click();
+    QVERIFY(vu);
+    QCOMPARE(b.fichiers().value("1.ACT"), act);
+    QCOMPARE(b.etat.ModeModif, existant);
+    QCOMPARE(b.etat.IndexAct, index);
+    QCOMPARE(points(f), affiche);
+    QCOMPARE(b.fenetre.cellule(3, 26).isEmpty(), !existant);
+
+    f.OKBtn->click();
+    QCOMPARE(f.result(), 6);
+    const std::vector<TEnregElement> ecrit = b.act();
+    QCOMPARE(ecrit.size(), size_t(2));
+    QCOMPARE(points(ecrit.at(0)), points(avant));
+    compareAnimation(ecrit.at(1), 3, existant ? "10,10,50,40 -> 300,200" : "220,220,50,40 -> 220,220",
+                     existant ? 25 : 10);
+  }
+};
+
+QTEST_MAIN(TestAnimationScene)
+#include "test_vanim_scene.moc"
