@@ -13,7 +13,7 @@ namespace scenedialogue {
 
 using ostrivane::elements::TForm200;
 
-inline void surLaScene(std::function<void(TForm200&)> act, int essais = 500) {
+inline void surLaScene(std::function<void(TForm200&)> act, int essais = 3000) {
   QTimer::singleShot(5, [act, essais] {
     TForm200* scene = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -40,6 +40,22 @@ void compareAnimation(const TEnregElement& e, int colonne, const QString& attend
   QCOMPARE(e.Valeur2(), segments);
 }
 
+// Page 1 of the elements with row 26's cell of column 3 selected, the strip of four 50 x 40
+// frames written, and the real stage behind "Visual positioning"; the strip's path.
+QString prepare(Banc& b, ScriptedUi& ui, const std::vector<TEnregElement>& elements = {}) {
+  ui.screen = QSize(1280, 1024);
+  b.page(elements, 3, 26);
+  b.contexte.scene = [&b] { OuvreScene(b.etat, b.fenetre); };
+  return ecritBande(b, "a.bmp", {50, 40}, {Qt::red, Qt::green, Qt::blue, Qt::yellow});
+}
+
+// A new animation on that strip.
+void choisitBande(ScriptedUi& ui, TFormanim& f, const QString& bande) {
+  ui.fileAnswers.push_back(bande);
+  f.BitBtn1->click();
+  f.SpinEdit2->setValue(4);
+}
+
 }  // namespace
 
 class TestAnimationScene : public QObject {
@@ -49,17 +65,12 @@ class TestAnimationScene : public QObject {
   // A new animation: the start dragged, the arrival shown, dragged and keyed, the placement kept.
   void aNewAnimationPlacedOnTheStage() {
     ScriptedUi ui;
-    ui.screen = QSize(1280, 1024);
     Banc b;
-    b.page({}, 3, 26);
-    const QString bande = ecritBande(b, "a.bmp", {50, 40}, {Qt::red, Qt::green, Qt::blue, Qt::yellow});
-    b.contexte.scene = [&b] { OuvreScene(b.etat, b.fenetre); };
+    const QString bande = prepare(b, ui);
     TFormanim f(b.contexte);
     f.show();
     QVERIFY(f.Button1->isEnabled());
-    ui.fileAnswers.push_back(bande);
-    f.BitBtn1->click();
-    f.SpinEdit2->setValue(4);
+    choisitBande(ui, f, bande);
     f.SpinEdit1->setValue(30);
     QCOMPARE(points(f), QString("220,220,50,40 -> 220,220"));
 
@@ -102,6 +113,32 @@ class TestAnimationScene : public QObject {
     compareAnimation(b.jou().at(0), 3, "100,100,50,40 -> 401,300", 30);
   }
 
+  // "Preview" plays the movement on the stage and comes back to rest at the start; nothing is placed.
+  void thePreviewPlaysAndPlacesNothing() {
+    ScriptedUi ui;
+    Banc b;
+    const QString bande = prepare(b, ui);
+    TFormanim f(b.contexte);
+    f.show();
+    choisitBande(ui, f, bande);
+    f.SpinEdit1->setValue(5);
+    f.Edit7->setText("400");
+    f.Edit8->setText("300");
+    bool vu = false;
+    surLaScene([&](TForm200& s) {
+      QVERIFY(!b.etat.ApercuPosi2);
+      QCOMPARE(s.Image1->geometry(), QRect(220, 220, 50, 40));
+      vu = true;
+    });
+    ui.clear();
+    f.BVisualis->click();
+    QVERIFY(vu);
+    QVERIFY(ui.messages().isEmpty());
+    QVERIFY(b.act().empty());
+    QVERIFY(!b.etat.ModeModif);
+    QCOMPARE(points(f), QString("220,220,50,40 -> 400,300"));
+  }
+
   // The stage left without keeping the placement: the page file and the dialog as they were.
   void aPlacementRefusedChangesNothing_data() {
     QTest::addColumn<bool>("existant");
@@ -111,7 +148,6 @@ class TestAnimationScene : public QObject {
   void aPlacementRefusedChangesNothing() {
     QFETCH(bool, existant);
     ScriptedUi ui;
-    ui.screen = QSize(1280, 1024);
     Banc b;
     TEnregElement avant = element(26, 2, "\\img\\a.bmp", QRect(10, 10, 50, 40));
     avant.setValeur1(4);
@@ -120,18 +156,13 @@ class TestAnimationScene : public QObject {
     avant.setTexte2("200");
     TEnregElement anim = avant;
     anim.setColonne(3);
-    b.page(existant ? std::vector<TEnregElement>{avant, anim} : std::vector<TEnregElement>{avant}, 3, 26);
-    const QString bande = ecritBande(b, "a.bmp", {50, 40}, {Qt::red, Qt::green, Qt::blue, Qt::yellow});
+    const QString bande = prepare(b, ui, existant ? std::vector<TEnregElement>{avant, anim} : std::vector<TEnregElement>{avant});
     const QByteArray act = b.fichiers().value("1.ACT");
-    b.contexte.scene = [&b] { OuvreScene(b.etat, b.fenetre); };
+    QVERIFY(!act.isEmpty());
     TFormanim f(b.contexte);
     f.show();
     const int index = b.etat.IndexAct;
-    if (!existant) {
-      ui.fileAnswers.push_back(bande);
-      f.BitBtn1->click();
-      f.SpinEdit2->setValue(4);
-    }
+    if (!existant) choisitBande(ui, f, bande);
     const QString affiche = points(f);
     bool vu = false;
     surLaScene([&](TForm200& s) {

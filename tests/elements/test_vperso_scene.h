@@ -27,16 +27,32 @@ using namespace ostrivane::testing;
 using namespace elementstest;
 using namespace scenedialogue;
 
-// The two ways of leaving the stage.
+// The ways of leaving the stage, and the preview, which plays the sound on the stage's own device.
 inline void sorties() {
   QTest::addColumn<bool>("valide");
-  QTest::newRow("kept") << true;
-  QTest::newRow("left") << false;
+  QTest::addColumn<bool>("apercu");
+  QTest::newRow("kept") << true << false;
+  QTest::newRow("left") << false << false;
+  QTest::newRow("preview, left") << false << true;
+}
+
+// Whether the stage's device was seen playing while the dialog's was closed.
+inline void guetteSon(Tformperso& f, bool& entendu, int essais = 2000) {
+  QTimer::singleShot(5, [&f, &entendu, essais] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* s = dynamic_cast<TForm200*>(w); s && s->isVisible() && s->MediaPlayer1->isOpen() &&
+                                                s->MediaPlayer1->mode() == MediaDevice::Mode::Playing) {
+        entendu = !f.son().isOpen();
+        return;
+      }
+    if (essais > 0) guetteSon(f, entendu, essais - 1);
+  });
 }
 
 // dossier holds tone.wav; valide: the placement is kept on closing the stage.
 inline void sonAutourDeLaScene(const QString& dossier) {
   QFETCH(bool, valide);
+  QFETCH(bool, apercu);
   ScriptedUi ui;
   ui.screen = QSize(1280, 1024);
   Banc b;
@@ -56,19 +72,30 @@ inline void sonAutourDeLaScene(const QString& dossier) {
   f.BoutonJoue->click();
   QCOMPARE(f.son().mode(), MediaDevice::Mode::Playing);
 
-  bool vu = false;
+  bool vu = false, entendu = false;
   surLaScene([&](TForm200& s) {
     // The device is free for the stage.
     QVERIFY(!f.son().isOpen());
+    if (apercu) {
+      QVERIFY(entendu);
+      QVERIFY(!s.MediaPlayer1->isOpen());
+      vu = true;
+      return;
+    }
     glisse(s, QPoint(125, 120));
     QCOMPARE(s.Image1->pos(), QPoint(100, 100));
     ui.messageAnswers.push_back(valide ? ModalResult::Ok : ModalResult::Cancel);
     vu = true;
   });
   ui.clear();
-  f.Button1->click();
+  if (apercu) {
+    guetteSon(f, entendu);
+    f.BVisualis->click();
+  } else {
+    f.Button1->click();
+  }
   QVERIFY(vu);
-  QCOMPARE(ui.messages(), QStringList{"T113"});
+  QCOMPARE(ui.messages(), apercu ? QStringList() : QStringList{"T113"});
   // Either way the sound is back, ready to play, and the strip shown.
   QVERIFY(f.son().isOpen());
   QVERIFY(f.MediaPlayer1->isVisibleTo(&f));
