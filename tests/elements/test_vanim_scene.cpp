@@ -113,6 +113,44 @@ class TestAnimationScene : public QObject {
     compareAnimation(b.jou().at(0), 3, "100,100,50,40 -> 401,300", 30);
   }
 
+  // An edited animation placed on the stage: written at its index, and the row's next disappear
+  // element given the frame where the animation arrives, in both page files.
+  void anEditedAnimationPlacedOnTheStage() {
+    ScriptedUi ui;
+    Banc b;
+    TEnregElement anim = element(26, 3, "\\img\\a.bmp", QRect(10, 10, 50, 40));
+    anim.setValeur1(4);
+    anim.setValeur2(25);
+    anim.setTexte1("300");
+    anim.setTexte2("200");
+    TEnregElement image = element(5, 1, "\\img\\a.bmp", QRect(0, 0, 50, 40));
+    TEnregElement disparait = element(26, 5, T(122), QRect(0, 0, 0, 0));
+    prepare(b, ui, {image, anim, disparait});
+    TFormanim f(b.contexte);
+    f.show();
+    QCOMPARE(points(f), QString("10,10,50,40 -> 300,200"));
+    surLaScene([&](TForm200& s) {
+      glisse(s, QPoint(125, 120));
+      s.Form101->BitBtn3->click();
+      QCOMPARE(s.Image1->pos(), QPoint(300, 200));
+      glisse(s, QPoint(425, 320));
+      QTest::keyClick(&s, Qt::Key_Down);
+    });
+    f.Button1->click();
+    QCOMPARE(points(f), QString("100,100,50,40 -> 400,301"));
+    for (const std::vector<TEnregElement>& fichier : {b.act(), b.jou()}) {
+      QCOMPARE(fichier.size(), size_t(3));
+      compareAnimation(fichier.at(1), 3, "100,100,50,40 -> 400,301", 25);
+      QCOMPARE(texteRectangle(fichier.at(2)), QString("400,301,50,40"));
+    }
+    f.OKBtn->click();
+    QCOMPARE(f.result(), 6);
+    const std::vector<TEnregElement> ecrit = b.act();
+    QCOMPARE(ecrit.size(), size_t(3));
+    compareAnimation(ecrit.at(1), 3, "100,100,50,40 -> 400,301", 25);
+    QCOMPARE(texteRectangle(ecrit.at(2)), QString("400,301,50,40"));
+  }
+
   // "Preview" plays the movement on the stage and comes back to rest at the start; nothing is placed.
   void thePreviewPlaysAndPlacesNothing() {
     ScriptedUi ui;
