@@ -115,11 +115,16 @@ class TestStripBuilder : public QObject {
     QCOMPARE(ui.messages(), QStringList{"T70 " + large + " T71 40T7216T7332T7216T74"});
 
     // The first frame of a selection may be the one refused: the reference stays the listed frames'.
+    // A file that does not load is reported and left out; the frames after it are still taken.
+    QFile casse(b.projet.dir.path() + "/img/casse.bmp");
+    QVERIFY(casse.open(QIODevice::WriteOnly));
+    casse.write("not a picture");
+    casse.close();
     ui.clear();
-    ui.filesAnswers.push_back(QStringList{large, d});
+    ui.filesAnswers.push_back(QStringList{large, "T:\\img\\casse.bmp", d});
     f.BitBtn1->click();
     QCOMPARE(liste(f), (QStringList{c, a, d}));
-    QCOMPARE(ui.messages().size(), 1);
+    QCOMPARE(ui.messages().size(), 2);
 
     ui.clear();
     f.BitBtn1->click();  // cancelled
