@@ -68,10 +68,13 @@ void TForm17::FormActivate() {
 }
 
 void TForm17::BitBtn1Click() {
-  // The file dialog of the platform returns one file: each "New" adds one frame.
   FileDialogRequest demande;
   demande.filter = filtreImages();
-  if (const std::optional<QString> choisi = ui().fileDialog(demande)) AjouteImages({winfs::absolute(*choisi)});
+  const std::optional<QStringList> choisis = ui().filesDialog(demande);
+  if (!choisis) return;
+  QStringList fichiers;
+  for (const QString& choisi : *choisis) fichiers.append(winfs::absolute(choisi));
+  AjouteImages(fichiers);
 }
 
 void TForm17::AjouteImages(const QStringList& fichiers) {

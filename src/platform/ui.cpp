@@ -51,18 +51,13 @@ class DesktopUi : public Ui {
   }
 
   std::optional<QString> fileDialog(const FileDialogRequest& r) override {
-    QFileDialog dialog(nullptr, r.title, winfs::toHost(r.initialFolder));
-    dialog.setAcceptMode(r.mode == FileDialogRequest::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(r.mode == FileDialogRequest::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filters = qtFilters(r.filter);
-    if (!filters.isEmpty()) {
-      dialog.setNameFilters(filters);
-      if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dialog.selectNameFilter(filters[r.filterIndex - 1]);
-    }
-    if (!r.defaultExtension.isEmpty()) dialog.setDefaultSuffix(r.defaultExtension);
-    if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return winfs::fromHost(dialog.selectedFiles().first());
+    const std::optional<QStringList> chosen = show(r, r.mode == FileDialogRequest::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!chosen) return std::nullopt;
+    return chosen->first();
+  }
+
+  std::optional<QStringList> filesDialog(const FileDialogRequest& r) override {
+    return show(r, QFileDialog::ExistingFiles);
   }
 
   std::optional<quint32> colourDialog(quint32 initial) override {
@@ -100,6 +95,25 @@ class DesktopUi : public Ui {
   QSize screenSize() override {
     if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
     return QSize(1024, 768);
+  }
+
+ private:
+  // The chosen files in Windows form, never an empty list.
+  static std::optional<QStringList> show(const FileDialogRequest& r, QFileDialog::FileMode fileMode) {
+    QFileDialog dialog(nullptr, r.title, winfs::toHost(r.initialFolder));
+    dialog.setAcceptMode(r.mode == FileDialogRequest::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(fileMode);
+    const QStringList filters = qtFilters(r.filter);
+    if (!filters.isEmpty()) {
+      dialog.setNameFilters(filters);
+      if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dialog.selectNameFilter(filters[r.filterIndex - 1]);
+    }
+    if (!r.defaultExtension.isEmpty()) dialog.setDefaultSuffix(r.defaultExtension);
+    if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    QStringList chosen;
+    for (const QString& f : dialog.selectedFiles()) chosen.append(winfs::fromHost(f));
+    return chosen;
   }
 };
 

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPrinter;
@@ -39,6 +40,8 @@ class Ui {
   virtual void errorBox(const QString& text) = 0;
   // The chosen file in Windows form, or nothing on Cancel.
   virtual std::optional<QString> fileDialog(const FileDialogRequest& request) = 0;
+  // Open only: several existing files chosen at once, in the order the dialog returns them; nothing on Cancel.
+  virtual std::optional<QStringList> filesDialog(const FileDialogRequest& request) = 0;
   // Colours are Windows RGB values (red in the lowest byte).
   virtual std::optional<quint32> colourDialog(quint32 initial) = 0;
   virtual std::optional<QFont> fontDialog(const QFont& initial) = 0;

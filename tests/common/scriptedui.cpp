@@ -47,6 +47,12 @@ std::optional<QString> ScriptedUi::fileDialog(const FileDialogRequest& request) 
   return takeFront<std::optional<QString>>(fileAnswers, std::nullopt);
 }
 
+std::optional<QStringList> ScriptedUi::filesDialog(const FileDialogRequest& request) {
+  shown.append({Shown::File, MessageKind::Ok, request.title});
+  fileRequests.append(request);
+  return takeFront<std::optional<QStringList>>(filesAnswers, std::nullopt);
+}
+
 std::optional<quint32> ScriptedUi::colourDialog(quint32) {
   shown.append({Shown::Colour, MessageKind::Ok, QString()});
   return takeFront<std::optional<quint32>>(colourAnswers, std::nullopt);

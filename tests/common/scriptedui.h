@@ -28,6 +28,7 @@ class ScriptedUi : public platform::Ui {
   // button (OK or Yes) and a dialog is cancelled.
   std::deque<int> messageAnswers;
   std::deque<std::optional<QString>> fileAnswers;
+  std::deque<std::optional<QStringList>> filesAnswers;  // several files at once
   std::deque<std::optional<quint32>> colourAnswers;
   std::deque<std::optional<QFont>> fontAnswers;
   std::deque<bool> printAnswers;
@@ -46,6 +47,7 @@ class ScriptedUi : public platform::Ui {
   int message(platform::MessageKind kind, const QString& text) override;
   void errorBox(const QString& text) override;
   std::optional<QString> fileDialog(const platform::FileDialogRequest& request) override;
+  std::optional<QStringList> filesDialog(const platform::FileDialogRequest& request) override;
   std::optional<quint32> colourDialog(quint32 initial) override;
   std::optional<QFont> fontDialog(const QFont& initial) override;
   bool printDialog(QPrinter& printer) override;

@@ -124,10 +124,8 @@ class TestAnimation : public QObject {
       cadre.save(b.projet.dir.path() + "/img/" + nom, "BMP");
     }
     onNextModal<TForm17>([&](TForm17* c) {
-      for (const char* nom : {"c1.bmp", "c2.bmp"}) {
-        ui.fileAnswers.push_back("T:\\img\\" + QString(nom));
-        c->BitBtn1->click();
-      }
+      ui.filesAnswers.push_back(QStringList{"T:\\img\\c1.bmp", "T:\\img\\c2.bmp"});
+      c->BitBtn1->click();
       ui.fileAnswers.push_back(QString("T:\\img\\fait.bmp"));
       c->OKBtn->click();
     });

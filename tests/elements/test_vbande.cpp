@@ -46,10 +46,10 @@ quint32 mot(const QByteArray& octets, int offset, int taille) {
   return v;
 }
 
-// Adds the files one "New" after the other.
+// Adds the files one "New" after the other, one file each.
 void ajoute(ScriptedUi& ui, TForm17& f, const QStringList& fichiers) {
   for (const QString& fichier : fichiers) {
-    ui.fileAnswers.push_back(fichier);
+    ui.filesAnswers.push_back(QStringList{fichier});
     f.BitBtn1->click();
   }
 }
@@ -94,6 +94,69 @@ class TestStripBuilder : public QObject {
     QVERIFY(ui.messages().isEmpty());
     QCOMPARE(liste(f), QStringList{petit});
     QCOMPARE(f.HauteurPremiereImage, 60);
+  }
+
+  // One "New" takes several frames, in the order the dialog gives them; a frame of
+  // another size among them is refused and the rest still listed; Cancel adds nothing.
+  void oneNewTakesSeveralFramesInOrder() {
+    ScriptedUi ui;
+    Banc b;
+    b.page({}, 2, 24);
+    Tformperso perso(b.contexte);
+    const QString a = ecritCadre(b, "a.bmp", 0, {32, 16}), c = ecritCadre(b, "c.bmp", 2, {32, 16});
+    const QString d = ecritCadre(b, "d.bmp", 3, {32, 16}), large = ecritCadre(b, "large.bmp", 1, {40, 16});
+    TForm17 f(b.etat, perso);
+    ui.filesAnswers.push_back(QStringList{c, large, a});
+    f.BitBtn1->click();
+    QCOMPARE(ui.fileRequests.size(), 1);
+    QCOMPARE(ui.fileRequests.first().mode, FileDialogRequest::Open);
+    QCOMPARE(ui.fileRequests.first().filter, TForm17::filtreImages());
+    QCOMPARE(liste(f), (QStringList{c, a}));
+    QCOMPARE(ui.messages(), QStringList{"T70 " + large + " T71 40T7216T7332T7216T74"});
+
+    // The first frame of a selection may be the one refused: the reference stays the listed frames'.
+    // A file that does not load is reported and left out; the frames after it are still taken.
+    QFile casse(b.projet.dir.path() + "/img/casse.bmp");
+    QVERIFY(casse.open(QIODevice::WriteOnly));
+    casse.write("not a picture");
+    casse.close();
+    ui.clear();
+    ui.filesAnswers.push_back(QStringList{large, "T:\\img\\casse.bmp", d});
+    f.BitBtn1->click();
+    QCOMPARE(liste(f), (QStringList{c, a, d}));
+    QCOMPARE(ui.messages().size(), 2);
+
+    ui.clear();
+    f.BitBtn1->click();  // cancelled
+    QCOMPARE(ui.fileRequests.size(), 1);
+    QVERIFY(ui.messages().isEmpty());
+    QCOMPARE(liste(f), (QStringList{c, a, d}));
+
+    // The strip follows the list's order.
+    ui.fileAnswers.push_back(QString("T:\\img\\bande.bmp"));
+    f.OKBtn->click();
+    QCOMPARE(f.result(), 6);
+    QImage bande(b.projet.dir.path() + "/img/bande.bmp");
+    QCOMPARE(bande.size(), QSize(96, 16));
+    const int ordre[] = {2, 0, 3};
+    for (int i = 0; i < 3; ++i)
+      QCOMPARE(bande.copy(i * 32, 0, 32, 16).convertToFormat(QImage::Format_RGB32), cadre(ordre[i], {32, 16}));
+    QCOMPARE(perso.SpinEdit2->value(), 3);
+  }
+
+  // An empty list takes the first frame of a selection as the size of reference.
+  void theFirstFrameOfASelectionSetsTheSize() {
+    ScriptedUi ui;
+    Banc b;
+    b.page({}, 2, 24);
+    Tformperso perso(b.contexte);
+    const QString large = ecritCadre(b, "large.bmp", 1, {40, 16}), a = ecritCadre(b, "a.bmp", 0, {32, 16});
+    TForm17 f(b.etat, perso);
+    ui.filesAnswers.push_back(QStringList{large, a, large});
+    f.BitBtn1->click();
+    QCOMPARE(liste(f), (QStringList{large, large}));
+    QCOMPARE(f.LargeurPremiereImage, 40);
+    QCOMPARE(ui.messages(), QStringList{"T70 " + a + " T71 32T7216T7340T7216T74"});
   }
 
   void theStripIsTheFramesSideBySide() {
