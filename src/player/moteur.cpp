@@ -365,7 +365,7 @@ void TForm1::EffaceDisparitions() {
   Son->arreteAvantSaut();
   // The keyword list and the long-text box leave the page on every jump.
   for (QWidget* w : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(RichEdit1)}) {
-    if (w->isHidden()) continue;
+    if (!w || w->isHidden()) continue;
     w->hide();
     repeintFond(w->geometry());
   }
