@@ -105,7 +105,7 @@ bool TForm1::PrepareZones(int colonne) {
         e.Zones.ZoneHauteur[slot] = r->Hauteur();
         if (r->NomAction() != sansAction) e.Zones.ZoneAction[slot] = i;
       }
-      if (e.PeripheriquesSon && (kind == geSon || (kind == gePersonnage && !r->Texte1().isEmpty())))
+      if ((kind == geSon || (kind == gePersonnage && !r->Texte1().isEmpty())) && peripheriquesSon(e))
         Son->finMusiqueFond();
     } else if (col >= colonne) {
       break;

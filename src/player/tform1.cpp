@@ -239,7 +239,6 @@ void TForm1::FormActivate() {
 
   TableLangue table;
   if (table.load(winfs::join(e.DossierRacine, QStringLiteral("rlang.asc")))) e.MemoLang = table;
-  e.PeripheriquesSon = MediaDevice::waveOutputCount() > 0 && MediaDevice::midiOutputCount() > 0;
   if (e.LanceParEditeur) QGuiApplication::setApplicationDisplayName(e.texte(24));
   ShowPage(e.PageCourante, 1);
 }
