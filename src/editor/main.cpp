@@ -6,6 +6,7 @@
 #include "model/etatediteur.h"
 #include "model/services.h"
 #include "platform/fonts.h"
+#include "platform/printdialog.h"
 #include "platform/singleinstance.h"
 
 using namespace ostrivane::platform;
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ostrivane 1.6"));
   installFontSubstitutes();
+  usePrintDialog();
 
   EtatEditeur etat;
   SingleInstance instance(kNomMutex);

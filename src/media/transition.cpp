@@ -89,24 +89,15 @@ RegionCopier::RegionCopier(const TransitionFrame& f) : page_(f.page), X_(f.rect.
   right_ = area.isEmpty() ? left_ : area.right() + 1;
   bottom_ = area.isEmpty() ? top_ : area.bottom() + 1;
   addAlpha_ = !page_.hasAlphaChannel() && source_->hasAlphaChannel();
+  in_ = source_->constBits();
+  inStride_ = source_->bytesPerLine();
+  outStride_ = page_.bytesPerLine();
 }
 
 void RegionCopier::copy(int x1, int y1, int x2, int y2) {
-  x1 = std::max(x1, left_);
   y1 = std::max(y1, top_);
-  x2 = std::min(x2, right_);
   y2 = std::min(y2, bottom_);
-  if (x2 <= x1 || y2 <= y1) return;
-  const size_t bytes = size_t(x2 - x1) * sizeof(QRgb);
-  for (int y = y1; y < y2; ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(source_->constScanLine(y)) + x1;
-    auto* out = reinterpret_cast<QRgb*>(page_.scanLine(Y_ + y)) + X_ + x1;
-    if (!addAlpha_) {
-      std::memcpy(out, in, bytes);
-    } else {
-      for (int x = 0; x < x2 - x1; ++x) out[x] = in[x] | 0xFF000000u;
-    }
-  }
+  for (int y = y1; y < y2; ++y) copyRow(y, x1, x2);
 }
 
 void stretchRegion(const TransitionFrame& f, QRect srcRect, QRect elementRect) {

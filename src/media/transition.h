@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -103,6 +105,21 @@ class RegionCopier {
  public:
   explicit RegionCopier(const TransitionFrame& f);
   void copy(int x1, int y1, int x2, int y2);
+  // One row's run, x2 excluded: the common case of effects that copy many short runs.
+  void copyRow(int y, int x1, int x2) {
+    if (y < top_ || y >= bottom_) return;
+    x1 = std::max(x1, left_);
+    x2 = std::min(x2, right_);
+    if (x2 <= x1) return;
+    if (!out_) out_ = page_.bits();  // detached once, on the first copy
+    const auto* from = reinterpret_cast<const quint32*>(in_ + y * inStride_) + x1;
+    auto* to = reinterpret_cast<quint32*>(out_ + (Y_ + y) * outStride_) + X_ + x1;
+    if (!addAlpha_) {
+      std::memcpy(to, from, size_t(x2 - x1) * sizeof(quint32));
+    } else {
+      for (int x = 0; x < x2 - x1; ++x) to[x] = from[x] | 0xFF000000u;
+    }
+  }
 
  private:
   QImage& page_;
@@ -111,6 +128,9 @@ class RegionCopier {
   int X_, Y_;
   int left_, top_, right_, bottom_;  // where copies may land, element coordinates, right and bottom excluded
   bool addAlpha_;
+  const uchar* in_ = nullptr;
+  uchar* out_ = nullptr;
+  qsizetype inStride_ = 0, outStride_ = 0;
 };
 
 // Copy the region of the source in place.

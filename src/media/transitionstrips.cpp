@@ -75,7 +75,7 @@ class Coverage {
         std::uint64_t gaps = ~line[wi] & (~std::uint64_t(0) << (start & 63));
         while (gaps == 0 && ++wi < words_) gaps = ~line[wi];
         const int end = gaps == 0 ? W_ : std::min(W_, wi * 64 + __builtin_ctzll(gaps));
-        copier.copy(start, y, end, y + 1);
+        copier.copyRow(y, start, end);
         x = end;
       }
     }
@@ -186,26 +186,23 @@ void squares(TransitionContext& ctx, const TransitionFrame& f) {
     if (x < W && y < H) cover.mark(x, y);
   });
   if (W <= 0 || H <= 0) return;
-  // Widen to the right: a mark at x covers x .. x + s - 1.
-  std::vector<std::uint64_t> row(static_cast<size_t>(words));
+  // A mark at x, y covers x .. x + s - 1 and y .. y + s - 1.  Windows double
+  // (1, 2, 4, ...) and a last pass overlaps two windows to reach s.
+  std::vector<int> shifts;
+  for (int w = 1; w < s; w *= 2) shifts.push_back(std::min(w, s - w));
   for (int y = 0; y < H; ++y) {
     std::uint64_t* line = cover.row(y);
-    std::copy(line, line + words, row.begin());
-    for (int k = 1; k < s; ++k) {
-      for (int wi = words - 1; wi >= 0; --wi) {
-        const std::uint64_t carry = wi > 0 ? row[size_t(wi - 1)] >> (64 - k) : 0;
-        line[wi] |= (row[size_t(wi)] << k) | carry;
-      }
-    }
+    for (int k : shifts)
+      for (int wi = words - 1; wi >= 0; --wi)
+        line[wi] |= (line[wi] << k) | (wi > 0 ? line[wi - 1] >> (64 - k) : 0);
   }
-  // Widen downwards, from the bottom row up so that each row reads unwidened rows.
-  for (int y = H - 1; y >= 0; --y) {
-    std::uint64_t* line = cover.row(y);
-    for (int k = 1; k < s && y - k >= 0; ++k) {
+  // From the bottom row up, so that each row reads rows not yet widened in this pass.
+  for (int k : shifts)
+    for (int y = H - 1; y >= k; --y) {
+      std::uint64_t* line = cover.row(y);
       const std::uint64_t* above = cover.row(y - k);
       for (int wi = 0; wi < words; ++wi) line[wi] |= above[wi];
     }
-  }
   RegionCopier copier(f);
   cover.copyRuns(copier);
 }

@@ -5,12 +5,11 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <memory>
 
 #include "platform/messageforms.h"
+#include "platform/printdialog.h"
 #include "platform/winfs.h"
 
 namespace ostrivane::platform {
@@ -32,6 +31,9 @@ QStringList qtFilters(const QString& windowsFilter) {
 
 quint32 toWindowsRgb(const QColor& c) { return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16; }
 QColor fromWindowsRgb(quint32 v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+
+// Set by the programs that print (see printdialog.h).
+bool (*printDialog_)(QPrinter&) = nullptr;
 
 class DesktopUi : public Ui {
  public:
@@ -73,10 +75,7 @@ class DesktopUi : public Ui {
     return f;
   }
 
-  bool printDialog(QPrinter& printer) override {
-    QPrintDialog dialog(&printer);
-    return dialog.exec() == QDialog::Accepted;
-  }
+  bool printDialog(QPrinter& printer) override { return printDialog_ ? printDialog_(printer) : false; }
 
   std::optional<QString> folderDialog(const QString& title, const QString& initialFolder) override {
     QString dir = QFileDialog::getExistingDirectory(nullptr, title, winfs::toHost(initialFolder));
@@ -131,6 +130,7 @@ Ui*& current() {
 
 Ui& ui() { return current() ? *current() : desktop(); }
 void setUi(Ui* implementation) { current() = implementation; }
+void setPrintDialog(bool (*dialog)(QPrinter&)) { printDialog_ = dialog; }
 
 void Ui::beep() { QApplication::beep(); }
 

@@ -66,7 +66,10 @@ struct EtatLecteur {
   bool ImagesArchivees = false;
   QString DossierArchives;
   bool LanceParEditeur = false;
+  // Asked of the media back end when a page first may play a sound (see
+  // peripheriquesSon): opening it at start costs every presentation.
   bool PeripheriquesSon = false;
+  bool PeripheriquesSonConnus = false;
   model::TableLangue MemoLang;  // rlang.asc
   // The program must end right after start-up (second copy, open dialog cancelled).
   bool Terminer = false;

@@ -9,6 +9,7 @@
 #include "platform/singleinstance.h"
 #include "platform/terminationsignals.h"
 #include "platform/fonts.h"
+#include "platform/printdialog.h"
 #include "platform/winfs.h"
 #include "player/etatlecteur.h"
 #include "player/tform1.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Ostrivane Player"));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrivane Player"));
   installFontSubstitutes();
+  usePrintDialog();
 
   EtatLecteur etat;
   etat.Arguments = QApplication::arguments().mid(1);

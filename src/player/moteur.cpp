@@ -105,7 +105,7 @@ bool TForm1::PrepareZones(int colonne) {
         e.Zones.ZoneHauteur[slot] = r->Hauteur();
         if (r->NomAction() != sansAction) e.Zones.ZoneAction[slot] = i;
       }
-      if (e.PeripheriquesSon && (kind == geSon || (kind == gePersonnage && !r->Texte1().isEmpty())))
+      if ((kind == geSon || (kind == gePersonnage && !r->Texte1().isEmpty())) && peripheriquesSon(e))
         Son->finMusiqueFond();
     } else if (col >= colonne) {
       break;
@@ -365,7 +365,7 @@ void TForm1::EffaceDisparitions() {
   Son->arreteAvantSaut();
   // The keyword list and the long-text box leave the page on every jump.
   for (QWidget* w : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(RichEdit1)}) {
-    if (w->isHidden()) continue;
+    if (!w || w->isHidden()) continue;
     w->hide();
     repeintFond(w->geometry());
   }

@@ -18,7 +18,7 @@ void DebutMotsCles(TForm1& form) {
   EtatLecteur& e = form.etat();
   const TEnregElement& r = e.Enreg;
   e.Effet.FinEffet = false;
-  QComboBox& combo = *form.ComboBox1;
+  QComboBox& combo = form.listeMotsCles();
   QFont font(r.Texte1());
   if (r.ParamEffet() > 0) font.setPointSize(r.ParamEffet());
   StylesFonte::apply(font, StylesFonte(e.MemoLang).styles(r.Texte2()));
@@ -42,7 +42,7 @@ void ComboBox1Click(TForm1& form) {
   EtatLecteur& e = form.etat();
   // A pick during the walk is ignored.
   if (!e.PageFinie) return;
-  const QString texte = form.ComboBox1->currentText();
+  const QString texte = form.listeMotsCles().currentText();
   const QString fichier = winfs::join(e.DossierRacine, QStringLiteral("BASE\\MOTS.PMG"));
   if (!winfs::fileExists(fichier)) return;
   const QByteArray bytes = winfs::readAll(fichier);

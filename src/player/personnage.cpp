@@ -4,6 +4,7 @@
 #include "platform/mediadevice.h"
 #include "player/animation.h"
 #include "player/images.h"
+#include "player/son.h"
 #include "player/tform1.h"
 
 namespace ostrivane::player {
@@ -25,7 +26,7 @@ bool DebutPersonnage(TForm1& form, EtatImages& images) {
     return true;
   }
   MediaDevice* son = nullptr;
-  if (!r.Texte1().isEmpty() && e.PeripheriquesSon && images.sonPersonnage) son = images.sonPersonnage();
+  if (!r.Texte1().isEmpty() && images.sonPersonnage && peripheriquesSon(e)) son = images.sonPersonnage();
   if (!son) {
     // No sound to follow: the frames play twice.
     r.setEffet(e.texte(260));

@@ -32,13 +32,21 @@ void LecteurSon::suite() {
   form_.suiteDifferee();
 }
 
+bool peripheriquesSon(EtatLecteur& e) {
+  if (!e.PeripheriquesSonConnus) {
+    e.PeripheriquesSon = MediaDevice::waveOutputCount() > 0 && MediaDevice::midiOutputCount() > 0;
+    e.PeripheriquesSonConnus = true;
+  }
+  return e.PeripheriquesSon;
+}
+
 void LecteurSon::DebutSon() {
   EtatLecteur& e = form_.etat();
   const TEnregElement& r = e.Enreg;
   e.Effet.FinEffet = false;
   suivi_.attendu = false;
   const bool avecAction = r.NomAction() != e.texte(280);
-  if (!e.PeripheriquesSon) {
+  if (!peripheriquesSon(e)) {
     // Nothing can play: the sound's action runs once its duration has
     // passed.  A new sound ends the previous one, and its action with it.
     form_.Timer2->setEnabled(false);
@@ -141,7 +149,7 @@ void LecteurSon::ArreteSon() {
   EtatLecteur& e = form_.etat();
   // Whatever the previous sound was, it ends here and the walk goes on; with
   // no device its delayed action goes with it, as the sound's end would.
-  if (!e.PeripheriquesSon) {
+  if (!peripheriquesSon(e)) {
     if (e.EtatSon > 0) {
       form_.Timer2->setEnabled(false);
       e.EtatSon = -1;

@@ -11,6 +11,10 @@
 
 namespace ostrivane::player {
 
+struct EtatLecteur;
+// Whether sounds can play, asked once.
+bool peripheriquesSon(EtatLecteur& e);
+
 class LecteurVideo;
 class TForm1;
 

@@ -22,14 +22,14 @@ void DebutTexteLong(TForm1& form) {
   const TEnregElement& r = e.Enreg;
   e.Effet.FinEffet = false;
   const TableLangue& t = e.MemoLang;
-  QTextEdit& edit = *form.RichEdit1;
+  QTextEdit& edit = form.boiteTexteLong();
   bool charge = false;
   if (!playerside::ChercheFichier(DriveCells(e.Drives), r.Nom(), t)) {
     MessageOk(t.Traduction(49) + ' ' + r.Nom() + ' ' + t.Traduction(44));
   } else {
     try {
       edit.setFont(form.font());
-      edit.setPalette(form.RichEdit1->style()->standardPalette());
+      edit.setPalette(edit.style()->standardPalette());
       charge = ChargeFichierTexte(edit, DriveCells(e.Drives), t, r.Nom());
     } catch (const AppError& err) {
       MessageOk(err.message());

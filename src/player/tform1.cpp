@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <cstring>
 
@@ -79,23 +78,10 @@ TForm1::TForm1(EtatLecteur& etat, Boucle* boucle, SingleInstance& instance, QWid
   Im1 = new ImageControl(this);
   Im1->setObjectName(QStringLiteral("Im1"));
   Im1->setGeometry(0, 0, 640, 480);
-  ComboBox1 = new QComboBox(this);
-  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-  ComboBox1->hide();
-  Memotext = new QPlainTextEdit(this);
-  Memotext->setObjectName(QStringLiteral("Memotext"));
-  Memotext->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memotext->move(0, -10000);
-  RichEdit1 = new QTextEdit(this);
-  RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-  RichEdit1->setReadOnly(true);
-  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  RichEdit1->hide();
   // Keys reach the form first, whichever control has the focus.
-  for (QWidget* w : std::initializer_list<QWidget*>{Im1, ComboBox1, Memotext, RichEdit1}) w->installEventFilter(this);
-  // Clicks and the hand cursor on the page; only the viewer's pick of a keyword jumps.
+  Im1->installEventFilter(this);
+  // Clicks and the hand cursor on the page.
   Im1->setMouseTracking(true);
-  connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Click(*this); }); });
   Timer1 = boucle_->createTimer();
   Timer1->setEnabled(false);
   Timer1->setInterval(10);
@@ -127,6 +113,30 @@ TForm1::~TForm1() {
 }
 
 QImage& TForm1::page() { return Im1->canvas(); }
+
+QComboBox& TForm1::listeMotsCles() {
+  if (!ComboBox1) {
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->hide();
+    ComboBox1->installEventFilter(this);
+    // Only the viewer's pick of a keyword jumps.
+    connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Click(*this); }); });
+  }
+  return *ComboBox1;
+}
+
+QTextEdit& TForm1::boiteTexteLong() {
+  if (!RichEdit1) {
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->hide();
+    RichEdit1->installEventFilter(this);
+  }
+  return *RichEdit1;
+}
 
 void TForm1::FormCreate(SingleInstance& instance) {
   EtatLecteur& e = etat_;
@@ -221,7 +231,7 @@ void TForm1::FormActivate() {
         std::memcpy(m.data(), bytes.constData() + at, TEnregMotCle::Size);
         liste.push_back(m);
       }
-      if (!liste.empty()) RemplitComboMotsCles(*ComboBox1, liste);
+      if (!liste.empty()) RemplitComboMotsCles(listeMotsCles(), liste);
     }
   } catch (...) {
     // An unreadable keyword file leaves the list empty.
@@ -229,7 +239,6 @@ void TForm1::FormActivate() {
 
   TableLangue table;
   if (table.load(winfs::join(e.DossierRacine, QStringLiteral("rlang.asc")))) e.MemoLang = table;
-  e.PeripheriquesSon = MediaDevice::waveOutputCount() > 0 && MediaDevice::midiOutputCount() > 0;
   if (e.LanceParEditeur) QGuiApplication::setApplicationDisplayName(e.texte(24));
   ShowPage(e.PageCourante, 1);
 }
@@ -324,8 +333,8 @@ void TForm1::FormClose() {
 
 void TForm1::ShowClosingPicture() {
   EtatLecteur& e = etat_;
-  RichEdit1->hide();
-  ComboBox1->hide();
+  if (RichEdit1) RichEdit1->hide();
+  if (ComboBox1) ComboBox1->hide();
   Video->cache();
   Son->arrete();
   QImage& surface = page();

@@ -11,7 +11,6 @@
 #include "player/etatlecteur.h"
 
 class QComboBox;
-class QPlainTextEdit;
 class QTextEdit;
 
 namespace ostrivane::platform {
@@ -38,9 +37,11 @@ class TForm1 : public QWidget {
   EtatLecteur& etat() { return etat_; }
 
   platform::ImageControl* Im1 = nullptr;
+  // Made when a page first needs them (text controls load the fonts): null until then.
   QComboBox* ComboBox1 = nullptr;
-  QPlainTextEdit* Memotext = nullptr;
   QTextEdit* RichEdit1 = nullptr;
+  QComboBox& listeMotsCles();
+  QTextEdit& boiteTexteLong();
   std::unique_ptr<Minuteur> Timer1;
   std::unique_ptr<Minuteur> Timer2;
   // The page's video and sound (players, panel, bar and their cells).
