@@ -110,7 +110,8 @@ Storyboard& Storyboard::of(TSommaire& w) {
   return *new Storyboard(w);
 }
 
-Storyboard::Storyboard(TSommaire& w) : QObject(&w), w_(w), etat_(w.etat()) {
+Storyboard::Storyboard(TSommaire& w)
+    : QObject(&w), w_(w), grille_(w.StringGrid1), vue_(w.ListView1), etat_(w.etat()) {
   cache_ = new QWidget(&w);
   cache_->setObjectName(QStringLiteral("storyboardControls"));
   cache_->hide();
@@ -141,15 +142,16 @@ Storyboard::~Storyboard() = default;
 
 bool Storyboard::eventFilter(QObject* watched, QEvent* event) {
   // The list lies over the grid: it follows the grid's place and size.
-  if (watched == w_.StringGrid1 && (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
-      w_.ListView1->isVisible())
+  if (grille_ && vue_ && watched == grille_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+      vue_->isVisible())
     couvreGrille();
   return QObject::eventFilter(watched, event);
 }
 
 void Storyboard::couvreGrille() {
-  QTableWidget* grille = w_.StringGrid1;
-  QListWidget* vue = w_.ListView1;
+  QTableWidget* grille = grille_;
+  QListWidget* vue = vue_;
+  if (!grille || !vue) return;
   if (QWidget* parent = vue->parentWidget(); parent && parent->layout()) parent->layout()->removeWidget(vue);
   const QPoint at = vue->parentWidget() ? grille->mapTo(vue->parentWidget(), QPoint(0, 0)) : grille->pos();
   vue->setGeometry(QRect(at, grille->size()));

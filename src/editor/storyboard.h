@@ -5,6 +5,7 @@
 // It only reads the page files.
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -15,6 +16,8 @@
 #include "platform/imagelist.h"
 
 class QComboBox;
+class QListWidget;
+class QTableWidget;
 class QTextEdit;
 class QWidget;
 
@@ -99,6 +102,10 @@ class Storyboard : public QObject {
   void pose(const QImage& image, QPoint at);
 
   TSommaire& w_;
+  // The grid and the list as the event filter sees them: it also runs while
+  // the main window is being taken down, when w_ is no longer a whole TSommaire.
+  QPointer<QTableWidget> grille_;
+  QPointer<QListWidget> vue_;
   model::EtatEditeur& etat_;
   QWidget* cache_ = nullptr;  // holds the hidden controls
   platform::ImageControl* Image1 = nullptr;  // the work picture

@@ -2,6 +2,7 @@
 // video's frames inside its panel (the window system draws them, so only a
 // real screen shows them), and the demo played page by page, its keyword
 // list used with the keyboard to jump.
+#include <algorithm>
 #include <QtTest>
 
 #include <QProcess>
@@ -52,8 +53,9 @@ class TestEcran : public QObject {
     QVERIFY2(player.waitForFinished(20000), "the player does not end on Escape");
     QCOMPARE(player.exitCode(), 0);
   }
-  // Waits for a screen that pass accepts, keeping it as <name>.png.
-  QImage shot(const QString& name, const std::function<bool(const QImage&)>& pass, int timeoutMs = 30000) {
+  // Waits for a screen that pass accepts, keeping it as <name>.png.  The wait
+  // is long: under the sanitizers the player decodes and draws several times slower.
+  QImage shot(const QString& name, const std::function<bool(const QImage&)>& pass, int timeoutMs = 60000) {
     const QImage screen = display_.waitForScreen(pass, timeoutMs);
     screen.save(shots_ + "/" + name + ".png");
     return screen;
@@ -92,10 +94,14 @@ class TestEcran : public QObject {
     const QColor green(0, 255, 0), red(255, 0, 0);
     // Green as the video's colour conversion gives it.
     const auto frame = [&](QRgb p) { return near(p, green, 48); };
-    const QImage screen = shot("video-panel", [&](const QImage& s) { return frame(at(s, 180, 160)); });
-    for (const QPoint inside : {panel.topLeft() + QPoint(2, 2), panel.center(), panel.bottomRight() - QPoint(2, 2)})
-      QVERIFY2(frame(at(screen, inside.x(), inside.y())),
-               qPrintable(QStringLiteral("%1,%2: %3").arg(inside.x()).arg(inside.y()).arg(at(screen, inside.x(), inside.y()), 0, 16)));
+    const QPoint inside[] = {panel.topLeft() + QPoint(2, 2), panel.center(), panel.bottomRight() - QPoint(2, 2)};
+    // The first frames may come while the video's window is still being placed: wait for the panel filled.
+    const QImage screen = shot("video-panel", [&](const QImage& s) {
+      return std::all_of(std::begin(inside), std::end(inside), [&](QPoint p) { return frame(at(s, p.x(), p.y())); });
+    });
+    for (const QPoint p : inside)
+      QVERIFY2(frame(at(screen, p.x(), p.y())),
+               qPrintable(QStringLiteral("%1,%2: %3").arg(p.x()).arg(p.y()).arg(at(screen, p.x(), p.y()), 0, 16)));
     for (const QPoint outside : {panel.topLeft() - QPoint(3, 3), panel.bottomRight() + QPoint(3, 3), QPoint(400, 300)})
       QVERIFY2(near(at(screen, outside.x(), outside.y()), red),
                qPrintable(QStringLiteral("%1,%2: %3").arg(outside.x()).arg(outside.y()).arg(at(screen, outside.x(), outside.y()), 0, 16)));
