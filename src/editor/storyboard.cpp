@@ -149,8 +149,8 @@ bool Storyboard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Storyboard::couvreGrille() {
-  QTableWidget* grille = grille_;
-  QListWidget* vue = vue_;
+  QWidget* grille = grille_;
+  QWidget* vue = vue_;
   if (!grille || !vue) return;
   if (QWidget* parent = vue->parentWidget(); parent && parent->layout()) parent->layout()->removeWidget(vue);
   const QPoint at = vue->parentWidget() ? grille->mapTo(vue->parentWidget(), QPoint(0, 0)) : grille->pos();

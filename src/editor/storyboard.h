@@ -16,8 +16,6 @@
 #include "platform/imagelist.h"
 
 class QComboBox;
-class QListWidget;
-class QTableWidget;
 class QTextEdit;
 class QWidget;
 
@@ -104,8 +102,9 @@ class Storyboard : public QObject {
   TSommaire& w_;
   // The grid and the list as the event filter sees them: it also runs while
   // the main window is being taken down, when w_ is no longer a whole TSommaire.
-  QPointer<QTableWidget> grille_;
-  QPointer<QListWidget> vue_;
+  // Held as plain widgets: either may itself be half taken down when an event comes.
+  QPointer<QWidget> grille_;
+  QPointer<QWidget> vue_;
   model::EtatEditeur& etat_;
   QWidget* cache_ = nullptr;  // holds the hidden controls
   platform::ImageControl* Image1 = nullptr;  // the work picture
