@@ -19,7 +19,7 @@
 #include "dialogs/nouvellepage.h"
 #include "dialogs/pagefiles.h"
 #include "dialogs/pageschoix.h"
-#include "editor/collspec.h"
+#include "editor/collageattributs.h"
 #include "editor/glyphes.h"
 #include "editor/sommaire.h"
 #include "editor/storyboard.h"

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 
 #include "banc.h"
-#include "editor/collspec.h"
+#include "editor/collageattributs.h"
 #include "dialogs/nouvellepage.h"
 #include "editor/pressepapier.h"
 #include "platform/errorguard.h"

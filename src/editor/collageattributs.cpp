@@ -1,4 +1,4 @@
-#include "editor/collspec.h"
+#include "editor/collageattributs.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
