@@ -7,7 +7,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
+#include <QPushButton>
 #include <QPainter>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -50,11 +50,6 @@ QImage noire(int w, int h) {
   QImage image = newBitmap(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
   if (!image.isNull()) image.fill(Qt::black);
   return image;
-}
-
-template <class W>
-W* nomme(TSommaire& w, const char* nom) {
-  return w.findChild<W*>(QString::fromLatin1(nom));
 }
 
 }  // namespace
@@ -158,27 +153,19 @@ void Storyboard::couvreGrille() {
 }
 
 void Storyboard::activeEdition(bool on) {
-  for (const char* nom : {"BCopier", "BCouper", "BSuppr"})
-    if (QWidget* b = nomme<QWidget>(w_, nom)) b->setEnabled(on);
+  for (QPushButton* b : {w_.BCopier, w_.BCouper, w_.BSuppr}) b->setEnabled(on);
   // Paste comes back only when there is something to paste.
-  if (QWidget* b = nomme<QWidget>(w_, "BColler")) {
-    const QAction* coller = nomme<QAction>(w_, "Coller1");
-    b->setEnabled(on && (!coller || coller->isEnabled()));
-  }
-  // The "Edit" menu is the main menu's second item.
-  const QList<QAction*> menus = w_.menuBar()->actions();
-  if (menus.size() > 1) {
-    menus[1]->setEnabled(on);
-    // The menu itself too, so that its items' shortcuts follow.
-    if (QMenu* menu = menus[1]->menu()) menu->setEnabled(on);
-  }
+  w_.BColler->setEnabled(on && w_.Coller1->isEnabled());
+  // The menu and its title both, so that its items' shortcuts follow.
+  w_.Edition1->setEnabled(on);
+  w_.Edition1->menuAction()->setEnabled(on);
 }
 
 void Storyboard::MontreGrille() {
   ++generation_;
-  if (QWidget* b = nomme<QWidget>(w_, "BListe")) b->show();
-  if (QWidget* b = nomme<QWidget>(w_, "BGrille")) b->hide();
-  if (QAction* a = nomme<QAction>(w_, "Grille1")) a->setChecked(true);
+  w_.BListe->show();
+  w_.BGrille->hide();
+  w_.Grille1->setChecked(true);
   w_.ListView1->lower();
   w_.ListView1->clear();
   ImageList1.clear();
