@@ -106,6 +106,7 @@ Pilote::~Pilote() {
 
 QProcessEnvironment Pilote::environment() const {
   QProcessEnvironment env = display_.programEnvironment(runtime_);
+  env.insert("OSTRIVANE_DRIVES", drives_);
   env.insert("LD_PRELOAD", QStringLiteral(SONDE_LIBRARY));
   env.insert("OSTRIVANE_SONDE", sonde_);
   env.insert("XDG_DATA_HOME", tmp_ + "/data");

@@ -54,8 +54,10 @@ class Pilote {
   bool ready() const { return ready_; }
   VirtualDisplay& display() { return display_; }
 
+  // The drive table programs started here get (OSTRIVANE_DRIVES), "C=/" by default.
+  void setDrives(const QString& table) { drives_ = table; }
   // The environment for a program driven here: the display, the probe
-  // loaded, its own runtime folder, drive C: as the root.
+  // loaded, its own runtime folder, the drive table.
   QProcessEnvironment environment() const;
   // Starts a program (its children inherit the probe); owned by the driver.
   QProcess* start(const QString& program, const QStringList& args, const QString& workingFolder = QString());
@@ -103,6 +105,7 @@ class Pilote {
  private:
   VirtualDisplay display_;
   QString tmp_, sonde_, runtime_, shots_;
+  QString drives_ = QStringLiteral("C=/");
   bool ready_ = false;
   QList<QProcess*> started_;
 };
