@@ -1,5 +1,6 @@
 #include "model/document.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "model/etatediteur.h"
@@ -7,6 +8,7 @@
 #include "model/messageboxes.h"
 #include "model/paquet.h"
 #include "model/services.h"
+#include "model/temporaires.h"
 #include "platform/codepage.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
@@ -28,6 +30,13 @@ bool unset(const QString& line) { return line.isEmpty() || line == LineSettings:
 
 QString withDefaultExtension(const QString& path) {
   return winfs::extension(path).isEmpty() ? path + QStringLiteral(".PSV") : path;
+}
+
+// The temporaries a killed save of this set left beside it.
+void removeKilledSave(const QString& projectBase) {
+  const QString stem = QRegularExpression::escape(winfs::fileName(projectBase));
+  removeKilledTemporaries(winfs::folderOf(projectBase),
+                          QRegularExpression(stem + QStringLiteral("\\.(?:PSV|ini|OSV|PMG)")));
 }
 
 }  // namespace
@@ -152,6 +161,7 @@ bool DocumentProjet::OuvrirProjet(const QString& path) {
   closeFiles();
   emptyBase();
   setIdentity(id);
+  removeKilledSave(id.base);
   // The bytes already read and checked, so that what was checked is what opens.
   winfs::writeAll(inBase(kPagesTae), pages);
   winfs::writeAll(inBase(kInip), settings);
@@ -178,18 +188,22 @@ bool DocumentProjet::OuvrirProjet(const QString& path) {
 // Every copy is checked; a failure is reported with the file it concerns.
 bool DocumentProjet::writeDocumentFiles(bool removeForeignKeywords) {
   try {
-    winfs::copyFile(inBase(kPagesTae), etat_.CurrentProjectFile);
+    removeKilledSave(etat_.ProjectBase);
     etat_.Projet.load(inBase(kInip));
     etat_.Projet.setLine(ParamLigne::FichierDonnees, etat_.ProjectBase + QStringLiteral(".OSV"));
     etat_.LargeurPage = strToInt(etat_.Projet.line(ParamLigne::Largeur));
     etat_.HauteurPage = strToInt(etat_.Projet.line(ParamLigne::Hauteur));
     etat_.Projet.save(inBase(kInip));
-    winfs::copyFile(inBase(kInip), etat_.ProjectBase + QStringLiteral(".ini"));
+    // The files are replaced one after the other: the element data, the
+    // longest to write, goes first, so that the page table and settings
+    // follow it within moments and a killed save rarely leaves a mixed set.
     const QString osv = etat_.ProjectBase + QStringLiteral(".OSV");
     if (!PaqueterDonnees(etat_, osv, etat_.Base())) {
       MessageOk(etat_.Traduction(17));
       return false;
     }
+    winfs::copyFile(inBase(kPagesTae), etat_.CurrentProjectFile);
+    winfs::copyFile(inBase(kInip), etat_.ProjectBase + QStringLiteral(".ini"));
     // A project without keywords must not take over the keywords of the
     // document it replaces.
     const QString pmg = keywordFileOf(osv);
