@@ -11,9 +11,19 @@
 //       takes up that state, prints "ready", waits for a line on its input,
 //       then saves (Save of demo, Save As over copie.PSV, the editor's
 //       settings file, the export of demo over T:\pub) and prints "saved".
+//   save_probe <timed-save|timed-saveas> <folder>
+//       the same save, watched: then prints when each file of the set was
+//       renamed into place, "renamed <name> <us after the first>", in that order.
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
 
 #include "common/records.h"
 #include "media/export.h"
@@ -112,12 +122,62 @@ bool publish(EtatEditeur& etat) {
   return exportation.Execute(suivi);
 }
 
+// Watches the files of a set while it is saved: the moment each one's inode
+// changes is the moment its new file was renamed into place.
+class RenameWatch {
+ public:
+  RenameWatch(const QString& hostFolder, const QString& stem) {
+    for (const char* ext : {".PSV", ".ini", ".OSV", ".PMG"}) files_.push_back({stem + QLatin1String(ext), {}, 0, -1});
+    for (File& f : files_) f.path = QFile::encodeName(hostFolder + QLatin1Char('/') + f.name), f.inode = inode(f);
+    clock_.start();
+    thread_ = std::thread([this] {
+      while (!stop_) {
+        for (File& f : files_)
+          if (f.at < 0 && inode(f) != f.inode) f.at = clock_.nsecsElapsed() / 1000;
+        watching_ = true;
+      }
+    });
+    // The save starts once the watch runs, or it could miss the first renames.
+    while (!watching_) std::this_thread::yield();
+  }
+  // Stops watching and prints the renames seen, the first first.
+  void report() {
+    stop_ = true;
+    thread_.join();
+    std::sort(files_.begin(), files_.end(), [](const File& a, const File& b) { return a.at < b.at; });
+    qint64 first = -1;
+    for (const File& f : files_) {
+      if (f.at < 0) continue;
+      if (first < 0) first = f.at;
+      std::printf("renamed %s %lld\n", qPrintable(f.name), f.at - first);
+    }
+  }
+
+ private:
+  struct File {
+    QString name;
+    QByteArray path;
+    ino_t inode;
+    qint64 at = -1;
+  };
+  static ino_t inode(const File& f) {
+    struct stat st {};
+    return ::stat(f.path.constData(), &st) == 0 ? st.st_ino : 0;
+  }
+  std::vector<File> files_;
+  QElapsedTimer clock_;
+  std::atomic<bool> stop_{false}, watching_{false};
+  std::thread thread_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc != 3) return 2;
-  const QString mode = QString::fromLocal8Bit(argv[1]);
+  QString mode = QString::fromLocal8Bit(argv[1]);
+  const bool timed = mode.startsWith(QLatin1String("timed-"));
+  if (timed) mode = mode.mid(6);
   const QString folder = QString::fromLocal8Bit(argv[2]);
   ScriptedUi ui;  // every question gets its first answer: Yes, replace
   QDir(folder).mkpath(QStringLiteral("prog/base"));
@@ -165,6 +225,10 @@ int main(int argc, char** argv) {
   // The test says when: a kill point then counts from the start of the save.
   if (std::getchar() == EOF) return 1;
   bool ok = false;
+  std::unique_ptr<RenameWatch> watch;
+  if (timed)
+    watch = std::make_unique<RenameWatch>(folder + QStringLiteral("/shows"),
+                                          QLatin1String(mode == QLatin1String("save") ? "demo" : "copie"));
   if (mode == QLatin1String("save")) ok = document.EnregistrerProjet();
   else if (mode == QLatin1String("saveas")) ok = document.EnregistrerSous(QStringLiteral("T:\\shows\\copie.PSV"));
   else if (mode == QLatin1String("export")) ok = publish(etat);
@@ -172,6 +236,7 @@ int main(int argc, char** argv) {
     etat.Config.save(QStringLiteral("T:\\prog\\ostrivane.ini"));
     ok = true;
   }
+  if (watch) watch->report();
   std::printf(ok ? "saved\n" : "failed\n");
   std::fflush(stdout);
   return ok ? 0 : 1;

@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QtTest>
 #include <csignal>
-#include <sys/stat.h>
 #include <map>
 #include <thread>
 
@@ -99,11 +98,21 @@ bool killDuringSave(const QString& mode, const QString& folder, qint64 delayUs, 
   return running && p.exitStatus() == QProcess::CrashExit;
 }
 
-// The time of the last change of a file's inode: its rename into place.
-qint64 changedNs(const QString& path) {
-  struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
-  return qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+// A whole save, watched: the files of the set in the order they were
+// renamed into place, each with its time after the first (us).
+QList<QPair<QString, qint64>> renames(const QString& mode, const QString& folder) {
+  QProcess p;
+  p.start(kProbe, {"timed-" + mode, folder});
+  p.write("go\n");
+  p.closeWriteChannel();
+  p.waitForFinished(120000);
+  QList<QPair<QString, qint64>> out;
+  for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+    if (line.startsWith("renamed ")) {
+      const QList<QByteArray> words = line.split(' ');
+      out.append({QString::fromLatin1(words.value(1)), words.value(2).toLongLong()});
+    }
+  return out;
 }
 
 // The names that are neither of the set before nor after the save: what a kill left.
@@ -208,13 +217,13 @@ class TestSaveKill : public QObject {
     for (const QString& name : set) changed += after.count(name) && after.at(name) != before.at(name);
     QVERIFY(changed > 0);
     // The window in which a kill leaves a mixed set: from the first file renamed into place to the last.
-    qint64 firstRename = -1, lastRename = -1;
-    for (const QString& name : set)
-      if (name.startsWith("shows/") && after.at(name) != before.at(name)) {
-        const qint64 at = changedNs(folder + "/" + name);
-        firstRename = firstRename < 0 ? at : std::min(firstRename, at);
-        lastRename = std::max(lastRename, at);
-      }
+    QString order;
+    if (mode != "settings") {
+      restoreFolder(folder, before);
+      const auto renamed = renames(mode, folder);
+      QVERIFY(readFolder(folder) == after);
+      for (const auto& [name, at] : renamed) order += QStringLiteral(" %1 at +%2 us;").arg(name).arg(at);
+    }
 
     // Kill points spread over the save and a little beyond.
     const int kPoints = points;
@@ -280,9 +289,9 @@ class TestSaveKill : public QObject {
     }
     qInfo("%s: save of %lld us; %d kill points, %d during the save: %d all old, %d all new, %d mixed; "
           "%d distinct sets opened, %d refused with their message; %d temporaries left beside the set%s; "
-          "sets mixed from %lld us to %lld us; %lld us from the first rename into place to the last",
+          "sets mixed from %lld us to %lld us; renamed into place:%s",
           qPrintable(mode), saveUs, kPoints, killed, allOld, allNew, mixed, opened, refused, leftovers,
-          cleared ? " (cleared by the next save)" : "", firstNew, lastMixed, (lastRename - firstRename) / 1000);
+          cleared ? " (cleared by the next save)" : "", firstNew, lastMixed, qPrintable(order));
     QVERIFY(killed > 0);
     QVERIFY(allOld > 0);
   }
@@ -353,7 +362,7 @@ class TestSaveKill : public QObject {
     const Files project = readFolder(folder + "/shows");
 
     const int kPoints = 30;
-    int killed = 0, allOld = 0, allNew = 0, mixed = 0, usable = 0, leftovers = 0;
+    int killed = 0, allOld = 0, allNew = 0, mixed = 0, usable = 0, leftovers = 0, scratchFiles = 0;
     bool cleared = false;
     for (int i = 0; i < kPoints; ++i) {
       restoreFolder(pub, before);
@@ -379,7 +388,9 @@ class TestSaveKill : public QObject {
       QVERIFY2(fault.isEmpty(), qPrintable("after a kill at " + QString::number(delay) + " us: " + fault));
       ++usable;
       const QStringList left = leftOver(now, before, after, "");
-      leftovers += int(left.size());
+      const int inScratch = int(left.filter(QRegularExpression("^\\$export\\d+/")).size());
+      scratchFiles += inScratch;
+      leftovers += int(left.size()) - inScratch;
       if (!cleared && !left.isEmpty()) {
         cleared = true;
         qint64 againUs = 0;
@@ -391,8 +402,8 @@ class TestSaveKill : public QObject {
     // The author's own files are never touched.
     QVERIFY(readFolder(folder + "/shows") == project);
     qInfo("export: %lld us; %d kill points, %d during the export: %d all old, %d all new, %d mixed; %d usable; "
-          "%d temporaries left in the folder%s",
-          exportUs, kPoints, killed, allOld, allNew, mixed, usable, leftovers,
+          "%d temporaries and %d scratch files left in the folder%s",
+          exportUs, kPoints, killed, allOld, allNew, mixed, usable, leftovers, scratchFiles,
           cleared ? " (cleared by the next export)" : "");
     QVERIFY(killed > 0);
     QVERIFY(allOld > 0);
