@@ -2,7 +2,10 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
+#include <set>
 
+#include "model/elementdata.h"
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
@@ -37,6 +40,27 @@ void removeKilledSave(const QString& projectBase) {
   const QString stem = QRegularExpression::escape(winfs::fileName(projectBase));
   removeKilledTemporaries(winfs::folderOf(projectBase),
                           QRegularExpression(stem + QStringLiteral("\\.(?:PSV|ini|OSV|PMG)")));
+}
+
+// A save writes the elements of the live pages of its page table and of no
+// other page: elements of a page the table does not have mean that the two
+// files are not of one save (one killed between its renames).  Why, or empty.
+QString pageNotInTable(const QString& osv, const QByteArray& table, const QString& tablePath) {
+  std::set<int> live;
+  TEnregPage page;
+  for (qsizetype at = TEnregPage::Size; at + TEnregPage::Size <= table.size(); at += TEnregPage::Size) {
+    std::memcpy(page.bytes.data(), table.constData() + at, TEnregPage::Size);
+    if (page.estVivant()) live.insert(page.NumeroPage());
+  }
+  int stray = 0;
+  readElementData(osv, [&](int n, const QByteArray&) {
+    if (stray == 0 && !live.count(n)) stray = n;
+  });
+  if (stray == 0) return QString();
+  return QStringLiteral("it holds elements of page %1, which the page table \"%2\" does not have: the two files "
+                        "are not of one save")
+      .arg(stray)
+      .arg(tablePath);
 }
 
 }  // namespace
@@ -111,6 +135,12 @@ bool DocumentProjet::checkDocumentSet(const Identity& id, QByteArray& pages, QBy
   if (winfs::fileExists(osv)) {
     const qint64 maxRecords = qint64(livePages) * kMaxElementsPerPage;
     if (QString why = checkElementData(osv, maxRecords); !why.isEmpty()) return refuse(osv, why);
+    try {
+      if (QString why = pageNotInTable(osv, pages, id.file); !why.isEmpty()) return refuse(osv, why);
+    } catch (const IoError& e) {
+      MessageOk(e.message());
+      return false;
+    }
     // Each element lands twice, in <n>.Jou and <n>.ACT.
     needed += 2 * (winfs::fileSize(osv) / TEnregElementPaque::Size) * TEnregElement::Size;
   }

@@ -3,7 +3,8 @@
 // project of many pages, and one save that the test may kill at any point.
 //   save_probe prepare <folder>
 //       writes the old sets T:\shows\demo.* and T:\shows\copie.*, then
-//       leaves demo open in BASE with every page, its settings and keywords changed
+//       leaves demo open in BASE with every page, its settings and keywords
+//       changed and one page more
 //   save_probe prepare-export <folder>
 //       the same, then publishes demo to T:\pub with its pictures and sounds
 //       in T:\media, and saves demo again with other elements and media
@@ -12,18 +13,14 @@
 //       then saves (Save of demo, Save As over copie.PSV, the editor's
 //       settings file, the export of demo over T:\pub) and prints "saved".
 //   save_probe <timed-save|timed-saveas> <folder>
-//       the same save, watched: then prints when each file of the set was
-//       renamed into place, "renamed <name> <us after the first>", in that order.
+//       the same save, then prints when each file of the set was renamed
+//       into place, "renamed <name> <us after the first>", in that order.
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <memory>
 #include <sys/stat.h>
-#include <thread>
 
 #include "common/records.h"
 #include "media/export.h"
@@ -48,10 +45,10 @@ constexpr int kElementsPerPage = 6;
 
 // The pages of one version of the project in BASE: titles, elements and
 // keywords all carry the version's word.
-void writeVersion(EtatEditeur& etat, const QString& word) {
+void writeVersion(EtatEditeur& etat, const QString& word, int pages = kPages) {
   const QString base = etat.Base();
   std::vector<TEnregPage> table;
-  for (int n = 1; n <= kPages; ++n) {
+  for (int n = 1; n <= pages; ++n) {
     table.push_back(pageRecord(n, QStringLiteral("%1 %2").arg(word).arg(n)));
     std::vector<TEnregElement> elements;
     for (int k = 1; k <= kElementsPerPage; ++k)
@@ -122,53 +119,20 @@ bool publish(EtatEditeur& etat) {
   return exportation.Execute(suivi);
 }
 
-// Watches the files of a set while it is saved: the moment each one's inode
-// changes is the moment its new file was renamed into place.
-class RenameWatch {
- public:
-  RenameWatch(const QString& hostFolder, const QString& stem) {
-    for (const char* ext : {".PSV", ".ini", ".OSV", ".PMG"}) files_.push_back({stem + QLatin1String(ext), {}, 0, -1});
-    for (File& f : files_) f.path = QFile::encodeName(hostFolder + QLatin1Char('/') + f.name), f.inode = inode(f);
-    clock_.start();
-    thread_ = std::thread([this] {
-      while (!stop_) {
-        for (File& f : files_)
-          if (f.at < 0 && inode(f) != f.inode) f.at = clock_.nsecsElapsed() / 1000;
-        watching_ = true;
-      }
-    });
-    // The save starts once the watch runs, or it could miss the first renames.
-    while (!watching_) std::this_thread::yield();
-  }
-  // Stops watching and prints the renames seen, the first first.
-  void report() {
-    stop_ = true;
-    thread_.join();
-    std::sort(files_.begin(), files_.end(), [](const File& a, const File& b) { return a.at < b.at; });
-    qint64 first = -1;
-    for (const File& f : files_) {
-      if (f.at < 0) continue;
-      if (first < 0) first = f.at;
-      std::printf("renamed %s %lld\n", qPrintable(f.name), f.at - first);
-    }
-  }
-
- private:
-  struct File {
-    QString name;
-    QByteArray path;
-    ino_t inode;
-    qint64 at = -1;
-  };
-  static ino_t inode(const File& f) {
+// When each file of a set was renamed into place, after the first of them
+// (us), in that order: a rename stamps the file's inode with its change time.
+void printRenames(const QString& hostFolder, const QString& stem) {
+  std::vector<std::pair<qint64, QString>> renamed;
+  for (const char* ext : {".PSV", ".ini", ".OSV", ".PMG"}) {
     struct stat st {};
-    return ::stat(f.path.constData(), &st) == 0 ? st.st_ino : 0;
+    const QString name = stem + QLatin1String(ext);
+    if (::stat(QFile::encodeName(hostFolder + QLatin1Char('/') + name).constData(), &st) == 0)
+      renamed.push_back({qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec, name});
   }
-  std::vector<File> files_;
-  QElapsedTimer clock_;
-  std::atomic<bool> stop_{false}, watching_{false};
-  std::thread thread_;
-};
+  std::sort(renamed.begin(), renamed.end());
+  for (const auto& [at, name] : renamed)
+    std::printf("renamed %s %lld\n", qPrintable(name), (at - renamed.front().first) / 1000);
+}
 
 }  // namespace
 
@@ -200,7 +164,8 @@ int main(int argc, char** argv) {
     writeVersion(etat, QStringLiteral("ancien"));
     const bool ok = document.EnregistrerSous(QStringLiteral("T:\\shows\\copie.PSV")) &&
                     document.EnregistrerSous(QStringLiteral("T:\\shows\\demo.PSV"));
-    writeVersion(etat, QStringLiteral("nouveau"));
+    // The new version has one page more.
+    writeVersion(etat, QStringLiteral("nouveau"), kPages + 1);
     if (!exporting || !ok) return ok ? 0 : 1;
     winfs::makeFolder(QStringLiteral("T:\\media"));
     writeShippedFiles();
@@ -225,10 +190,6 @@ int main(int argc, char** argv) {
   // The test says when: a kill point then counts from the start of the save.
   if (std::getchar() == EOF) return 1;
   bool ok = false;
-  std::unique_ptr<RenameWatch> watch;
-  if (timed)
-    watch = std::make_unique<RenameWatch>(folder + QStringLiteral("/shows"),
-                                          QLatin1String(mode == QLatin1String("save") ? "demo" : "copie"));
   if (mode == QLatin1String("save")) ok = document.EnregistrerProjet();
   else if (mode == QLatin1String("saveas")) ok = document.EnregistrerSous(QStringLiteral("T:\\shows\\copie.PSV"));
   else if (mode == QLatin1String("export")) ok = publish(etat);
@@ -236,7 +197,8 @@ int main(int argc, char** argv) {
     etat.Config.save(QStringLiteral("T:\\prog\\ostrivane.ini"));
     ok = true;
   }
-  if (watch) watch->report();
+  if (timed)
+    printRenames(folder + QStringLiteral("/shows"), QLatin1String(mode == QLatin1String("save") ? "demo" : "copie"));
   std::printf(ok ? "saved\n" : "failed\n");
   std::fflush(stdout);
   return ok ? 0 : 1;

@@ -98,8 +98,8 @@ bool killDuringSave(const QString& mode, const QString& folder, qint64 delayUs, 
   return running && p.exitStatus() == QProcess::CrashExit;
 }
 
-// A whole save, watched: the files of the set in the order they were
-// renamed into place, each with its time after the first (us).
+// A whole save: the files of the set in the order they were renamed into
+// place, each with its time after the first (us), as the probe read them.
 QList<QPair<QString, qint64>> renames(const QString& mode, const QString& folder) {
   QProcess p;
   p.start(kProbe, {"timed-" + mode, folder});
@@ -297,17 +297,21 @@ class TestSaveKill : public QObject {
   }
 
   // A kill between the renames leaves a set whose first files (in the order
-  // the save replaces them) are new and the others old.  The format ties the
-  // files together by nothing but their names, so such a set cannot be told
-  // from a whole one: it opens, mixing the two versions.
+  // the save replaces them) are new and the others old.  The files name
+  // nothing of each other but page numbers: new elements of a page that the
+  // old table lacks are refused; new settings beside the old are not told
+  // from a whole set, and open mixed.
   void aKillBetweenTheRenamesLeavesAMixedSet_data() {
     QTest::addColumn<QStringList>("fresh");
-    QTest::newRow("element data new") << QStringList{"OSV"};
-    QTest::newRow("element data and keywords new") << QStringList{"OSV", "PMG"};
-    QTest::newRow("all but the settings new") << QStringList{"OSV", "PMG", "PSV"};
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("element data new") << QStringList{"OSV"} << true;
+    QTest::newRow("element data and keywords new") << QStringList{"OSV", "PMG"} << true;
+    QTest::newRow("all but the settings new") << QStringList{"OSV", "PMG", "PSV"} << false;
+    QTest::newRow("page table and settings new") << QStringList{"PSV", "ini"} << false;
   }
   void aKillBetweenTheRenamesLeavesAMixedSet() {
     QFETCH(QStringList, fresh);
+    QFETCH(bool, refused);
     const QString folder = dir_.filePath("mixed");
     if (!QFileInfo::exists(folder + "/after")) {
       QVERIFY(runProbe("prepare", folder));
@@ -331,7 +335,12 @@ class TestSaveKill : public QObject {
     FenetreEnregistreuse fenetre(p.etat);
     DocumentProjet document(p.etat, fenetre);
     const bool opened = document.OuvrirProjet(p.win("shows\\demo.PSV"));
-    QVERIFY(opened || !ui.messages().isEmpty());
+    QCOMPARE(!opened, refused);
+    if (refused) {
+      QCOMPARE(ui.messages().size(), 2);
+      QVERIFY2(ui.messages()[0].contains("page 301"), qPrintable(ui.messages()[0]));
+      QCOMPARE(ui.messages()[1], "T16");
+    }
     qInfo("new %s: %s", qPrintable(fresh.join(", ")),
           opened ? qPrintable("opened with " + versionsOpened(p)) : qPrintable("refused: " + ui.messages().join(" / ")));
   }
