@@ -227,8 +227,9 @@ class TestSaveKill : public QObject {
 
     // Kill points spread over the save and a little beyond.
     const int kPoints = points;
-    qint64 firstNew = -1, lastMixed = -1;  // the kills after the first rename and before the last one
-    int killed = 0, allOld = 0, allNew = 0, mixed = 0, opened = 0, refused = 0, leftovers = 0;
+    qint64 firstNew = -1, lastMixed = -1;  // the first kill that found a new file, the last that found the set mixed
+    // mixed: the document set itself mixed; settingsBehind: the set new, the settings file still old.
+    int killed = 0, allOld = 0, allNew = 0, mixed = 0, settingsBehind = 0, opened = 0, refused = 0, leftovers = 0;
     QSet<QByteArray> tried;  // the sets already opened
     bool cleared = false;    // a kill's leftovers went at the next save
     for (int i = 0; i < kPoints; ++i) {
@@ -237,7 +238,7 @@ class TestSaveKill : public QObject {
       if (!killDuringSave(mode, folder, delay)) continue;
       ++killed;
       const Files now = readFolder(folder);
-      int olds = 0, news = 0;
+      int olds = 0, news = 0, setOlds = 0, setNews = 0;
       for (const QString& name : set) {
         QVERIFY2(now.count(name), qPrintable(name + " is gone after a kill at " + QString::number(delay) + " us"));
         const QByteArray& bytes = now.at(name);
@@ -246,15 +247,19 @@ class TestSaveKill : public QObject {
                                           QString::number(delay) + " us"));
         olds += old && !fresh;
         news += fresh && !old;
+        // The editor's settings file is saved after the document set, on its own.
+        const bool document = name.startsWith("shows/") || mode == "settings";
+        setOlds += document && old && !fresh;
+        setNews += document && fresh && !old;
       }
       if (news == 0) {
         // Nothing renamed yet: the whole folder is as it was, but for temporaries beside it.
         for (const auto& [name, bytes] : before)
           if (!name.startsWith("prog/base/")) QVERIFY2(now.count(name) && now.at(name) == bytes, qPrintable(name));
       }
-      (news == 0 ? allOld : olds == 0 ? allNew : mixed)++;
+      (news == 0 ? allOld : olds == 0 ? allNew : setOlds == 0 ? settingsBehind : mixed)++;
       if (news > 0 && firstNew < 0) firstNew = delay;
-      if (news > 0 && olds > 0) lastMixed = delay;
+      if (setNews > 0 && setOlds > 0) lastMixed = delay;
       const QStringList left = leftOver(now, before, after, "");
       leftovers += int(left.size());
       // The next save of the set clears away what this kill left beside it.
@@ -287,10 +292,11 @@ class TestSaveKill : public QObject {
         QVERIFY(!ui.messages().isEmpty());
       }
     }
-    qInfo("%s: save of %lld us; %d kill points, %d during the save: %d all old, %d all new, %d mixed; "
+    qInfo("%s: save of %lld us; %d kill points, %d during the save: %d all old, %d all new, %d with the set new "
+          "and the settings file old, %d with the set mixed; "
           "%d distinct sets opened, %d refused with their message; %d temporaries left beside the set%s; "
-          "sets mixed from %lld us to %lld us; renamed into place:%s",
-          qPrintable(mode), saveUs, kPoints, killed, allOld, allNew, mixed, opened, refused, leftovers,
+          "new files from a kill at %lld us, the set mixed until %lld us; renamed into place:%s",
+          qPrintable(mode), saveUs, kPoints, killed, allOld, allNew, settingsBehind, mixed, opened, refused, leftovers,
           cleared ? " (cleared by the next save)" : "", firstNew, lastMixed, qPrintable(order));
     QVERIFY(killed > 0);
     QVERIFY(allOld > 0);
