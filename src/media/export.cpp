@@ -270,7 +270,8 @@ void Exportation::removeKilledRun() {
     if (!scratchName.match(folder).hasMatch()) continue;
     const QString scratch = winfs::join(x.RepExport, folder);
     const QString base = winfs::join(scratch, QStringLiteral("base"));
-    if (winfs::list(scratch, QStringLiteral("*"), winfs::ListKind::Both) != QStringList{QStringLiteral("base")}) continue;
+    if (winfs::list(scratch, QStringLiteral("*"), winfs::ListKind::Both) != QStringList{QStringLiteral("base")})
+      continue;
     const QStringList files = winfs::list(base, QStringLiteral("*"), winfs::ListKind::Both);
     const auto ours = [&](const QString& f) {
       const QFileInfo info(winfs::toHost(winfs::join(base, f)));

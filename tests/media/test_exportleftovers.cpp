@@ -38,7 +38,9 @@ class TestExportLeftovers : public QObject {
     winfs::writeLines(p.win("prog\\$setup.ini"), {"$", "$", "$", "$"});
     p.write(p.win("media\\a.bmp"), "BM picture");
     p.write(p.win("media\\s.wav"), "RIFF sound");
-    writeProject(p, {{1, "one", {elementRecord(geImage, 1, "\\media\\a.bmp"), elementRecord(geSon, 2, "\\media\\s.wav")}}});
+    writeProject(p, {{1,
+                      "one",
+                      {elementRecord(geImage, 1, "\\media\\a.bmp"), elementRecord(geSon, 2, "\\media\\s.wav")}}});
     p.etat.TablePages.open(p.base("PAGES.TAE"));
     FenetreEnregistreuse fenetre(p.etat);
     DocumentProjet document(p.etat, fenetre);

@@ -75,12 +75,14 @@ void writeExportVersion(EtatEditeur& etat, const QString& word) {
     for (int k = 1; k <= 3; ++k) {
       const QString media = QStringLiteral("\\media\\%1-%2.bmp").arg(n).arg(k);
       elements.push_back(elementRecord(geImage + k, k, media));
-      winfs::writeAll(QStringLiteral("T:") + media, QStringLiteral("BM %1 %2 ").arg(word, media).toLatin1().repeated(40));
+      winfs::writeAll(QStringLiteral("T:") + media,
+                      QStringLiteral("BM %1 %2 ").arg(word, media).toLatin1().repeated(40));
     }
     if (n % 10 == 0) {
       const QString sound = QStringLiteral("\\media\\s%1.wav").arg(n);
       elements.push_back(elementRecord(geSon, 4, sound));
-      winfs::writeAll(QStringLiteral("T:") + sound, QStringLiteral("RIFF %1 %2 ").arg(word, sound).toLatin1().repeated(40));
+      winfs::writeAll(QStringLiteral("T:") + sound,
+                      QStringLiteral("RIFF %1 %2 ").arg(word, sound).toLatin1().repeated(40));
     }
     writeRecords(base + QStringLiteral("\\%1.Jou").arg(n), elements);
     writeRecords(base + QStringLiteral("\\%1.ACT").arg(n), elements);

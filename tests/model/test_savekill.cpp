@@ -151,7 +151,8 @@ QString publicationFault(const QString& folder, int* pictures = nullptr) {
     const QString data = ini.line(ParamLigne::FichierDonnees);
     if (data.compare(QStringLiteral("T:\\pub\\demo.osv"), Qt::CaseInsensitive) != 0)
       return "the settings name the data " + data;
-    if (ini.line(ParamLigne::ImagesArchivees) != QLatin1String("1")) return QStringLiteral("the pictures are not archived");
+    if (ini.line(ParamLigne::ImagesArchivees) != QLatin1String("1"))
+      return QStringLiteral("the pictures are not archived");
     if (QString why = checkElementData(data, 1 << 20); !why.isEmpty()) return "the data is damaged: " + why;
     QString fault;
     int found = 0;
@@ -347,8 +348,8 @@ class TestSaveKill : public QObject {
       QVERIFY2(ui.messages()[0].contains("page 301"), qPrintable(ui.messages()[0]));
       QCOMPARE(ui.messages()[1], "T16");
     }
-    qInfo("new %s: %s", qPrintable(fresh.join(", ")),
-          opened ? qPrintable("opened with " + versionsOpened(p)) : qPrintable("refused: " + ui.messages().join(" / ")));
+    const QString outcome = opened ? "opened with " + versionsOpened(p) : "refused: " + ui.messages().join(" / ");
+    qInfo("new %s: %s", qPrintable(fresh.join(", ")), qPrintable(outcome));
   }
 
   // The export killed over an earlier publication: every file it holds under
