@@ -1,12 +1,17 @@
 #include "media/export.h"
 
 #include <QDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 
 #include "media/lookup.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
 #include "model/paquet.h"
 #include "model/recordfile.h"
+#include "model/temporaires.h"
 #include "platform/errors.h"
 #include "platform/installfiles.h"
 #include "platform/ui.h"
@@ -131,26 +136,34 @@ bool Exportation::Execute(SuiviExport& suivi) {
         MessageOk(refused);
         return false;
       }
+    removeKilledRun();
   }
 
   if (!x.ExportAnnule) {
+    // The data and both settings files are written once, whole, at the end
+    // of the run: a run killed before that leaves the previous publication's.
+    const QString projectData = src + ".osv";
+    if (!winfs::fileExists(projectData)) {
+      MessageOk(QStringLiteral("The file \"%1\" could not be copied to \"%2\". The export has stopped.")
+                    .arg(projectData, data));
+      return false;
+    }
     const bool keywords = winfs::fileExists(src + ".pmg");
-    const int maximum = keywords ? 10 : 9;
-    int step = 0;
-    suivi.progress(0, maximum);
     struct Fixed {
       QString from, to;
       bool program;
     };
-    QList<Fixed> files{{src + ".osv", data, false}, {src + ".ini", out + ".ini", false}};
+    QList<Fixed> files;
     if (keywords) files.append({src + ".pmg", out + ".pmg", false});
     files.append({{inProg("tovique"), out, true},
                   {inProg("tovique.res"), out + ".res", false},
                   {inProg("rlang.asc"), winfs::join(x.RepExport, "rlang.asc"), false},
                   {inProg("xpl.bmp"), winfs::join(x.RepExport, "xpl.bmp"), false},
-                  {inProg("$setup.ini"), winfs::join(x.RepExport, "setup.ini"), false},
                   {inProg("$setup.ex_"), winfs::join(x.RepExport, etat_.Traduction(465)), true},
                   {inProg("$setup.res"), winfs::join(x.RepExport, "setup.res"), false}});
+    const int maximum = int(files.size());
+    int step = 0;
+    suivi.progress(0, maximum);
     for (const Fixed& f : files) {
       if (!copyFixed(f.from, f.to, f.program)) return false;
       suivi.progress(++step, maximum);
@@ -170,7 +183,7 @@ bool Exportation::Execute(SuiviExport& suivi) {
       scratch.DossierProg = scratch_;
       winfs::makeFolder(scratch.Base());
       winfs::copyFile(etat_.CurrentProjectFile, winfs::join(scratch.Base(), QStringLiteral("PAGES.TAE")));
-      if (!DepaqueterDonnees(scratch, data, scratch.Base())) {
+      if (!DepaqueterDonnees(scratch, src + ".osv", scratch.Base())) {
         MessageOk(etat_.Traduction(20));
         return false;
       }
@@ -186,7 +199,9 @@ bool Exportation::Execute(SuiviExport& suivi) {
     MessageOk(etat_.Traduction(404));
   } else {
     suivi.status(etat_.Traduction(104));
-    if (!CompressImages(suivi)) return false;
+    const bool compressed = CompressImages(suivi);
+    removeKilledCopies();
+    if (!compressed) return false;
 
     suivi.status(etat_.Traduction(105));
     suivi.progress(0, 3);
@@ -203,7 +218,7 @@ bool Exportation::Execute(SuiviExport& suivi) {
     suivi.progress(1, 3);
     try {
       ParamProjet ini;
-      ini.load(out + ".ini");
+      ini.load(src + ".ini");
       // The published player plays the published data.
       ini.setLine(ParamLigne::FichierDonnees, data);
       ini.setLine(ParamLigne::ImagesArchivees, QStringLiteral("1"));
@@ -216,7 +231,7 @@ bool Exportation::Execute(SuiviExport& suivi) {
       ini.save(out + ".ini");
       LineSettings setup;
       const QString setupPath = winfs::join(x.RepExport, QStringLiteral("setup.ini"));
-      setup.load(setupPath);
+      setup.load(inProg("$setup.ini"));
       // Replaced in place: a line the template does not have is not added.
       for (int i = 0; i < setupValues.size() && i < setup.count(); ++i) setup.setLine(i, setupValues[i]);
       setup.save(setupPath);
@@ -235,6 +250,47 @@ bool Exportation::Execute(SuiviExport& suivi) {
     MessageOk(etat_.Traduction(23) + QStringLiteral(" \"") + x.TitreExport + QStringLiteral("\" ") +
               etat_.Traduction(24));
   return true;
+}
+
+// What an earlier run into this folder left when it was killed: the
+// temporaries of the files it writes under fixed names and of the page
+// archives, and its scratch folders when they hold nothing but page files.
+void Exportation::removeKilledRun() {
+  const EtatExport& x = Export;
+  const QString fixed = QStringLiteral("%1(?:\\.(?:ini|osv|pmg|res))?|rlang\\.asc|xpl\\.bmp|setup\\.(?:ini|res)|%2")
+                            .arg(QRegularExpression::escape(x.TitreExport),
+                                 QRegularExpression::escape(etat_.Traduction(465)));
+  removeKilledTemporaries(x.RepExport, QRegularExpression(fixed));
+  removeKilledTemporaries(x.RepImages, QRegularExpression(QStringLiteral("\\d+\\.cds")));
+  static const QRegularExpression scratchName(QStringLiteral("^\\$export\\d+$"));
+  static const QRegularExpression pageFile(
+      QStringLiteral("^(?:\\d+\\.(?:jou|act)|pages\\.tae|mots\\.pmg)(?:\\.part|\\.\\d+\\.\\d+)?$"),
+      QRegularExpression::CaseInsensitiveOption);
+  for (const QString& folder : winfs::list(x.RepExport, QStringLiteral("$export*"), winfs::ListKind::Folders)) {
+    if (!scratchName.match(folder).hasMatch()) continue;
+    const QString scratch = winfs::join(x.RepExport, folder);
+    const QString base = winfs::join(scratch, QStringLiteral("base"));
+    if (winfs::list(scratch, QStringLiteral("*"), winfs::ListKind::Both) != QStringList{QStringLiteral("base")})
+      continue;
+    const QStringList files = winfs::list(base, QStringLiteral("*"), winfs::ListKind::Both);
+    const auto ours = [&](const QString& f) {
+      const QFileInfo info(winfs::toHost(winfs::join(base, f)));
+      return pageFile.match(f).hasMatch() && info.isFile() && !info.isSymLink();
+    };
+    if (!std::all_of(files.begin(), files.end(), ours)) continue;
+    for (const QString& f : files) winfs::tryRemoveFile(winfs::join(base, f));
+    if (winfs::tryRemoveFolder(base)) winfs::tryRemoveFolder(scratch);
+  }
+}
+
+// The media of this run are copied over those of the earlier runs: what a
+// killed run left beside the files published now goes.
+void Exportation::removeKilledCopies() {
+  QHash<QString, QSet<QString>> names;  // folder (upper case) -> names published there (upper case)
+  for (auto it = published_.constBegin(); it != published_.constEnd(); ++it)
+    names[winfs::folderOf(it.key())].insert(winfs::fileName(it.key()));
+  for (auto it = names.constBegin(); it != names.constEnd(); ++it)
+    removeKilledTemporaries(it.key(), [&](const QString& name) { return it->contains(name.toUpper()); });
 }
 
 bool Exportation::cleanScratch() {

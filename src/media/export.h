@@ -78,6 +78,8 @@ class Exportation {
   void CopieFichierAction(const QString& source, int mode, model::TEnregElement& rec);
   bool copyFixed(const QString& from, const QString& to, bool program);
   bool cleanScratch();
+  void removeKilledRun();
+  void removeKilledCopies();
 
   model::EtatEditeur& etat_;
   QString scratch_;                    // the run's own folder inside RepExport

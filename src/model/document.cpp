@@ -1,12 +1,17 @@
 #include "model/document.h"
 
+#include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
+#include <set>
 
+#include "model/elementdata.h"
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
 #include "model/paquet.h"
 #include "model/services.h"
+#include "model/temporaires.h"
 #include "platform/codepage.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
@@ -28,6 +33,34 @@ bool unset(const QString& line) { return line.isEmpty() || line == LineSettings:
 
 QString withDefaultExtension(const QString& path) {
   return winfs::extension(path).isEmpty() ? path + QStringLiteral(".PSV") : path;
+}
+
+// The temporaries a killed save of this set left beside it.
+void removeKilledSave(const QString& projectBase) {
+  const QString stem = QRegularExpression::escape(winfs::fileName(projectBase));
+  removeKilledTemporaries(winfs::folderOf(projectBase),
+                          QRegularExpression(stem + QStringLiteral("\\.(?:PSV|ini|OSV|PMG)")));
+}
+
+// A save writes the elements of the live pages of its page table and of no
+// other page: elements of a page the table does not have mean that the two
+// files are not of one save (one killed between its renames).  Why, or empty.
+QString pageNotInTable(const QString& osv, const QByteArray& table, const QString& tablePath) {
+  std::set<int> live;
+  TEnregPage page;
+  for (qsizetype at = TEnregPage::Size; at + TEnregPage::Size <= table.size(); at += TEnregPage::Size) {
+    std::memcpy(page.bytes.data(), table.constData() + at, TEnregPage::Size);
+    if (page.estVivant()) live.insert(page.NumeroPage());
+  }
+  int stray = 0;
+  readElementData(osv, [&](int n, const QByteArray&) {
+    if (stray == 0 && !live.count(n)) stray = n;
+  });
+  if (stray == 0) return QString();
+  return QStringLiteral("it holds elements of page %1, which the page table \"%2\" does not have: the two files "
+                        "are not of one save")
+      .arg(stray)
+      .arg(tablePath);
 }
 
 }  // namespace
@@ -102,6 +135,12 @@ bool DocumentProjet::checkDocumentSet(const Identity& id, QByteArray& pages, QBy
   if (winfs::fileExists(osv)) {
     const qint64 maxRecords = qint64(livePages) * kMaxElementsPerPage;
     if (QString why = checkElementData(osv, maxRecords); !why.isEmpty()) return refuse(osv, why);
+    try {
+      if (QString why = pageNotInTable(osv, pages, id.file); !why.isEmpty()) return refuse(osv, why);
+    } catch (const IoError& e) {
+      MessageOk(e.message());
+      return false;
+    }
     // Each element lands twice, in <n>.Jou and <n>.ACT.
     needed += 2 * (winfs::fileSize(osv) / TEnregElementPaque::Size) * TEnregElement::Size;
   }
@@ -152,6 +191,7 @@ bool DocumentProjet::OuvrirProjet(const QString& path) {
   closeFiles();
   emptyBase();
   setIdentity(id);
+  removeKilledSave(id.base);
   // The bytes already read and checked, so that what was checked is what opens.
   winfs::writeAll(inBase(kPagesTae), pages);
   winfs::writeAll(inBase(kInip), settings);
@@ -178,18 +218,22 @@ bool DocumentProjet::OuvrirProjet(const QString& path) {
 // Every copy is checked; a failure is reported with the file it concerns.
 bool DocumentProjet::writeDocumentFiles(bool removeForeignKeywords) {
   try {
-    winfs::copyFile(inBase(kPagesTae), etat_.CurrentProjectFile);
+    removeKilledSave(etat_.ProjectBase);
     etat_.Projet.load(inBase(kInip));
     etat_.Projet.setLine(ParamLigne::FichierDonnees, etat_.ProjectBase + QStringLiteral(".OSV"));
     etat_.LargeurPage = strToInt(etat_.Projet.line(ParamLigne::Largeur));
     etat_.HauteurPage = strToInt(etat_.Projet.line(ParamLigne::Hauteur));
     etat_.Projet.save(inBase(kInip));
-    winfs::copyFile(inBase(kInip), etat_.ProjectBase + QStringLiteral(".ini"));
+    // The files are replaced one after the other: the element data, the
+    // longest to write, goes first, so that the page table and settings
+    // follow it within moments and a killed save rarely leaves a mixed set.
     const QString osv = etat_.ProjectBase + QStringLiteral(".OSV");
     if (!PaqueterDonnees(etat_, osv, etat_.Base())) {
       MessageOk(etat_.Traduction(17));
       return false;
     }
+    winfs::copyFile(inBase(kPagesTae), etat_.CurrentProjectFile);
+    winfs::copyFile(inBase(kInip), etat_.ProjectBase + QStringLiteral(".ini"));
     // A project without keywords must not take over the keywords of the
     // document it replaces.
     const QString pmg = keywordFileOf(osv);
