@@ -208,6 +208,7 @@ int main(int argc, char** argv) {
               firstsMet ? "met" : "MISSED", worstFirstEffect, TexteEffet(worstFirstEffect), worstFirst);
   bool allSame = true;
   for (QSize size : sizes) {
+    if (only && !EstEffetForme(only)) break;  // one effect timed, and not a shape
     double fastMs = 0, listMs = 0;
     const bool same = shapesMatch(size, fastMs, listMs);
     std::printf("shape frames at %dx%d: %s; median %.3f ms, image-list composition %.3f ms\n", size.width(),

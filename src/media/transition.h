@@ -59,6 +59,19 @@ struct TransitionBuffers {
   std::vector<signed char> redRows;
   qint64 redRowsFrom = 0;      // cache key of the picture they were found in
   std::vector<std::uint64_t> coverage;  // effects of many blocks: where this tick's blocks land
+  // Random block effects: the element's pixels their earlier ticks copied, one
+  // bit a pixel.  It holds while the page and the picture are untouched since
+  // that tick (their cache keys are those noted then) and the progress goes on
+  // from where it stopped; a tick then copies only the pixels still to show,
+  // which are all that change on the page.
+  struct Shown {
+    std::vector<std::uint64_t> bits;
+    int effect = 0, progress = 0, width = 0, height = 0;
+    qint64 pageKey = 0, sourceKey = 0;
+    QRect rect;
+    bool valid = false;
+    bool complete = false;  // every pixel shown: the ticks left have nothing to copy
+  } shown;
 };
 
 // Everything an effect tick works with besides its pictures.
