@@ -7,6 +7,7 @@
 
 #include "media/transition.h"
 #include "model/langue.h"
+#include "platform/imagecontrol.h"
 #include "platform/numeric.h"
 #include "platform/windowtimer.h"
 
@@ -108,6 +109,15 @@ bool coversAll(const ImageList* list, int index, QRect r) {
          list->width() == r.width() && list->height() == r.height();
 }
 
+// A copy of the whole (32-bit) page, on huge memory pages where the system
+// has them: a full-screen copy into fresh small pages costs several times the copy.
+QImage snapshot(const QImage& page) {
+  QImage copy = newBitmap(page.width(), page.height(), page.format());
+  if (copy.isNull() || copy.bytesPerLine() != page.bytesPerLine()) return page.copy();
+  std::memcpy(copy.bits(), page.constBits(), size_t(page.sizeInBytes()));
+  return copy;
+}
+
 // One move of 261: the frame leaves from (none on the first move) for to.
 // The page outside to goes back to what it was, and so does the page under
 // to when the frame lets some of it show; then the frame is drawn.
@@ -115,12 +125,22 @@ void move(QImage& page, EtatAnimation& anim, const ImageList* list, std::optiona
   if (!from || anim.pageBefore.size() != page.size()) {
     if (page.depth() != 32) page = page.convertToFormat(QImage::Format_RGB32);
     if (from) paste(page, anim.FondAnim, *from);  // a page changed under us: put back what lay under the old frame
-    anim.pageBefore = page.copy();
+    anim.pageBefore = snapshot(page);
   } else {
     for (const QRect& uncovered : QRegion(*from).subtracted(QRegion(to))) restore(page, anim.pageBefore, uncovered);
   }
   if (!coversAll(list, anim.ImageAnim, to)) restore(page, anim.pageBefore, to);
   drawFrame(page, to, list, anim.ImageAnim);
+}
+
+// A move of 261 by its segment: the first one also keeps the page under the
+// frame's start (the page as it was, shared, when the frame covers it all).
+void moveTo(QImage& page, EtatAnimation& anim, const ImageList* list, std::optional<QRect> from, QRect to) {
+  const bool first = anim.SegmentAnim == 0;
+  const bool wholePage = first && to == page.rect() && page.depth() == 32;
+  if (first) anim.FondAnim = wholePage ? QImage() : pageUnder(page, to);
+  move(page, anim, list, from, to);
+  if (wholePage) anim.FondAnim = anim.pageBefore;
 }
 
 // Editor end of 259 and 260: the end mode's frame on the page and on the element's picture.
@@ -177,8 +197,7 @@ void EffetAnimation(EtatTransition& etat, EtatAnimation& anim, const AnimationFr
     const std::optional<QRect> from =
         anim.SegmentAnim > 0 ? std::optional<QRect>(position(anim.SegmentAnim - 1)) : std::nullopt;
     const QRect at = position(anim.SegmentAnim);
-    if (anim.SegmentAnim == 0) anim.FondAnim = pageUnder(f.page, at);
-    move(f.page, anim, list, from, at);
+    moveTo(f.page, anim, list, from, at);
     advance(anim.ImageAnim, list);
     ++anim.SegmentAnim;
     return;
@@ -274,8 +293,7 @@ void EffetAnimationJoueur(EtatTransition& etat, EtatAnimation& anim, const Anima
     const std::optional<QRect> from =
         anim.SegmentAnim > 0 ? std::optional<QRect>(position(anim.SegmentAnim - 1)) : std::nullopt;
     const QRect at = position(anim.SegmentAnim);
-    if (anim.SegmentAnim == 0) anim.FondAnim = pageUnder(f.page, at);
-    move(f.page, anim, player.frames, from, at);
+    moveTo(f.page, anim, player.frames, from, at);
     moved(at);
     advance(anim.ImageAnim, player.frames);
     ++anim.SegmentAnim;

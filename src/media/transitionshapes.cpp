@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <QRegion>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -60,9 +61,11 @@ void paintMask(QImage& mask, int numero, int p, int SW, int SH, QRect area) {
 }
 
 // Everything the shape can paint, with a margin for the outline.
-QRect shapeBounds(int p, int SW, int SH) {
+QRect shapeBounds(int numero, int p, int SW, int SH) {
   const Shape s = shapeAt(p, SW, SH);
-  const int rx = std::max(s.a, s.a2), ry = std::max(s.c, s.c2);
+  // The triangle of 253 is half as wide and half as high as the others.
+  const int rx = numero == 34 ? s.ha : std::max(s.a, s.a2);
+  const int ry = numero == 34 ? s.c2 : std::max(s.c, s.c2);
   return QRect(QPoint(s.cx - rx - 2, s.cy - ry - 2), QPoint(s.cx + rx + 2, s.cy + ry + 2))
       .intersected(QRect(0, 0, SW, SH));
 }
@@ -116,11 +119,66 @@ int findPixel(const quint32* row, int from, int to, quint32 c, bool equal) {
   return x;
 }
 
+// The columns [left, right) of a row of [from, to) outside its part inside
+// earlier shapes (inside[0], inside[1]): none, one or two runs.
+struct Outside {
+  int runs = 0;
+  int from[2] = {0, 0}, to[2] = {0, 0};
+};
+Outside outsideOf(const int* inside, int from, int to) {
+  Outside o;
+  const int l = std::clamp(inside[0], from, to), r = std::clamp(inside[1], from, to);
+  const auto add = [&](int a, int b) {
+    if (b > a) {
+      o.from[o.runs] = a;
+      o.to[o.runs++] = b;
+    }
+  };
+  if (l >= r) {
+    add(from, to);
+  } else {
+    add(from, l);
+    add(r, to);
+  }
+  return o;
+}
+
+// Where this frame's shape is painted: the area less each row's part inside
+// earlier shapes, in bands of rows alike.  The area's first and last rows
+// stay whole, so that the clip's bounds, which the painter clips lines and
+// polygons to, are the area's as when it is painted whole.
+QRegion outsideEarlierShapes(QRect area, const std::vector<int>& inside) {
+  std::vector<QRect> rects;
+  const int x0 = area.left(), x1 = area.right() + 1;
+  const auto rowRects = [&](int y) {
+    Outside o = y == area.top() || y == area.bottom() ? Outside{1, {x0, 0}, {x1, 0}}
+                                                        : outsideOf(&inside[size_t(2 * y)], x0, x1);
+    return o;
+  };
+  for (int y = area.top(); y <= area.bottom();) {
+    const Outside o = rowRects(y);
+    int end = y + 1;
+    for (; end <= area.bottom(); ++end) {
+      const Outside n = rowRects(end);
+      if (n.runs != o.runs || !std::equal(o.from, o.from + o.runs, n.from) || !std::equal(o.to, o.to + o.runs, n.to))
+        break;
+    }
+    for (int i = 0; i < o.runs; ++i) rects.push_back(QRect(o.from[i], y, o.to[i] - o.from[i], end - y));
+    y = end;
+  }
+  QRegion region;
+  region.setRects(rects.data(), int(rects.size()));
+  return region;
+}
+
 // Inside the shape the picture, except its pixels of exactly the mask's red;
 // outside it the page stays as it is: what the mask, cut-out and composite
 // give.  The shape is painted into one reused picture in a colour of its own
 // for each frame, so nothing needs clearing, and only its runs are copied.
-void composeFast(int numero, int p, const TransitionFrame& f, TransitionBuffers* buffers) {
+// When the page is as the last frame left it, the parts of rows inside
+// earlier shapes show the picture already (or, for the mask's red, the page
+// that no partial frame changes): they are neither painted nor copied again.
+void composeFast(int numero, int p, int before, const TransitionFrame& f, TransitionBuffers* buffers) {
   const int SW = f.sourceSize.width(), SH = f.sourceSize.height();
   if (SW <= 0 || SH <= 0 || f.rect.isEmpty() || f.source.isNull()) return;
   if (f.page.depth() != 32) f.page = f.page.convertToFormat(QImage::Format_RGB32);
@@ -132,11 +190,15 @@ void composeFast(int numero, int p, const TransitionFrame& f, TransitionBuffers*
     if (b.mask.isNull()) return;
   }
   const quint32 colour = 0xFF000000u | ++b.maskSerial;
-  const QRect area = shapeBounds(p, SW, SH);
+  const QRect area = shapeBounds(numero, p, SW, SH);
   if (area.isEmpty()) return;
+  std::vector<int>& inside = b.shown.inside;
+  const bool goesOn = continuesShown(b.shown, numero, before, f, SW, SH) && inside.size() == size_t(2 * SH);
+  if (!goesOn) inside.assign(size_t(2 * SH), 0);
   {
     QPainter painter(&b.mask);
-    painter.setClipRect(area);
+    if (goesOn) painter.setClipRegion(outsideEarlierShapes(area, inside));
+    else painter.setClipRect(area);
     painter.setPen(QPen(QColor::fromRgb(colour), 1));
     painter.setBrush(QColor::fromRgb(colour));
     DessineForme(painter, numero, p, SW, SH);
@@ -159,17 +221,35 @@ void composeFast(int numero, int p, const TransitionFrame& f, TransitionBuffers*
     const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(my));
     auto* out = reinterpret_cast<QRgb*>(f.page.scanLine(y)) + f.rect.left();
     const bool plain = !red.has(my) && (alpha == 0 || !src.hasAlphaChannel());
-    for (int x = findPixel(m, mx0, mx1, colour, true); x < mx1; x = findPixel(m, x, mx1, colour, true)) {
-      const int start = x;
-      x = findPixel(m, x, mx1, colour, false);
-      if (plain) {
-        std::memcpy(out + start, in + start, size_t(x - start) * sizeof(QRgb));
-      } else {
-        for (int i = start; i < x; ++i)
-          if ((in[i] & 0xFFFFFF) != (kRougeMasque & 0xFFFFFF)) out[i] = in[i] | alpha;
+    int* rowInside = &inside[size_t(2 * my)];
+    const Outside todo = outsideOf(rowInside, mx0, mx1);
+    int longestFrom = 0, longestTo = 0;  // the longest run, for a row with nothing inside yet
+    int& left = rowInside[0];
+    int& right = rowInside[1];
+    const bool empty = left >= right;
+    for (int k = 0; k < todo.runs; ++k) {
+      const int to = todo.to[k];
+      for (int x = findPixel(m, todo.from[k], to, colour, true); x < to; x = findPixel(m, x, to, colour, true)) {
+        const int start = x;
+        x = findPixel(m, x, to, colour, false);
+        if (plain) {
+          std::memcpy(out + start, in + start, size_t(x - start) * sizeof(QRgb));
+        } else {
+          for (int i = start; i < x; ++i)
+            if ((in[i] & 0xFFFFFF) != (kRougeMasque & 0xFFFFFF)) out[i] = in[i] | alpha;
+        }
+        if (empty) {
+          if (x - start > longestTo - longestFrom) longestFrom = start, longestTo = x;
+        } else if (x == left) {
+          left = start;  // runs are in order: this one ends where the inside begins
+        } else if (start == right) {
+          right = x;
+        }
       }
     }
+    if (empty) left = longestFrom, right = longestTo;
   }
+  noteShown(b.shown, numero, p, f, SW, SH);
 }
 
 // 256 after its hourglass: two doors opening from the sides.
@@ -247,7 +327,7 @@ void EffetForme(int numero, TransitionContext& ctx, const TransitionFrame& f) {
     etat.ProgresEffet += etat.PasEffet;
     const int p = etat.ProgresEffet;
     if (p <= 100) {
-      composeFast(numero, p, f, ctx.buffers);
+      composeFast(numero, p, p - etat.PasEffet, f, ctx.buffers);
     } else if (p <= 200) {
       // The editor hurries the doors; the player keeps its step (and so adds nothing below 15).
       if (ctx.flavour == Flavour::Editor && etat.PasEffet < 15) etat.PasEffet = 15;
@@ -264,7 +344,7 @@ void EffetForme(int numero, TransitionContext& ctx, const TransitionFrame& f) {
     finalFrame(f, etat);
     return;
   }
-  composeFast(numero, *progress, f, ctx.buffers);
+  composeFast(numero, *progress, *progress - etat.PasEffet, f, ctx.buffers);
 }
 
 }  // namespace ostrivane::media

@@ -105,12 +105,7 @@ class ShownPixels {
  public:
   ShownPixels(TransitionBuffers* buffers, int effect, int progressBefore, const TransitionFrame& f, int W, int H)
       : shown_(buffers ? &buffers->shown : nullptr), effect_(effect) {
-    if (!shown_) return;
-    auto& s = *shown_;
-    goesOn_ = s.valid && s.effect == effect && s.progress == progressBefore && progressBefore > 0 && s.width == W &&
-              s.height == H && s.rect == f.rect && s.pageKey == f.page.cacheKey() &&
-              s.sourceKey == f.source.cacheKey();
-    s.valid = false;  // until this tick's copies are noted
+    if (shown_) goesOn_ = continuesShown(*shown_, effect, progressBefore, f, W, H);
   }
   bool goesOn() const { return goesOn_; }
   // Nothing is left to show: the tick's blocks change no pixel.
@@ -136,16 +131,7 @@ class ShownPixels {
 
   // After the tick's copies: the page and picture as they are now.
   void note(int progress, const TransitionFrame& f, int W, int H) {
-    if (!shown_) return;
-    auto& s = *shown_;
-    s.effect = effect_;
-    s.progress = progress;
-    s.width = W;
-    s.height = H;
-    s.rect = f.rect;
-    s.pageKey = f.page.cacheKey();
-    s.sourceKey = f.source.cacheKey();
-    s.valid = true;
+    if (shown_) noteShown(*shown_, effect_, progress, f, W, H);
   }
 
  private:

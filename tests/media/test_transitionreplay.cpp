@@ -189,23 +189,31 @@ class TestTransitionReplay : public QObject {
   void shapesAsComposedThroughTheImageList_data() {
     QTest::addColumn<int>("numero");
     QTest::addColumn<int>("step");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("rect");
     QTest::addColumn<int>("disturbance");
     const QList<Disturbance> all = disturbances();
-    for (int n = 32; n <= 39; ++n)
+    for (int n = 32; n <= 39; ++n) {
       for (int step : {3, 10})
         for (int d = 0; d < all.size(); ++d)
           QTest::newRow(qPrintable(QString("effect %1 step %2, %3").arg(n).arg(step).arg(all[d].name)))
-              << n << step << d;
+              << n << step << QSize(180, 130) << QRect(6, 4, 160, 120) << d;
+      QTest::newRow(qPrintable(QString("effect %1 step 7 past the page's edges").arg(n)))
+          << n << 7 << QSize(130, 100) << QRect(-21, -9, 161, 119) << 1;
+      QTest::newRow(qPrintable(QString("effect %1 step 1, large").arg(n)))
+          << n << 1 << QSize(643, 481) << QRect(1, 0, 641, 479) << 0;
+    }
   }
   void shapesAsComposedThroughTheImageList() {
     QFETCH(int, numero);
     QFETCH(int, step);
+    QFETCH(QSize, size);
+    QFETCH(QRect, rect);
     QFETCH(int, disturbance);
     const Between before = disturbances()[disturbance].before;
-    const QRect rect(6, 4, 160, 120);
     QImage source = pattern(rect.width(), rect.height(), 1);
-    for (int x = 0; x < rect.width(); x += 5) source.setPixel(x, 60, qRgb(255, 0, 0));  // shows the page
-    QImage page(180, 130, QImage::Format_RGB32);
+    for (int x = 0; x < rect.width(); x += 5) source.setPixel(x, rect.height() / 2, qRgb(255, 0, 0));  // shows the page
+    QImage page(size, QImage::Format_RGB32);
     page.fill(qRgb(0, 0, 1));
     QImage reference = page;
     EtatTransition etat;
