@@ -4,6 +4,7 @@
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -41,14 +42,105 @@ Shape shapeAt(int p, int SW, int SH) {
   return s;
 }
 
-void triangle(QPainter& painter, QPoint p1, QPoint p2, QPoint p3) {
-  const QPoint points[3] = {p1, p2, p3};
-  painter.drawPolygon(points, 3);
+// One fill of a shape: an ellipse in the box of corners 0 and 1 (width and
+// height from corner 0), a block-copy rectangle from corner 0 to corner 1
+// (right and bottom excluded), or a polygon of count corners.
+struct Piece {
+  enum Kind { Ellipse, Box, Polygon } kind = Polygon;
+  int count = 0;
+  QPoint at[6];
+};
+
+// The fills of the shape of effect numero at progress p, in drawing order.
+int pieces(int numero, int p, int SW, int SH, Piece out[2]) {
+  const Shape s = shapeAt(p, SW, SH);
+  const int cx = s.cx, cy = s.cy, a = s.a, c = s.c;
+  int n = 0;
+  const auto triangle = [&](QPoint p1, QPoint p2, QPoint p3) { out[n++] = Piece{Piece::Polygon, 3, {p1, p2, p3}}; };
+  const auto box = [&](int x1, int y1, int x2, int y2) {
+    if (x2 > x1 && y2 > y1) out[n++] = Piece{Piece::Box, 2, {{x1, y1}, {x2, y2}}};
+  };
+  switch (numero) {
+    case 32:
+      if (2 * a > 1 && 2 * c > 1) out[n++] = Piece{Piece::Ellipse, 2, {{cx - a, cy - c}, {2 * a - 1, 2 * c - 1}}};
+      break;
+    case 33:
+      box(cx - a, cy - s.c2, cx + a, cy + s.c2);
+      box(cx - s.a2, cy - c, cx + s.a2, cy + c);
+      break;
+    case 34: triangle({cx - s.ha, cy + s.c2}, {cx + s.ha, cy + s.c2}, {cx, cy - s.c2}); break;
+    case 35:
+      triangle({cx - a, cy}, {cx + a, cy}, {cx, cy - c});
+      triangle({cx - a, cy}, {cx + a, cy}, {cx, cy + c});
+      break;
+    case 36:
+      triangle({cx - a, cy + s.hc}, {cx + a, cy + s.hc}, {cx, cy - c});
+      triangle({cx - a, cy - s.hc}, {cx + a, cy - s.hc}, {cx, cy + c});
+      break;
+    case 37:
+      triangle({cx - a, cy + c}, {cx + a, cy + c}, {cx, cy});
+      triangle({cx - a, cy - c}, {cx + a, cy - c}, {cx, cy});
+      break;
+    case 38:
+      triangle({cx - a, cy + c}, {cx + a, cy + c}, {cx, cy - s.c2});
+      triangle({cx - a, cy - c}, {cx + a, cy - c}, {cx, cy + s.c2});
+      break;
+    case 39:
+      out[n++] = Piece{Piece::Polygon, 6, {{cx - a, cy}, {cx - s.ha, cy - c}, {cx + s.ha, cy - c},
+                                           {cx + a, cy}, {cx + s.ha, cy + c}, {cx - s.ha, cy + c}}};
+      break;
+    default: break;
+  }
+  return n;
 }
 
-// A block-copy rectangle: left and top included, right and bottom excluded.
-void box(QPainter& painter, int x1, int y1, int x2, int y2) {
-  if (x2 > x1 && y2 > y1) painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), painter.brush());
+// The corners of a piece as a convex polygon around everything it paints.
+int outline(const Piece& piece, QPoint corners[6]) {
+  if (piece.kind == Piece::Polygon) {
+    std::copy(piece.at, piece.at + piece.count, corners);
+    return piece.count;
+  }
+  const QPoint from = piece.at[0];
+  const QPoint to = piece.kind == Piece::Ellipse ? from + piece.at[1] : piece.at[1];
+  corners[0] = from;
+  corners[1] = {to.x(), from.y()};
+  corners[2] = to;
+  corners[3] = {from.x(), to.y()};
+  return 4;
+}
+
+// Per row of the area, the columns [from, to) the shape can paint there: the
+// pieces' extent over the rows around it, widened by a margin that the
+// outline and the filling of pixel centres stay within.
+std::vector<int> reachOf(int numero, int p, int SW, int SH, QRect area) {
+  constexpr int kMargin = 3;
+  std::vector<int> reach(size_t(2 * area.height()), 0);
+  Piece list[2];
+  const int n = pieces(numero, p, SW, SH, list);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const double y0 = y - kMargin, y1 = y + 1 + kMargin;
+    double lo = 1e18, hi = -1e18;
+    for (int k = 0; k < n; ++k) {
+      QPoint c[6];
+      const int m = outline(list[k], c);
+      for (int i = 0; i < m; ++i) {
+        const QPoint u = c[i], v = c[(i + 1) % m];
+        if (u.y() >= y0 && u.y() <= y1) lo = std::min(lo, double(u.x())), hi = std::max(hi, double(u.x()));
+        if (u.y() == v.y()) continue;
+        for (double yy : {y0, y1})
+          if (yy >= std::min(u.y(), v.y()) && yy <= std::max(u.y(), v.y())) {
+            const double x = u.x() + (yy - u.y()) * (v.x() - u.x()) / double(v.y() - u.y());
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+          }
+      }
+    }
+    if (lo > hi) continue;
+    int* r = &reach[size_t(2 * (y - area.top()))];
+    r[0] = int(std::clamp(std::floor(lo) - kMargin, double(area.left()), double(area.right() + 1)));
+    r[1] = int(std::clamp(std::ceil(hi) + 1 + kMargin, double(area.left()), double(area.right() + 1)));
+  }
+  return reach;
 }
 
 void paintMask(QImage& mask, int numero, int p, int SW, int SH, QRect area) {
@@ -143,17 +235,17 @@ Outside outsideOf(const int* inside, int from, int to) {
   return o;
 }
 
-// Where this frame's shape is painted: the area less each row's part inside
+// Where this frame's shape is painted: each row's reach less its part inside
 // earlier shapes, in bands of rows alike.  The area's first and last rows
 // stay whole, so that the clip's bounds, which the painter clips lines and
 // polygons to, are the area's as when it is painted whole.
-QRegion outsideEarlierShapes(QRect area, const std::vector<int>& inside) {
+QRegion toPaint(QRect area, const std::vector<int>& reach, const std::vector<int>& inside) {
   std::vector<QRect> rects;
   const int x0 = area.left(), x1 = area.right() + 1;
   const auto rowRects = [&](int y) {
-    Outside o = y == area.top() || y == area.bottom() ? Outside{1, {x0, 0}, {x1, 0}}
-                                                        : outsideOf(&inside[size_t(2 * y)], x0, x1);
-    return o;
+    if (y == area.top() || y == area.bottom()) return Outside{1, {x0, 0}, {x1, 0}};
+    const int* r = &reach[size_t(2 * (y - area.top()))];
+    return outsideOf(&inside[size_t(2 * y)], r[0], r[1]);
   };
   for (int y = area.top(); y <= area.bottom();) {
     const Outside o = rowRects(y);
@@ -195,10 +287,10 @@ void composeFast(int numero, int p, int before, const TransitionFrame& f, Transi
   std::vector<int>& inside = b.shown.inside;
   const bool goesOn = continuesShown(b.shown, numero, before, f, SW, SH) && inside.size() == size_t(2 * SH);
   if (!goesOn) inside.assign(size_t(2 * SH), 0);
+  const std::vector<int> reach = reachOf(numero, p, SW, SH, area);
   {
     QPainter painter(&b.mask);
-    if (goesOn) painter.setClipRegion(outsideEarlierShapes(area, inside));
-    else painter.setClipRect(area);
+    painter.setClipRegion(toPaint(area, reach, inside));
     painter.setPen(QPen(QColor::fromRgb(colour), 1));
     painter.setBrush(QColor::fromRgb(colour));
     DessineForme(painter, numero, p, SW, SH);
@@ -222,7 +314,8 @@ void composeFast(int numero, int p, int before, const TransitionFrame& f, Transi
     auto* out = reinterpret_cast<QRgb*>(f.page.scanLine(y)) + f.rect.left();
     const bool plain = !red.has(my) && (alpha == 0 || !src.hasAlphaChannel());
     int* rowInside = &inside[size_t(2 * my)];
-    const Outside todo = outsideOf(rowInside, mx0, mx1);
+    const int* rowReach = &reach[size_t(2 * (my - area.top()))];
+    const Outside todo = outsideOf(rowInside, std::max(mx0, rowReach[0]), std::min(mx1, rowReach[1]));
     int longestFrom = 0, longestTo = 0;  // the longest run, for a row with nothing inside yet
     int& left = rowInside[0];
     int& right = rowInside[1];
@@ -267,40 +360,15 @@ void doors(int q, const TransitionFrame& f) {
 }  // namespace
 
 void DessineForme(QPainter& painter, int numero, int p, int SW, int SH) {
-  const Shape s = shapeAt(p, SW, SH);
-  const int cx = s.cx, cy = s.cy, a = s.a, c = s.c;
-  switch (numero) {
-    case 32:
-      if (2 * a > 1 && 2 * c > 1) painter.drawEllipse(QRect(cx - a, cy - c, 2 * a - 1, 2 * c - 1));
-      break;
-    case 33:
-      box(painter, cx - a, cy - s.c2, cx + a, cy + s.c2);
-      box(painter, cx - s.a2, cy - c, cx + s.a2, cy + c);
-      break;
-    case 34: triangle(painter, {cx - s.ha, cy + s.c2}, {cx + s.ha, cy + s.c2}, {cx, cy - s.c2}); break;
-    case 35:
-      triangle(painter, {cx - a, cy}, {cx + a, cy}, {cx, cy - c});
-      triangle(painter, {cx - a, cy}, {cx + a, cy}, {cx, cy + c});
-      break;
-    case 36:
-      triangle(painter, {cx - a, cy + s.hc}, {cx + a, cy + s.hc}, {cx, cy - c});
-      triangle(painter, {cx - a, cy - s.hc}, {cx + a, cy - s.hc}, {cx, cy + c});
-      break;
-    case 37:
-      triangle(painter, {cx - a, cy + c}, {cx + a, cy + c}, {cx, cy});
-      triangle(painter, {cx - a, cy - c}, {cx + a, cy - c}, {cx, cy});
-      break;
-    case 38:
-      triangle(painter, {cx - a, cy + c}, {cx + a, cy + c}, {cx, cy - s.c2});
-      triangle(painter, {cx - a, cy - c}, {cx + a, cy - c}, {cx, cy + s.c2});
-      break;
-    case 39: {
-      const QPoint points[6] = {{cx - a, cy},         {cx - s.ha, cy - c}, {cx + s.ha, cy - c},
-                                {cx + a, cy},         {cx + s.ha, cy + c}, {cx - s.ha, cy + c}};
-      painter.drawPolygon(points, 6);
-      break;
+  Piece list[2];
+  const int n = pieces(numero, p, SW, SH, list);
+  for (int k = 0; k < n; ++k) {
+    const Piece& piece = list[k];
+    switch (piece.kind) {
+      case Piece::Ellipse: painter.drawEllipse(QRect(piece.at[0], QSize(piece.at[1].x(), piece.at[1].y()))); break;
+      case Piece::Box: painter.fillRect(QRect(piece.at[0], piece.at[1] - QPoint(1, 1)), painter.brush()); break;
+      case Piece::Polygon: painter.drawPolygon(piece.at, piece.count); break;
     }
-    default: break;
   }
 }
 
