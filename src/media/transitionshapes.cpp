@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPolygon>
-#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -177,7 +176,8 @@ class RedRows {
     if (known < 0) {
       const auto* in = reinterpret_cast<const QRgb*>(src_.constScanLine(y));
       known = 0;
-      for (int x = 0; x < src_.width() && !known; ++x) known = (in[x] & 0xFFFFFF) == (kRougeMasque & 0xFFFFFF);
+      const int w = src_.width();
+      for (int x = 0; x < w && !known; ++x) known = (in[x] & 0xFFFFFF) == (kRougeMasque & 0xFFFFFF);
     }
     return known;
   }
@@ -235,41 +235,14 @@ Outside outsideOf(const int* inside, int from, int to) {
   return o;
 }
 
-// Where this frame's shape is painted: each row's reach less its part inside
-// earlier shapes, in bands of rows alike.  The area's first and last rows
-// stay whole, so that the clip's bounds, which the painter clips lines and
-// polygons to, are the area's as when it is painted whole.
-QRegion toPaint(QRect area, const std::vector<int>& reach, const std::vector<int>& inside) {
-  std::vector<QRect> rects;
-  const int x0 = area.left(), x1 = area.right() + 1;
-  const auto rowRects = [&](int y) {
-    if (y == area.top() || y == area.bottom()) return Outside{1, {x0, 0}, {x1, 0}};
-    const int* r = &reach[size_t(2 * (y - area.top()))];
-    return outsideOf(&inside[size_t(2 * y)], r[0], r[1]);
-  };
-  for (int y = area.top(); y <= area.bottom();) {
-    const Outside o = rowRects(y);
-    int end = y + 1;
-    for (; end <= area.bottom(); ++end) {
-      const Outside n = rowRects(end);
-      if (n.runs != o.runs || !std::equal(o.from, o.from + o.runs, n.from) || !std::equal(o.to, o.to + o.runs, n.to))
-        break;
-    }
-    for (int i = 0; i < o.runs; ++i) rects.push_back(QRect(o.from[i], y, o.to[i] - o.from[i], end - y));
-    y = end;
-  }
-  QRegion region;
-  region.setRects(rects.data(), int(rects.size()));
-  return region;
-}
-
 // Inside the shape the picture, except its pixels of exactly the mask's red;
 // outside it the page stays as it is: what the mask, cut-out and composite
 // give.  The shape is painted into one reused picture in a colour of its own
 // for each frame, so nothing needs clearing, and only its runs are copied.
-// When the page is as the last frame left it, the parts of rows inside
-// earlier shapes show the picture already (or, for the mask's red, the page
-// that no partial frame changes): they are neither painted nor copied again.
+// Each row is looked at only as far as the shape's pieces reach there, and,
+// when the page is as the last frame left it, not on its part inside earlier
+// shapes: that shows the picture already (or, for the mask's red, the page
+// that no partial frame changes), so it is not copied again.
 void composeFast(int numero, int p, int before, const TransitionFrame& f, TransitionBuffers* buffers) {
   const int SW = f.sourceSize.width(), SH = f.sourceSize.height();
   if (SW <= 0 || SH <= 0 || f.rect.isEmpty() || f.source.isNull()) return;
@@ -290,7 +263,7 @@ void composeFast(int numero, int p, int before, const TransitionFrame& f, Transi
   const std::vector<int> reach = reachOf(numero, p, SW, SH, area);
   {
     QPainter painter(&b.mask);
-    painter.setClipRegion(toPaint(area, reach, inside));
+    painter.setClipRect(area);
     painter.setPen(QPen(QColor::fromRgb(colour), 1));
     painter.setBrush(QColor::fromRgb(colour));
     DessineForme(painter, numero, p, SW, SH);
