@@ -85,7 +85,7 @@ class Coverage {
   std::vector<std::uint64_t>& marks_;
 };
 
-// Every pixel of the first W pixels of each of H rows of words a row is set.
+// Whether the first W bits of each of H rows, words a row apart, are all set.
 bool allSet(const std::uint64_t* bits, int words, int W, int H) {
   if (W <= 0 || H <= 0) return true;
   const std::uint64_t last = W % 64 == 0 ? ~std::uint64_t(0) : (std::uint64_t(1) << (W % 64)) - 1;
