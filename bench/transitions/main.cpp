@@ -82,6 +82,8 @@ Timing timeRun(int n, QSize size, int step, const QImage& source) {
     anim.SegmentsAnim = 100;
     anim.ArriveeX = size.width() / 2;
     anim.ArriveeY = size.height() / 2;
+    // What the page engine keeps when it sets an animation up.
+    anim.FondAnim = page.copy(frame.rect).convertToFormat(QImage::Format_RGB32);
   }
   PlayerAnimationTick animation{anim, hooks};
   etat.EffetCourant = n;

@@ -190,11 +190,25 @@ class TestAnimationEffects : public QObject {
   void aFrameAsLargeAsThePageLeavesThePageAsItWas() {
     // The frame covers the whole page where it sets off: what it uncovers
     // and what is left at the end is the page as it was.
-    for (bool player : {false, true})
+    // The player's page engine keeps the page under the frame when it sets
+    // the animation up; the page may have changed since.
+    enum Kept { None, Same, Stale };
+    struct Case {
+      bool player;
+      Kept kept;
+    };
+    for (const Case& c : {Case{false, None}, Case{true, None}, Case{true, Same}, Case{true, Stale}})
       for (int endMode : {2, 3}) {
+        const bool player = c.player;
+        const Kept kept = c.kept;
         Rig rig;
         rig.page = background().copy(QRect(QPoint(0, 0), kSize));
         const QImage before = rig.page.copy();
+        if (kept == Same) rig.anim.FondAnim = rig.page.copy();
+        if (kept == Stale) {
+          rig.anim.FondAnim = rig.page.copy();
+          rig.anim.FondAnim.setPixel(3, 3, qRgb(1, 2, 3));
+        }
         auto list = frames(2, false);
         PlayerAnimation hooks;
         hooks.frames = list.get();
