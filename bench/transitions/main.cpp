@@ -2,8 +2,10 @@
 // median, first and slowest tick per effect, at 640 x 480 and 1920 x 1080.  A
 // tick must stay well inside the 15.625 ms timer period; the targets at full
 // HD are a median under 1 ms and a first tick under 4 ms for every effect
-// (figures are medians over several whole transitions).  The shape effects are also checked pixel for pixel
-// against the literal image-list composition, which is timed beside them.
+// (figures are medians over several whole transitions); the shape effects'
+// first tick is a target of its own.  The shape effects are also checked
+// pixel for pixel, tick by tick, against the literal image-list composition,
+// which is timed beside them.
 //
 // usage: bench_transitions [step] [effect]   (step 1 by default, the slowest speed:
 // most blocks per tick; every effect by default)
@@ -80,6 +82,8 @@ Timing timeRun(int n, QSize size, int step, const QImage& source) {
     anim.SegmentsAnim = 100;
     anim.ArriveeX = size.width() / 2;
     anim.ArriveeY = size.height() / 2;
+    // What the page engine keeps when it sets an animation up.
+    anim.FondAnim = page.copy(frame.rect).convertToFormat(QImage::Format_RGB32);
   }
   PlayerAnimationTick animation{anim, hooks};
   etat.EffetCourant = n;
@@ -114,37 +118,42 @@ Timing timeEffect(int n, QSize size, int step, const QImage& source) {
   return t;
 }
 
-// The shape effects' fast frames against the image-list composition.
-bool shapesMatch(QSize size, double& fastMs, double& listMs) {
+// The shape effects' frames against the image-list composition, tick by
+// tick over whole transitions (progress 5, 24, ... 100), each composition
+// drawn over the page its own earlier frames left.
+bool shapesMatch(QSize size, int only, double& fastMs, double& listMs) {
   const QImage source = picture(size);
   bool same = true;
   std::vector<double> fast, list;
-  TransitionBuffers buffers;
-  for (int n = 32; n <= 39; ++n)
-    for (int p = 5; p <= 100; p += 19) {
-      if (n <= 35 && p > 99) continue;
-      QImage base(size, QImage::Format_RGB32);
-      base.fill(qRgb(9, 80, 9));
-      QImage a = base, b = base;
-      TransitionFrame fa{a, source, QRect(QPoint(0, 0), size), size, 0};
-      TransitionFrame fb{b, source, QRect(QPoint(0, 0), size), size, 0};
+  for (int n = 32; n <= 39; ++n) {
+    if (only && n != only) continue;
+    QImage a(size, QImage::Format_RGB32);
+    a.fill(qRgb(9, 80, 9));
+    QImage b = a.copy();
+    TransitionFrame fa{a, source, QRect(QPoint(0, 0), size), size, 0};
+    TransitionFrame fb{b, source, QRect(QPoint(0, 0), size), size, 0};
+    EtatTransition etat;
+    etat.PasEffet = 19;
+    etat.ProgresEffet = 5 - etat.PasEffet;
+    RandomGenerator random;
+    TransitionBuffers buffers;
+    TransitionContext ctx{etat, random, nullptr, Flavour::Player, &buffers};
+    for (int p = 5; p <= 100; p += etat.PasEffet) {
+      if (n <= 35 && p > 99) break;  // the final frame, not a composition
       auto t0 = Clock::now();
       ComposeFormeParListe(n, p, fb);
       auto t1 = Clock::now();
-      EtatTransition etat;
-      etat.ProgresEffet = p - 1;
-      RandomGenerator random;
-      TransitionContext ctx{etat, random, nullptr, Flavour::Player, &buffers};
       DessineTransition(n, ctx, fa);
       auto t2 = Clock::now();
       list.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
       fast.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
       if (a != b) {
-        std::printf("  effect %d p %d at %dx%d: fast frame differs from the image-list composition\n", n, p,
+        std::printf("  effect %d p %d at %dx%d: frame differs from the image-list composition\n", n, p,
                     size.width(), size.height());
         same = false;
       }
     }
+  }
   fastMs = summarise(fast).median;
   listMs = summarise(list).median;
   return same;
@@ -183,8 +192,8 @@ int main(int argc, char** argv) {
   std::printf("step %d; times in ms per tick\n", step);
   std::printf("| text | effect | ticks | 640x480 median | 640x480 max | 1920x1080 median | 1920x1080 first | 1920x1080 max |\n");
   std::printf("|---|---|---|---|---|---|---|---|\n");
-  double worstMedian = 0, worstFirst = 0;
-  int worstEffect = 0, worstFirstEffect = 0;
+  double worstMedian = 0, worstFirst = 0, worstShapeFirst = 0;
+  int worstEffect = 0, worstFirstEffect = 0, worstShapeEffect = 0;
   for (int n = 1; n <= kDernierEffet; ++n) {
     if (only && n != only) continue;
     const Timing a = timeEffect(n, sizes[0], step, small);
@@ -199,20 +208,29 @@ int main(int argc, char** argv) {
       worstFirst = b.first;
       worstFirstEffect = n;
     }
+    if (EstEffetForme(n) && b.first > worstShapeFirst) {
+      worstShapeFirst = b.first;
+      worstShapeEffect = n;
+    }
   }
   framePeers(sizes[1], large);
   const bool mediansMet = worstMedian < 1.0, firstsMet = worstFirst < 4.0;
+  const bool shapeFirstsMet = !worstShapeEffect || worstShapeFirst < 4.0;
   std::printf("target: every median tick at 1920x1080 under 1 ms: %s (slowest: effect %d, text %d, %.3f ms)\n",
               mediansMet ? "met" : "MISSED", worstEffect, TexteEffet(worstEffect), worstMedian);
+  if (worstShapeEffect)
+    std::printf("target: every shape effect's first tick at 1920x1080 under 4 ms: %s (slowest: effect %d, text %d, %.3f ms)\n",
+                shapeFirstsMet ? "met" : "MISSED", worstShapeEffect, TexteEffet(worstShapeEffect), worstShapeFirst);
   std::printf("target: every first tick at 1920x1080 under 4 ms: %s (slowest: effect %d, text %d, %.3f ms)\n",
               firstsMet ? "met" : "MISSED", worstFirstEffect, TexteEffet(worstFirstEffect), worstFirst);
   bool allSame = true;
   for (QSize size : sizes) {
+    if (only && !EstEffetForme(only)) break;  // one effect timed, and not a shape
     double fastMs = 0, listMs = 0;
-    const bool same = shapesMatch(size, fastMs, listMs);
+    const bool same = shapesMatch(size, only, fastMs, listMs);
     std::printf("shape frames at %dx%d: %s; median %.3f ms, image-list composition %.3f ms\n", size.width(),
                 size.height(), same ? "pixel-identical to the image-list composition" : "DIFFERENT", fastMs, listMs);
     allSame = allSame && same;
   }
-  return allSame && mediansMet && firstsMet ? 0 : 1;
+  return allSame && mediansMet && firstsMet && shapeFirstsMet ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 
 #include "media/transition.h"
 #include "model/langue.h"
+#include "platform/imagecontrol.h"
 #include "platform/numeric.h"
 #include "platform/windowtimer.h"
 
@@ -108,19 +109,54 @@ bool coversAll(const ImageList* list, int index, QRect r) {
          list->width() == r.width() && list->height() == r.height();
 }
 
+// Both pictures hold the same bytes.
+bool sameBytes(const QImage& a, const QImage& b) {
+  if (a.isNull() || a.size() != b.size() || a.format() != b.format() || a.bytesPerLine() != b.bytesPerLine())
+    return false;
+  return std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0;
+}
+
+// A copy of the whole (32-bit) page: kept, when it holds the page still,
+// which costs a comparison where a copy would take fresh memory; otherwise on
+// huge memory pages where the system has them, since a full-screen copy into
+// fresh small pages costs several times the copy.
+QImage snapshot(const QImage& page, const QImage& kept = QImage()) {
+  if (sameBytes(kept, page)) return kept;
+  QImage copy = newBitmap(page.width(), page.height(), page.format());
+  if (copy.isNull() || copy.bytesPerLine() != page.bytesPerLine()) return page.copy();
+  std::memcpy(copy.bits(), page.constBits(), size_t(page.sizeInBytes()));
+  return copy;
+}
+
 // One move of 261: the frame leaves from (none on the first move) for to.
 // The page outside to goes back to what it was, and so does the page under
 // to when the frame lets some of it show; then the frame is drawn.
-void move(QImage& page, EtatAnimation& anim, const ImageList* list, std::optional<QRect> from, QRect to) {
+void move(QImage& page, EtatAnimation& anim, const ImageList* list, std::optional<QRect> from, QRect to,
+          const QImage& kept) {
   if (!from || anim.pageBefore.size() != page.size()) {
     if (page.depth() != 32) page = page.convertToFormat(QImage::Format_RGB32);
     if (from) paste(page, anim.FondAnim, *from);  // a page changed under us: put back what lay under the old frame
-    anim.pageBefore = page.copy();
+    anim.pageBefore = snapshot(page, from ? QImage() : kept);
   } else {
     for (const QRect& uncovered : QRegion(*from).subtracted(QRegion(to))) restore(page, anim.pageBefore, uncovered);
   }
   if (!coversAll(list, anim.ImageAnim, to)) restore(page, anim.pageBefore, to);
   drawFrame(page, to, list, anim.ImageAnim);
+}
+
+// A move of 261 by its segment: the first one also keeps the page under the
+// frame's start.  When the frame covers the whole page that is the page as it
+// was, shared.  The player's page engine copies the page under the frame
+// when it sets the animation up (keptAtSetup): the page as it was is then
+// that copy, if the page is still the same.
+void moveTo(QImage& page, EtatAnimation& anim, const ImageList* list, std::optional<QRect> from, QRect to,
+            bool keptAtSetup) {
+  const bool first = anim.SegmentAnim == 0;
+  const bool wholePage = first && to == page.rect() && page.depth() == 32;
+  const QImage kept = wholePage && keptAtSetup ? anim.FondAnim : QImage();
+  if (first) anim.FondAnim = wholePage ? QImage() : pageUnder(page, to);
+  move(page, anim, list, from, to, kept);
+  if (wholePage) anim.FondAnim = anim.pageBefore;
 }
 
 // Editor end of 259 and 260: the end mode's frame on the page and on the element's picture.
@@ -177,8 +213,7 @@ void EffetAnimation(EtatTransition& etat, EtatAnimation& anim, const AnimationFr
     const std::optional<QRect> from =
         anim.SegmentAnim > 0 ? std::optional<QRect>(position(anim.SegmentAnim - 1)) : std::nullopt;
     const QRect at = position(anim.SegmentAnim);
-    if (anim.SegmentAnim == 0) anim.FondAnim = pageUnder(f.page, at);
-    move(f.page, anim, list, from, at);
+    moveTo(f.page, anim, list, from, at, false);
     advance(anim.ImageAnim, list);
     ++anim.SegmentAnim;
     return;
@@ -274,8 +309,7 @@ void EffetAnimationJoueur(EtatTransition& etat, EtatAnimation& anim, const Anima
     const std::optional<QRect> from =
         anim.SegmentAnim > 0 ? std::optional<QRect>(position(anim.SegmentAnim - 1)) : std::nullopt;
     const QRect at = position(anim.SegmentAnim);
-    if (anim.SegmentAnim == 0) anim.FondAnim = pageUnder(f.page, at);
-    move(f.page, anim, player.frames, from, at);
+    moveTo(f.page, anim, player.frames, from, at, true);
     moved(at);
     advance(anim.ImageAnim, player.frames);
     ++anim.SegmentAnim;

@@ -18,6 +18,8 @@ class RandomGenerator {
   void NextStates(quint32* out, int count);
   static int Scaled(quint32 state, int n) { return n <= 0 ? 0 : int((quint64(state) * quint64(n)) >> 32); }
   void Randomize() { seed_ = clock_(); }
+  // Steps over count draws, as count calls of Random would.
+  void Skip(quint64 count);
 
   void setSeed(quint32 seed) { seed_ = seed; }
   quint32 seed() const { return seed_; }

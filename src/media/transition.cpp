@@ -50,6 +50,26 @@ std::optional<int> EtapeCalendrier(Calendrier calendrier, EtatTransition& etat) 
   return std::nullopt;
 }
 
+bool continuesShown(TransitionBuffers::Shown& s, int effect, int progressBefore, const TransitionFrame& f, int W,
+                    int H) {
+  const bool goesOn = s.valid && s.effect == effect && s.progress == progressBefore && progressBefore > 0 &&
+                      s.width == W && s.height == H && s.rect == f.rect && s.pageKey == f.page.cacheKey() &&
+                      s.sourceKey == f.source.cacheKey();
+  s.valid = false;
+  return goesOn;
+}
+
+void noteShown(TransitionBuffers::Shown& s, int effect, int progress, const TransitionFrame& f, int W, int H) {
+  s.effect = effect;
+  s.progress = progress;
+  s.width = W;
+  s.height = H;
+  s.rect = f.rect;
+  s.pageKey = f.page.cacheKey();
+  s.sourceKey = f.source.cacheKey();
+  s.valid = true;
+}
+
 int arrondi(double value) { return roundHalfEven(value); }
 
 int partDe(int p, int size, double divisor) {

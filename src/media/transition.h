@@ -59,6 +59,20 @@ struct TransitionBuffers {
   std::vector<signed char> redRows;
   qint64 redRowsFrom = 0;      // cache key of the picture they were found in
   std::vector<std::uint64_t> coverage;  // effects of many blocks: where this tick's blocks land
+  // What the earlier ticks of a running effect left showing of the picture.
+  // It holds while the page and the picture are untouched since that tick
+  // (their cache keys are those noted then) and the progress goes on from
+  // where it stopped; a tick then draws only what is still to show, which is
+  // all that changes on the page.
+  struct Shown {
+    std::vector<std::uint64_t> bits;  // random block effects: the pixels copied, one bit a pixel
+    std::vector<int> inside;          // shape effects: per row, columns [left, right) inside earlier shapes
+    int effect = 0, progress = 0, width = 0, height = 0;
+    qint64 pageKey = 0, sourceKey = 0;
+    QRect rect;
+    bool valid = false;
+    bool complete = false;  // every pixel shown: the ticks left have nothing to copy
+  } shown;
 };
 
 // Everything an effect tick works with besides its pictures.
@@ -80,6 +94,14 @@ struct TransitionFrame {
   QSize sourceSize;
   int ParamEffet = 0;
 };
+
+// Whether the page and picture of f are as the tick of effect that ended at
+// progress progressBefore, working on W x H, left them (see
+// TransitionBuffers::Shown).  Either way the record stops holding until noteShown.
+bool continuesShown(TransitionBuffers::Shown& shown, int effect, int progressBefore, const TransitionFrame& f, int W,
+                    int H);
+// After a tick's drawing: the page and picture as they are now.
+void noteShown(TransitionBuffers::Shown& shown, int effect, int progress, const TransitionFrame& f, int W, int H);
 
 // The frame schedules: when a tick is the final one and when the step is added.
 enum class Calendrier {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -40,14 +41,105 @@ Shape shapeAt(int p, int SW, int SH) {
   return s;
 }
 
-void triangle(QPainter& painter, QPoint p1, QPoint p2, QPoint p3) {
-  const QPoint points[3] = {p1, p2, p3};
-  painter.drawPolygon(points, 3);
+// One fill of a shape: an ellipse in the box of corners 0 and 1 (width and
+// height from corner 0), a block-copy rectangle from corner 0 to corner 1
+// (right and bottom excluded), or a polygon of count corners.
+struct Piece {
+  enum Kind { Ellipse, Box, Polygon } kind = Polygon;
+  int count = 0;
+  QPoint at[6];
+};
+
+// The fills of the shape of effect numero at progress p, in drawing order.
+int pieces(int numero, int p, int SW, int SH, Piece out[2]) {
+  const Shape s = shapeAt(p, SW, SH);
+  const int cx = s.cx, cy = s.cy, a = s.a, c = s.c;
+  int n = 0;
+  const auto triangle = [&](QPoint p1, QPoint p2, QPoint p3) { out[n++] = Piece{Piece::Polygon, 3, {p1, p2, p3}}; };
+  const auto box = [&](int x1, int y1, int x2, int y2) {
+    if (x2 > x1 && y2 > y1) out[n++] = Piece{Piece::Box, 2, {{x1, y1}, {x2, y2}}};
+  };
+  switch (numero) {
+    case 32:
+      if (2 * a > 1 && 2 * c > 1) out[n++] = Piece{Piece::Ellipse, 2, {{cx - a, cy - c}, {2 * a - 1, 2 * c - 1}}};
+      break;
+    case 33:
+      box(cx - a, cy - s.c2, cx + a, cy + s.c2);
+      box(cx - s.a2, cy - c, cx + s.a2, cy + c);
+      break;
+    case 34: triangle({cx - s.ha, cy + s.c2}, {cx + s.ha, cy + s.c2}, {cx, cy - s.c2}); break;
+    case 35:
+      triangle({cx - a, cy}, {cx + a, cy}, {cx, cy - c});
+      triangle({cx - a, cy}, {cx + a, cy}, {cx, cy + c});
+      break;
+    case 36:
+      triangle({cx - a, cy + s.hc}, {cx + a, cy + s.hc}, {cx, cy - c});
+      triangle({cx - a, cy - s.hc}, {cx + a, cy - s.hc}, {cx, cy + c});
+      break;
+    case 37:
+      triangle({cx - a, cy + c}, {cx + a, cy + c}, {cx, cy});
+      triangle({cx - a, cy - c}, {cx + a, cy - c}, {cx, cy});
+      break;
+    case 38:
+      triangle({cx - a, cy + c}, {cx + a, cy + c}, {cx, cy - s.c2});
+      triangle({cx - a, cy - c}, {cx + a, cy - c}, {cx, cy + s.c2});
+      break;
+    case 39:
+      out[n++] = Piece{Piece::Polygon, 6, {{cx - a, cy}, {cx - s.ha, cy - c}, {cx + s.ha, cy - c},
+                                           {cx + a, cy}, {cx + s.ha, cy + c}, {cx - s.ha, cy + c}}};
+      break;
+    default: break;
+  }
+  return n;
 }
 
-// A block-copy rectangle: left and top included, right and bottom excluded.
-void box(QPainter& painter, int x1, int y1, int x2, int y2) {
-  if (x2 > x1 && y2 > y1) painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), painter.brush());
+// The corners of a piece as a convex polygon around everything it paints.
+int outline(const Piece& piece, QPoint corners[6]) {
+  if (piece.kind == Piece::Polygon) {
+    std::copy(piece.at, piece.at + piece.count, corners);
+    return piece.count;
+  }
+  const QPoint from = piece.at[0];
+  const QPoint to = piece.kind == Piece::Ellipse ? from + piece.at[1] : piece.at[1];
+  corners[0] = from;
+  corners[1] = {to.x(), from.y()};
+  corners[2] = to;
+  corners[3] = {from.x(), to.y()};
+  return 4;
+}
+
+// Per row of the area, the columns [from, to) the shape can paint there: the
+// pieces' extent over the rows around it, widened by a margin that the
+// outline and the filling of pixel centres stay within.
+std::vector<int> reachOf(int numero, int p, int SW, int SH, QRect area) {
+  constexpr int kMargin = 3;
+  std::vector<int> reach(size_t(2 * area.height()), 0);
+  Piece list[2];
+  const int n = pieces(numero, p, SW, SH, list);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const double y0 = y - kMargin, y1 = y + 1 + kMargin;
+    double lo = 1e18, hi = -1e18;
+    for (int k = 0; k < n; ++k) {
+      QPoint c[6];
+      const int m = outline(list[k], c);
+      for (int i = 0; i < m; ++i) {
+        const QPoint u = c[i], v = c[(i + 1) % m];
+        if (u.y() >= y0 && u.y() <= y1) lo = std::min(lo, double(u.x())), hi = std::max(hi, double(u.x()));
+        if (u.y() == v.y()) continue;
+        for (double yy : {y0, y1})
+          if (yy >= std::min(u.y(), v.y()) && yy <= std::max(u.y(), v.y())) {
+            const double x = u.x() + (yy - u.y()) * (v.x() - u.x()) / double(v.y() - u.y());
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+          }
+      }
+    }
+    if (lo > hi) continue;
+    int* r = &reach[size_t(2 * (y - area.top()))];
+    r[0] = int(std::clamp(std::floor(lo) - kMargin, double(area.left()), double(area.right() + 1)));
+    r[1] = int(std::clamp(std::ceil(hi) + 1 + kMargin, double(area.left()), double(area.right() + 1)));
+  }
+  return reach;
 }
 
 void paintMask(QImage& mask, int numero, int p, int SW, int SH, QRect area) {
@@ -60,9 +152,11 @@ void paintMask(QImage& mask, int numero, int p, int SW, int SH, QRect area) {
 }
 
 // Everything the shape can paint, with a margin for the outline.
-QRect shapeBounds(int p, int SW, int SH) {
+QRect shapeBounds(int numero, int p, int SW, int SH) {
   const Shape s = shapeAt(p, SW, SH);
-  const int rx = std::max(s.a, s.a2), ry = std::max(s.c, s.c2);
+  // The triangle of 253 is half as wide and half as high as the others.
+  const int rx = numero == 34 ? s.ha : std::max(s.a, s.a2);
+  const int ry = numero == 34 ? s.c2 : std::max(s.c, s.c2);
   return QRect(QPoint(s.cx - rx - 2, s.cy - ry - 2), QPoint(s.cx + rx + 2, s.cy + ry + 2))
       .intersected(QRect(0, 0, SW, SH));
 }
@@ -82,7 +176,8 @@ class RedRows {
     if (known < 0) {
       const auto* in = reinterpret_cast<const QRgb*>(src_.constScanLine(y));
       known = 0;
-      for (int x = 0; x < src_.width() && !known; ++x) known = (in[x] & 0xFFFFFF) == (kRougeMasque & 0xFFFFFF);
+      const int w = src_.width();
+      for (int x = 0; x < w && !known; ++x) known = (in[x] & 0xFFFFFF) == (kRougeMasque & 0xFFFFFF);
     }
     return known;
   }
@@ -116,11 +211,39 @@ int findPixel(const quint32* row, int from, int to, quint32 c, bool equal) {
   return x;
 }
 
+// The columns [left, right) of a row of [from, to) outside its part inside
+// earlier shapes (inside[0], inside[1]): none, one or two runs.
+struct Outside {
+  int runs = 0;
+  int from[2] = {0, 0}, to[2] = {0, 0};
+};
+Outside outsideOf(const int* inside, int from, int to) {
+  Outside o;
+  const int l = std::clamp(inside[0], from, to), r = std::clamp(inside[1], from, to);
+  const auto add = [&](int a, int b) {
+    if (b > a) {
+      o.from[o.runs] = a;
+      o.to[o.runs++] = b;
+    }
+  };
+  if (l >= r) {
+    add(from, to);
+  } else {
+    add(from, l);
+    add(r, to);
+  }
+  return o;
+}
+
 // Inside the shape the picture, except its pixels of exactly the mask's red;
 // outside it the page stays as it is: what the mask, cut-out and composite
 // give.  The shape is painted into one reused picture in a colour of its own
 // for each frame, so nothing needs clearing, and only its runs are copied.
-void composeFast(int numero, int p, const TransitionFrame& f, TransitionBuffers* buffers) {
+// Each row is looked at only as far as the shape's pieces reach there, and,
+// when the page is as the last frame left it, not on its part inside earlier
+// shapes: that shows the picture already (or, for the mask's red, the page
+// that no partial frame changes), so it is not copied again.
+void composeFast(int numero, int p, int before, const TransitionFrame& f, TransitionBuffers* buffers) {
   const int SW = f.sourceSize.width(), SH = f.sourceSize.height();
   if (SW <= 0 || SH <= 0 || f.rect.isEmpty() || f.source.isNull()) return;
   if (f.page.depth() != 32) f.page = f.page.convertToFormat(QImage::Format_RGB32);
@@ -132,8 +255,12 @@ void composeFast(int numero, int p, const TransitionFrame& f, TransitionBuffers*
     if (b.mask.isNull()) return;
   }
   const quint32 colour = 0xFF000000u | ++b.maskSerial;
-  const QRect area = shapeBounds(p, SW, SH);
+  const QRect area = shapeBounds(numero, p, SW, SH);
   if (area.isEmpty()) return;
+  std::vector<int>& inside = b.shown.inside;
+  const bool goesOn = continuesShown(b.shown, numero, before, f, SW, SH) && inside.size() == size_t(2 * SH);
+  if (!goesOn) inside.assign(size_t(2 * SH), 0);
+  const std::vector<int> reach = reachOf(numero, p, SW, SH, area);
   {
     QPainter painter(&b.mask);
     painter.setClipRect(area);
@@ -159,17 +286,36 @@ void composeFast(int numero, int p, const TransitionFrame& f, TransitionBuffers*
     const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(my));
     auto* out = reinterpret_cast<QRgb*>(f.page.scanLine(y)) + f.rect.left();
     const bool plain = !red.has(my) && (alpha == 0 || !src.hasAlphaChannel());
-    for (int x = findPixel(m, mx0, mx1, colour, true); x < mx1; x = findPixel(m, x, mx1, colour, true)) {
-      const int start = x;
-      x = findPixel(m, x, mx1, colour, false);
-      if (plain) {
-        std::memcpy(out + start, in + start, size_t(x - start) * sizeof(QRgb));
-      } else {
-        for (int i = start; i < x; ++i)
-          if ((in[i] & 0xFFFFFF) != (kRougeMasque & 0xFFFFFF)) out[i] = in[i] | alpha;
+    int* rowInside = &inside[size_t(2 * my)];
+    const int* rowReach = &reach[size_t(2 * (my - area.top()))];
+    const Outside todo = outsideOf(rowInside, std::max(mx0, rowReach[0]), std::min(mx1, rowReach[1]));
+    int longestFrom = 0, longestTo = 0;  // the longest run, for a row with nothing inside yet
+    int& left = rowInside[0];
+    int& right = rowInside[1];
+    const bool empty = left >= right;
+    for (int k = 0; k < todo.runs; ++k) {
+      const int to = todo.to[k];
+      for (int x = findPixel(m, todo.from[k], to, colour, true); x < to; x = findPixel(m, x, to, colour, true)) {
+        const int start = x;
+        x = findPixel(m, x, to, colour, false);
+        if (plain) {
+          std::memcpy(out + start, in + start, size_t(x - start) * sizeof(QRgb));
+        } else {
+          for (int i = start; i < x; ++i)
+            if ((in[i] & 0xFFFFFF) != (kRougeMasque & 0xFFFFFF)) out[i] = in[i] | alpha;
+        }
+        if (empty) {
+          if (x - start > longestTo - longestFrom) longestFrom = start, longestTo = x;
+        } else if (x == left) {
+          left = start;  // runs are in order: this one ends where the inside begins
+        } else if (start == right) {
+          right = x;
+        }
       }
     }
+    if (empty) left = longestFrom, right = longestTo;
   }
+  noteShown(b.shown, numero, p, f, SW, SH);
 }
 
 // 256 after its hourglass: two doors opening from the sides.
@@ -187,40 +333,15 @@ void doors(int q, const TransitionFrame& f) {
 }  // namespace
 
 void DessineForme(QPainter& painter, int numero, int p, int SW, int SH) {
-  const Shape s = shapeAt(p, SW, SH);
-  const int cx = s.cx, cy = s.cy, a = s.a, c = s.c;
-  switch (numero) {
-    case 32:
-      if (2 * a > 1 && 2 * c > 1) painter.drawEllipse(QRect(cx - a, cy - c, 2 * a - 1, 2 * c - 1));
-      break;
-    case 33:
-      box(painter, cx - a, cy - s.c2, cx + a, cy + s.c2);
-      box(painter, cx - s.a2, cy - c, cx + s.a2, cy + c);
-      break;
-    case 34: triangle(painter, {cx - s.ha, cy + s.c2}, {cx + s.ha, cy + s.c2}, {cx, cy - s.c2}); break;
-    case 35:
-      triangle(painter, {cx - a, cy}, {cx + a, cy}, {cx, cy - c});
-      triangle(painter, {cx - a, cy}, {cx + a, cy}, {cx, cy + c});
-      break;
-    case 36:
-      triangle(painter, {cx - a, cy + s.hc}, {cx + a, cy + s.hc}, {cx, cy - c});
-      triangle(painter, {cx - a, cy - s.hc}, {cx + a, cy - s.hc}, {cx, cy + c});
-      break;
-    case 37:
-      triangle(painter, {cx - a, cy + c}, {cx + a, cy + c}, {cx, cy});
-      triangle(painter, {cx - a, cy - c}, {cx + a, cy - c}, {cx, cy});
-      break;
-    case 38:
-      triangle(painter, {cx - a, cy + c}, {cx + a, cy + c}, {cx, cy - s.c2});
-      triangle(painter, {cx - a, cy - c}, {cx + a, cy - c}, {cx, cy + s.c2});
-      break;
-    case 39: {
-      const QPoint points[6] = {{cx - a, cy},         {cx - s.ha, cy - c}, {cx + s.ha, cy - c},
-                                {cx + a, cy},         {cx + s.ha, cy + c}, {cx - s.ha, cy + c}};
-      painter.drawPolygon(points, 6);
-      break;
+  Piece list[2];
+  const int n = pieces(numero, p, SW, SH, list);
+  for (int k = 0; k < n; ++k) {
+    const Piece& piece = list[k];
+    switch (piece.kind) {
+      case Piece::Ellipse: painter.drawEllipse(QRect(piece.at[0], QSize(piece.at[1].x(), piece.at[1].y()))); break;
+      case Piece::Box: painter.fillRect(QRect(piece.at[0], piece.at[1] - QPoint(1, 1)), painter.brush()); break;
+      case Piece::Polygon: painter.drawPolygon(piece.at, piece.count); break;
     }
-    default: break;
   }
 }
 
@@ -247,7 +368,7 @@ void EffetForme(int numero, TransitionContext& ctx, const TransitionFrame& f) {
     etat.ProgresEffet += etat.PasEffet;
     const int p = etat.ProgresEffet;
     if (p <= 100) {
-      composeFast(numero, p, f, ctx.buffers);
+      composeFast(numero, p, p - etat.PasEffet, f, ctx.buffers);
     } else if (p <= 200) {
       // The editor hurries the doors; the player keeps its step (and so adds nothing below 15).
       if (ctx.flavour == Flavour::Editor && etat.PasEffet < 15) etat.PasEffet = 15;
@@ -264,7 +385,7 @@ void EffetForme(int numero, TransitionContext& ctx, const TransitionFrame& f) {
     finalFrame(f, etat);
     return;
   }
-  composeFast(numero, *progress, f, ctx.buffers);
+  composeFast(numero, *progress, *progress - etat.PasEffet, f, ctx.buffers);
 }
 
 }  // namespace ostrivane::media

@@ -1,5 +1,7 @@
 #include "media/transitionwipes.h"
 
+#include <algorithm>
+
 namespace ostrivane::media {
 
 using namespace transitiondraw;
@@ -10,12 +12,15 @@ bool EstEffetBalayage(int numero) {
 
 namespace {
 
-// The four edge bands of 248 (full width bh, full height bw) and of 249/250 (quarter speed).
+// The four edge bands of 248 (full width bh, full height bw) and of 249/250
+// (quarter speed).  The side bands are copied only on the rows between the
+// top and bottom bands: the rest of them is the same pixels again.
 void edgeBands(const TransitionFrame& f, int W, int H, int bandW, int bandH) {
   copyRegion(f, 0, 0, W, bandH);
   copyRegion(f, 0, H - bandH, W, H);
-  copyRegion(f, 0, 0, bandW, H);
-  copyRegion(f, W - bandW, 0, W, H);
+  const int top = std::max(bandH, 0), bottom = std::min(H - bandH, H);
+  copyRegion(f, 0, top, bandW, bottom);
+  copyRegion(f, W - bandW, top, W, bottom);
 }
 
 }  // namespace

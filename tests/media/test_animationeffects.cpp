@@ -187,6 +187,58 @@ class TestAnimationEffects : public QObject {
     }
   }
 
+  void aFrameAsLargeAsThePageLeavesThePageAsItWas() {
+    // The frame covers the whole page where it sets off: what it uncovers
+    // and what is left at the end is the page as it was.
+    // The player's page engine keeps the page under the frame when it sets
+    // the animation up; the page may have changed since.
+    enum Kept { None, Same, Stale };
+    struct Case {
+      bool player;
+      Kept kept;
+    };
+    for (const Case& c : {Case{false, None}, Case{true, None}, Case{true, Same}, Case{true, Stale}})
+      for (int endMode : {2, 3}) {
+        const bool player = c.player;
+        const Kept kept = c.kept;
+        Rig rig;
+        rig.page = background().copy(QRect(QPoint(0, 0), kSize));
+        const QImage before = rig.page.copy();
+        if (kept == Same) rig.anim.FondAnim = rig.page.copy();
+        if (kept == Stale) {
+          rig.anim.FondAnim = rig.page.copy();
+          rig.anim.FondAnim.setPixel(3, 3, qRgb(1, 2, 3));
+        }
+        auto list = frames(2, false);
+        PlayerAnimation hooks;
+        hooks.frames = list.get();
+        if (!player) rig.anim.ListeImagesAnim = std::move(list);
+        rig.anim.ArriveeX = 4;
+        rig.anim.ArriveeY = 2;
+        rig.anim.SegmentsAnim = 2;
+        for (int tick = 0; !rig.etat.FinEffet && tick < 10; ++tick) {
+          if (player) EffetAnimationJoueur(rig.etat, rig.anim, rig.frame({0, 0}, endMode), hooks);
+          else EffetAnimation(rig.etat, rig.anim, rig.frame({0, 0}, endMode));
+          if (rig.etat.FinEffet) break;
+          if (tick == 0) QCOMPARE(rig.anim.FondAnim, before);  // the page under the frame's start
+          const QPoint at(tick * 2, tick);
+          for (int y = 0; y < kSize.height(); ++y)
+            for (int x = 0; x < kSize.width(); ++x)
+              if (!QRect(at, kSize).contains(x, y))
+                QVERIFY2(rig.page.pixel(x, y) == before.pixel(x, y), qPrintable(QString("tick %1 at %2, %3").arg(tick).arg(x).arg(y)));
+          QCOMPARE(rig.page.pixel(at.x() + 5 > 9 ? 9 : at.x() + 5, 7), frameColour(tick % 2));
+        }
+        QVERIFY(rig.etat.FinEffet);
+        const QPoint end(4, 2);  // the arrival, in both versions
+        for (int y = 0; y < kSize.height(); ++y)
+          for (int x = 0; x < kSize.width(); ++x) {
+            const bool underFrame = endMode == 2 && QRect(end, kSize).contains(x, y);
+            if (!underFrame) QVERIFY2(rig.page.pixel(x, y) == before.pixel(x, y), qPrintable(QString("end at %1, %2").arg(x).arg(y)));
+            else QCOMPARE(rig.page.pixel(x, y), x == end.x() ? kKey : frameColour(1));
+          }
+      }
+  }
+
   void transparentFramesShowThePageAround() {
     for (bool player : {false, true}) {
       Rig rig;
