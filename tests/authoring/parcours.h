@@ -33,12 +33,15 @@ constexpr int kPages = 3;
 // image4.wmf yellow, 100 x 80 each), 7 the text (row 30), 8 the zone (row 50).
 constexpr QRgb kCouleurFond = 0xFF204080;  // the background colour
 constexpr QPoint kImage1{20, 260}, kImage2{130, 260}, kImage3{240, 260}, kImage4{350, 260};
-constexpr QPoint kTexte1{20, 380};  // "Bienvenue" / "ici", white, 24 points, red shadow 3,3
+// "Bienvenue" / "ici", black on the white of the background, 24 points, red shadow 3,3.
+constexpr QPoint kTexte1{20, 380};
+constexpr QRgb kCouleurTexte1 = 0xFF000000;
 // Page 2: the keyword list in row 60.
 constexpr int kMotsColonne = 1;
 // Page 3: the text "Au revoir" (row 30) and the zone (row 50).
 constexpr int kTexte3Colonne = 1, kZone3Colonne = 2;
-constexpr QPoint kTexte3{40, 60};
+constexpr QPoint kTexte3{40, 60};   // white, 24 points, red shadow 3,3, on the page's black
+constexpr QRgb kCouleurTexte3 = 0xFFFFFFFF;
 // The zones, in page coordinates (the page is 640 x 480).
 constexpr int kZone1X = 440, kZone1Y = 360, kZone1W = 160, kZone1H = 90;  // page 1, to page 2
 constexpr int kZone3X = 440, kZone3Y = 360, kZone3W = 160, kZone3H = 90;  // page 3, ends the presentation

@@ -244,8 +244,8 @@ class TestAuteur1Projet : public QObject {
     if (!bouton(titre, "OK") || !fenetre("Image positions")) return false;
     return bouton("Image positions", "Change the positions") && fermee(titre);
   }
-  // A text with a drop shadow: white, 24 points, red shadow 3 pixels off.
-  bool texte(int ligne, int colonne, const QStringList& lignes, QPoint at) {
+  // A text with a drop shadow: 24 points, red shadow 3 pixels off.
+  bool texte(int ligne, int colonne, const QStringList& lignes, QPoint at, QRgb couleurTexte) {
     const QString titre = "Create text";
     if (!ouvreCellule(ligne, colonne) || !fenetre(titre)) return false;
     if (!clique(Critere{.fenetre = titre, .classe = "QPlainTextEdit"})) return false;
@@ -253,7 +253,7 @@ class TestAuteur1Projet : public QObject {
       if (i) p().key("Return");
       p().type(lignes[i]);
     }
-    if (!clique(Critere{.fenetre = titre, .nom = "PaintBox1"}) || !couleur(qRgb(255, 255, 255))) return false;
+    if (!clique(Critere{.fenetre = titre, .nom = "PaintBox1"}) || !couleur(couleurTexte)) return false;
     if (!clique(Critere{.fenetre = titre, .nom = "PaintBox2"}) || !couleur(qRgb(255, 0, 0))) return false;
     if (!clique(Critere{.fenetre = titre, .nom = "Labtaill"}) || !fenetre("Select Font")) return false;
     if (!remplit("Select Font", "Size", "24")) return false;
@@ -302,6 +302,7 @@ class TestAuteur1Projet : public QObject {
   void initTestCase() {
     QVERIFY(tmp_.isValid());
     QDir(run::dossier()).removeRecursively();
+    QDir(QStringLiteral("/tmp/shots-28/1")).removeRecursively();
     QVERIFY2(dossierProgrammeNeuf(run::programme()), "the program folder could not be copied");
     for (const QString& d : {run::medias(), run::lecteurD() + "/biblio", run::projets()}) QVERIFY(QDir().mkpath(d));
 
@@ -370,7 +371,7 @@ class TestAuteur1Projet : public QObject {
 
   void lastPage() {
     QVERIFY(page(3));
-    QVERIFY(texte(geTexte, run::kTexte3Colonne, {"Au revoir"}, run::kTexte3));
+    QVERIFY(texte(geTexte, run::kTexte3Colonne, {"Au revoir"}, run::kTexte3, run::kCouleurTexte3));
     QVERIFY(zone(geZone, run::kZone3Colonne, QRect(run::kZone3X, run::kZone3Y, run::kZone3W, run::kZone3H), "quitter", {}));
     const Grille g = textes();
     // The lines are kept as a comma text: one with a space is quoted.
@@ -407,11 +408,12 @@ class TestAuteur1Projet : public QObject {
     QVERIFY(clique(Critere{.fenetre = "Background picture", .nom = "PaintBox1"}));
     QVERIFY(couleur(run::kCouleurFond));
     const QImage colourShot = photo("fond-couleur");
-    const Widget apercu = attend(Critere{.fenetre = "Background picture", .nom = "Image1"});
-    if (apercu.valid()) {
-      const QRgb seen = colourShot.pixel(apercu.centre());
-      QVERIFY2(near(seen, run::kCouleurFond, 4), qPrintable("the colour's preview shows " + describeColour(seen)));
-    }
+    // The dialog's preview shows the colour chosen, over a good part of it.
+    const QRect dialogue = attend(Critere{.fenetre = "Background picture", .classe = "TFormVis"}).rect();
+    int apercu = 0;
+    for (int y = dialogue.top(); y < dialogue.bottom(); ++y)
+      for (int x = dialogue.left(); x < dialogue.right(); ++x) apercu += near(colourShot.pixel(x, y), run::kCouleurFond, 4);
+    QVERIFY2(apercu > 5000, qPrintable(QStringLiteral("the colour shows on %1 pixels of the dialog").arg(apercu)));
     QVERIFY(bouton("Background picture", "OK"));
     QVERIFY(fermee("Background picture"));
     QVERIFY(ouvreCellule(geFond, 2));
@@ -478,7 +480,7 @@ class TestAuteur1Projet : public QObject {
     QVERIFY(bouton("Edit picture", "OK"));
     QVERIFY(fermee("Edit picture"));
 
-    QVERIFY(texte(geTexte, 7, {"Bienvenue", "ici"}, run::kTexte1));
+    QVERIFY(texte(geTexte, 7, {"Bienvenue", "ici"}, run::kTexte1, run::kCouleurTexte1));
     QVERIFY(zone(geZone, 8, QRect(run::kZone1X, run::kZone1Y, run::kZone1W, run::kZone1H), "aller à la page", "2"));
 
     const Grille g = textes();
@@ -491,6 +493,16 @@ class TestAuteur1Projet : public QObject {
     QCOMPARE(g.value({geTexte, 7}), QString("Bienvenue,ici"));
     QVERIFY(!g.value({geZone, 8}).isEmpty());
     photo("grille-page1");
+
+    // The storyboard of the page, then back to the grid.
+    QVERIFY(menu({"Mode", "Storyboard"}));
+    // One picture a column that shows something: the eight columns of the page.
+    QVERIFY(p().waitUntil(pid_, [&](const QJsonObject&) {
+      return p().find(pid_, Critere{.classe = "QListWidget"}).items().size() >= 8;
+    }, 10000));
+    photo("storyboard");
+    QVERIFY(menu({"Mode", "Grid"}));
+    QVERIFY(grille().valid());
   }
 
   // A cell copied and pasted with the keys, then the paste undone from the menu.
@@ -621,7 +633,7 @@ class TestAuteur1Projet : public QObject {
     QCOMPARE(texte1->Nom(), QString("Bienvenue,ici"));
     QCOMPARE(texte1->Gauche(), run::kTexte1.x());
     QCOMPARE(texte1->Haut(), run::kTexte1.y());
-    QCOMPARE(quint32(texte1->Valeur1()), windowsRgb(qRgb(255, 255, 255)));
+    QCOMPARE(quint32(texte1->Valeur1()), windowsRgb(run::kCouleurTexte1));
     QCOMPARE(quint32(texte1->Valeur2()), windowsRgb(qRgb(255, 0, 0)));
     QVERIFY2(texte1->Texte1().endsWith(",24"), qPrintable(texte1->Texte1()));
     QVERIFY2(texte1->Filtre().endsWith(",3,3"), qPrintable(texte1->Filtre()));
@@ -639,6 +651,7 @@ class TestAuteur1Projet : public QObject {
     const TEnregElement* texte3 = cellOf(p3, geTexte, run::kTexte3Colonne);
     QVERIFY(texte3);
     QCOMPARE(texte3->Nom(), joinCommaText({"Au revoir"}));
+    QCOMPARE(quint32(texte3->Valeur1()), windowsRgb(run::kCouleurTexte3));
     QCOMPARE(quint32(texte3->Valeur2()), windowsRgb(qRgb(255, 0, 0)));
     const TEnregElement* zone3 = cellOf(p3, geZone, run::kZone3Colonne);
     QVERIFY(zone3);
