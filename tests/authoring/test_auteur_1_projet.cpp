@@ -218,15 +218,8 @@ class TestAuteur1Projet : public QObject {
     return combo.valid() && p().choose(pid_, combo, texte) &&
            attend(Critere{.fenetre = fenetre, .classe = "QComboBox", .texte = texte}).valid();
   }
-  // A screenshot kept for the lead, under the step's own folder too.
-  QImage photo(const QString& nom) {
-    const QImage shot = p().screenshot(nom);
-    if (!shot.isNull()) {
-      QDir().mkpath("/tmp/shots-28/1");
-      shot.save("/tmp/shots-28/1/" + nom + ".png");
-    }
-    return shot;
-  }
+  // A screenshot, kept in the driver's folder of shots.
+  QImage photo(const QString& nom) { return p().screenshot(nom); }
 
   void demarreEditeur(const QStringList& args) {
     p().start(run::programme() + "/Ostrivane", args, run::dossier());
@@ -302,7 +295,8 @@ class TestAuteur1Projet : public QObject {
   void initTestCase() {
     QVERIFY(tmp_.isValid());
     QDir(run::dossier()).removeRecursively();
-    QDir(QStringLiteral("/tmp/shots-28/1")).removeRecursively();
+    // The screenshots stay with the run's folder unless asked elsewhere.
+    if (!qEnvironmentVariableIsSet("OSTRIVANE_SHOTS")) qputenv("OSTRIVANE_SHOTS", QFile::encodeName(run::dossier() + "/shots/1"));
     QVERIFY2(dossierProgrammeNeuf(run::programme()), "the program folder could not be copied");
     for (const QString& d : {run::medias(), run::lecteurD() + "/biblio", run::projets()}) QVERIFY(QDir().mkpath(d));
 
