@@ -11,6 +11,9 @@
 #include <QJsonArray>
 #include <QPainter>
 #include <QProcess>
+#include <QThread>
+#include <algorithm>
+#include <cstring>
 
 #include "authoring/parcours.h"
 #include "authoring/pilote.h"
@@ -156,17 +159,13 @@ class TestAuteur1Projet : public QObject {
       const Widget g = grille();
       const QRect r = g.cellRect(ligne - 1, colonne - 1);
       if (!r.isEmpty() && r.height() >= 15) return r;
-      int premiere = 1000, derniere = 0;
+      int derniere = 0;  // the last row shown
       for (const QJsonValue& v : g.items())
-        if (v.toObject().contains("rect")) {
-          premiere = qMin(premiere, v.toObject()["row"].toInt() + 1);
-          derniere = qMax(derniere, v.toObject()["row"].toInt() + 1);
-        }
+        if (v.toObject().contains("rect")) derniere = qMax(derniere, v.toObject()["row"].toInt() + 1);
       const QRect zone = g.rect();
       p().display().xdotool({"mousemove", "--sync", QString::number(zone.center().x()), QString::number(zone.center().y())});
       p().display().xdotool({"click", "--repeat", "3", "--delay", "40", ligne >= derniere ? "5" : "4"});
       QThread::msleep(200);
-      Q_UNUSED(premiere);
     }
     return QRect();
   }
