@@ -116,6 +116,10 @@ void TSommaire::creeControles() {
   setCentralWidget(centre);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(192, 192, 192));  // silver
+  // Greyed texts in grey, as on such a window: the style's own pale grey does
+  // not show on silver (the Edit menu's title vanished in the storyboard).
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
   setPalette(pal);
 
   Panel1 = new QFrame(centre);

@@ -104,6 +104,8 @@ class DesktopUi : public Ui {
     dialog.setFileMode(fileMode);
     const QStringList filters = qtFilters(r.filter);
     if (!filters.isEmpty()) {
+      // The list shows the descriptions as written, not the patterns made from them again.
+      dialog.setOption(QFileDialog::HideNameFilterDetails);
       dialog.setNameFilters(filters);
       if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dialog.selectNameFilter(filters[r.filterIndex - 1]);
     }

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QListWidget>
+#include <QMenuBar>
 #include <QTableWidget>
 
 #include "editor/storyboard.h"
@@ -173,6 +174,25 @@ class TestStoryboard : public QObject {
     QCOMPARE(b.etat.LigneIndexJou[EtatEditeur::rowIndex(26)], 6);
     QCOMPARE(b.etat.LigneGauche[EtatEditeur::rowIndex(26)], 500);
     QCOMPARE(b.etat.LigneDisparait[EtatEditeur::rowIndex(30)], 0);
+  }
+
+  // The storyboard greys the Edit menu out: its title still shows on the silver bar.
+  void greyedEditMenuStillShows() {
+    Storyboard& s = Storyboard::of(*w_);
+    s.ConstruitStoryboard();
+    QVERIFY(!w_->Edition1->menuAction()->isEnabled());
+    QMenuBar* bar = w_->menuBar();
+    const QImage img = bar->grab().toImage();
+    const QRect titre = bar->actionGeometry(w_->Edition1->menuAction());
+    QVERIFY(!titre.isEmpty());
+    const QColor fond = img.pixelColor(titre.topLeft() + QPoint(1, 1));
+    int ecrits = 0;
+    for (int y = titre.top(); y <= titre.bottom(); ++y)
+      for (int x = titre.left(); x <= titre.right(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        ecrits += qAbs(c.red() - fond.red()) + qAbs(c.green() - fond.green()) + qAbs(c.blue() - fond.blue()) > 90;
+      }
+    QVERIFY2(ecrits > 10, qPrintable(QStringLiteral("%1 pixels of the title stand out").arg(ecrits)));
   }
 
   void selectionAndDoubleClick() {
