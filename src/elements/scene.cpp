@@ -282,6 +282,8 @@ void TForm200::Image1MouseDown() {
   cachePoignees();
   fermeOutils();
   DeplacementEnCours = true;
+  // The hidden picture gets no more mouse events: the stage picture takes the rest of the drag.
+  Image2->grabMouse();
   ui().setBusy(false);
 }
 
@@ -308,6 +310,7 @@ void TForm200::refreshimage(int left, int top) {
 void TForm200::Image1MouseUp() {
   if (DeplacementEnCours) {
     DeplacementEnCours = false;
+    Image2->releaseMouse();
     Image1->move(GaucheDeplacement, HautDeplacement);
     Image2->setPicture(CopieScene);
     CopieScene = QImage();
@@ -461,6 +464,16 @@ bool TForm200::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == Image2) {
+    // The rest of a drag of the element, whose picture is hidden meanwhile.
+    if (DeplacementEnCours && type == QEvent::MouseMove) {
+      const QPoint surImage = Image1->mapFrom(this, Image2->mapTo(this, at));
+      guarded([&] { Image1MouseMove(surImage.x(), surImage.y()); });
+      return true;
+    }
+    if (DeplacementEnCours && type == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) {
+      guarded([&] { Image1MouseUp(); });
+      return true;
+    }
     if (type == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) guarded([&] { Image2MouseDown(at.x(), at.y()); });
     return true;
   }

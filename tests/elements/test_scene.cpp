@@ -43,6 +43,28 @@ class TestScene : public QObject {
     QCOMPARE(b.outils()->Edit1->text(), QStringLiteral("275"));
   }
 
+  // The element's picture hides on the press and gets no more mouse events:
+  // the stage picture holds the mouse until the release and moves the element.
+  void dragFinishedOverTheStagePicture() {
+    Banc b;
+    b.page({colourElement(geImage, 1, 0x0000FF, kImage)});
+    b.ouvre(1);
+    QWidget* i1 = b.scene->Image1;
+    QWidget* i2 = b.scene->Image2;
+    souris(i1, QEvent::MouseButtonPress, QPoint(i1->width() / 2, i1->height() / 2));
+    QVERIFY(!i1->isVisible());
+    QCOMPARE(QWidget::mouseGrabber(), i2);
+    souris(i2, QEvent::MouseMove, i2->mapFrom(b.scene.get(), QPoint(200, 150)));
+    souris(i2, QEvent::MouseMove, i2->mapFrom(b.scene.get(), QPoint(300, 200)));
+    souris(i2, QEvent::MouseButtonRelease, i2->mapFrom(b.scene.get(), QPoint(300, 200)));
+    QVERIFY(i1->isVisible());
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QCOMPARE(b.rect(1), QRect(275, 180, 50, 40));
+    QVERIFY(b.p.etat.PosiModifie);
+    QVERIFY(b.outils());
+    QCOMPARE(b.outils()->Edit1->text(), QStringLiteral("275"));
+  }
+
   void handleResizes_data() {
     QTest::addColumn<int>("handle");
     QTest::addColumn<QPoint>("delta");
