@@ -2,6 +2,7 @@
 // every kind through it, read back from the play-order file field by field.
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include "test_scene_banc.h"
@@ -44,6 +45,16 @@ class TestSceneOutils : public QObject {
   Q_OBJECT
 
  private slots:
+  // Every button the author clicks lies inside the window ("Close" is the last).
+  void buttonsInsideTheWindow() {
+    Banc b;
+    b.page({colourElement(geImage, 1, 0x0000FF, kRect)});
+    b.ouvre(1);
+    TForm101* o = b.outils();
+    for (QPushButton* bouton : {o->BitBtn1, o->BApplic, o->BBougPoint2, o->BitBtn3, o->Beffet, o->BitBtn2})
+      QVERIFY2(o->rect().contains(bouton->geometry()), qPrintable(bouton->text()));
+  }
+
   void pictureCommit() {
     Banc b;
     b.page({colourElement(geImage, 1, 0x0000FF, kRect)});
