@@ -116,6 +116,10 @@ void TSommaire::creeControles() {
   setCentralWidget(centre);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(192, 192, 192));  // silver
+  // The style's disabled grey is made for a lighter window: on silver a
+  // disabled menu title or label would not show at all.
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
   setPalette(pal);
 
   Panel1 = new QFrame(centre);
