@@ -14,7 +14,9 @@
 
 #include "authoring/parcours.h"
 #include "authoring/pilote.h"
+#include "model/langue.h"
 #include "model/recordfile.h"
+#include "model/settings.h"
 #include "model/records.h"
 #include "platform/drives.h"
 #include "platform/winfs.h"
@@ -70,7 +72,8 @@ class TestAuteur2Medias : public QObject {
   QStringList cadres_;  // the character's frames (host paths)
   QString bande_, rtf_, son_, film_, anim_, pano_;
   QElapsedTimer duree_;
-  bool enPanne_ = false;  // a step failed: the later ones would only click into the wrong windows
+  bool enPanne_ = false;
+  TableLangue langue_;  // the editor's texts, for the fields that store one  // a step failed: the later ones would only click into the wrong windows
 
   Pilote& p() { return *pilote_; }
 
@@ -178,6 +181,13 @@ class TestAuteur2Medias : public QObject {
         return p().wait(editeur_, c, 5000);
       }
     return Widget{};
+  }
+
+  // The grid shows the element's file name in its cell.
+  bool celluleMontre(int ligne, int colonne, const QString& texte) {
+    const bool ok = p().waitUntil(editeur_, [&](const QJsonObject&) { return grille().cellText(ligne - 1, colonne - 1) == texte; });
+    if (!ok) qWarning().noquote() << "the grid shows" << grille().cellText(ligne - 1, colonne - 1) << "instead of" << texte;
+    return ok;
   }
 
   // The stage: the editor's window of the page's size.
@@ -310,6 +320,11 @@ class TestAuteur2Medias : public QObject {
              qPrintable("the first step's program folder is missing: " + parcours::programme()));
     setDriveTable(DriveTable::fromSetting(parcours::drives()));
     prepareMedias();
+    LineSettings reglages;
+    reglages.load(winfs::fromHost(parcours::programme() + "/ostrivane.ini"));
+    const QString table = reglages.isSet(ConfigLigne::Langue) ? reglages.line(ConfigLigne::Langue) : QStringLiteral("FRENCH");
+    QVERIFY2(langue_.load(winfs::fromHost(parcours::programme() + "/lang/" + table + ".asc")),
+             qPrintable("no language table " + table));
     pilote_ = std::make_unique<Pilote>(tmp_.path());
     QVERIFY2(p().ready(), "Xvfb gave no display");
     p().setDrives(parcours::drives());
@@ -429,9 +444,7 @@ class TestAuteur2Medias : public QObject {
       return dans("Tformperso", Critere{.classe = "QLineEdit", .texte = QString::number(kPersoX)}).valid();
     }));
     valideDialogue("Tformperso");
-    QVERIFY(p().waitUntil(editeur_, [&](const QJsonObject&) {
-      return grille().cellText(kLignePerso - 1, kColonnePerso - 1) == nomFichier(bande_);
-    }));
+    QVERIFY(celluleMontre(kLignePerso, kColonnePerso, nomFichier(bande_)));
   }
 
   // The animation's picture from the library, in a folder of its own.
@@ -446,6 +459,7 @@ class TestAuteur2Medias : public QObject {
     }));
     p().screenshot("dialogue-animation-choisie");
     valideDialogue("TFormanim");
+    QVERIFY(celluleMontre(kLigneAnim, kColonneAnim, nomFichier(anim_)));
   }
 
   void panoramaFromTheLibrary() {
@@ -458,6 +472,7 @@ class TestAuteur2Medias : public QObject {
     }));
     p().screenshot("dialogue-panorama");
     valideDialogue("Tvpan");
+    QVERIFY(celluleMontre(kLignePano, kColonnePano, nomFichier(pano_)));
   }
 
   void videoFromTheLibrary() {
@@ -472,6 +487,7 @@ class TestAuteur2Medias : public QObject {
     }));
     p().screenshot("dialogue-video");
     valideDialogue("TFormvid");
+    QVERIFY(celluleMontre(kLigneVideo, kColonneVideo, nomFichier(film_)));
   }
 
   // The sound dialog has no library button: its file dialog, in the library's folder.
@@ -486,6 +502,7 @@ class TestAuteur2Medias : public QObject {
     }));
     p().screenshot("dialogue-son");
     valideDialogue("TFormSon");
+    QVERIFY(celluleMontre(kLigneSon, kColonneSon, nomFichier(son_)));
   }
 
   // Page 3: the long rich text; its preview in the dialog shows the known words.
@@ -502,6 +519,7 @@ class TestAuteur2Medias : public QObject {
     QVERIFY(dans("TFormLgT", Critere{.classe = "QTextEdit"}).text().contains(kFinTexte));
     p().screenshot("dialogue-texte-long");
     valideDialogue("TFormLgT");
+    QVERIFY(celluleMontre(kLigneTexteLong, kColonneTexteLong, nomFichier(rtf_)));
   }
 
   // Page 2 in the player: the character in its first frame where it was put.
@@ -568,6 +586,17 @@ class TestAuteur2Medias : public QObject {
     QCOMPARE(perso->Hauteur(), kCotePerso);
     QCOMPARE(perso->Valeur1(), 3);
     QCOMPARE(perso->Texte1(), QString());
+    QCOMPARE(perso->Texte2(), langue_.Traduction(195));  // played a number of times
+    QCOMPARE(perso->Valeur2(), 1);
+    QCOMPARE(perso->Effet(), langue_.Traduction(220));
+    QCOMPARE(perso->Filtre(), langue_.Traduction(200));
+    QCOMPARE(perso->NomAction(), langue_.Traduction(280));
+    QCOMPARE(perso->Vitesse(), 100);
+    QCOMPARE(perso->Pause(), 0.0);
+    QCOMPARE(perso->ParamEffet(), 0);
+    QCOMPARE(perso->ApresClic(), kOui);
+    QCOMPARE(perso->DisparitionAuto(), kNon);
+    QCOMPARE(perso->InsereFond(), kNon);
 
     const TEnregElementPaque* anim = trouve(r, 2, kLigneAnim, kColonneAnim);
     QVERIFY2(anim, "no animation in the saved project");
@@ -575,25 +604,58 @@ class TestAuteur2Medias : public QObject {
     QCOMPARE(anim->Largeur(), 80);
     QCOMPARE(anim->Hauteur(), 50);
     QCOMPARE(anim->Valeur1(), 1);
+    // Centred, its arrival point where it starts.
+    QCOMPARE(anim->Gauche(), (640 - 80) / 2);
+    QCOMPARE(anim->Haut(), (480 - 50) / 2);
+    QCOMPARE(anim->Texte1(), QString::number((640 - 80) / 2));
+    QCOMPARE(anim->Texte2(), QString::number((480 - 50) / 2));
+    QCOMPARE(anim->Filtre(), langue_.Traduction(200));
+    QCOMPARE(anim->NomAction(), langue_.Traduction(280));
+    QCOMPARE(anim->Vitesse(), 100);
+    QCOMPARE(anim->ApresClic(), kOui);
+    QCOMPARE(anim->InsereFond(), kNon);
 
     const TEnregElementPaque* pano = trouve(r, 2, kLignePano, kColonnePano);
     QVERIFY2(pano, "no panorama in the saved project");
     QCOMPARE(pano->Nom(), sansLecteur(pano_));
+    // Its own size, centred on the page.
+    QCOMPARE(QRect(pano->Gauche(), pano->Haut(), pano->Largeur(), pano->Hauteur()), QRect(-320, 120, 1280, 240));
+    QCOMPARE(pano->Vitesse(), 100);
+    QCOMPARE(pano->InsereFond(), kNon);
 
     const TEnregElementPaque* video = trouve(r, 2, kLigneVideo, kColonneVideo);
     QVERIFY2(video, "no video in the saved project");
     QCOMPARE(video->Nom(), sansLecteur(film_));
-    QVERIFY2(video->Valeur2() > video->Valeur1(), "the video's excerpt is empty");
+    QCOMPARE(video->Valeur1(), 0);
+    QVERIFY2(video->Valeur2() > 0, "the video's excerpt is empty");
+    // The film's own size, centred.
+    const QRect place(video->Gauche(), video->Haut(), video->Largeur(), video->Hauteur());
+    QVERIFY2(place.width() > 0 && place.height() > 0 &&
+                 place.topLeft() == QPoint((640 - place.width()) / 2, (480 - place.height()) / 2),
+             qPrintable(QStringLiteral("video at %1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())));
+    QCOMPARE(video->NomAction(), langue_.Traduction(280));
+    QCOMPARE(video->ApresClic(), kNon);
 
     const TEnregElementPaque* son = trouve(r, 2, kLigneSon, kColonneSon);
     QVERIFY2(son, "no sound in the saved project");
     QCOMPARE(son->Nom(), sansLecteur(son_));
-    QVERIFY2(son->Valeur2() > son->Valeur1(), "the sound's excerpt is empty");
+    QCOMPARE(son->Valeur1(), 0);
+    QVERIFY2(son->Valeur2() > 0, "the sound's excerpt is empty");
+    QCOMPARE(QRect(son->Gauche(), son->Haut(), son->Largeur(), son->Hauteur()), QRect(0, 0, 0, 0));
+    QCOMPARE(son->Texte1(), langue_.Traduction(380));
+    QCOMPARE(son->NomAction(), langue_.Traduction(280));
+    QCOMPARE(son->ApresClic(), kNon);
+    QCOMPARE(son->ParamEffet(), 0);  // not background music
+    QCOMPARE(son->Vitesse(), 0);     // not repeated
 
     const TEnregElementPaque* texte = trouve(r, 3, kLigneTexteLong, kColonneTexteLong);
     QVERIFY2(texte, "no long text in the saved project");
     QCOMPARE(texte->Nom(), sansLecteur(rtf_));
-    QVERIFY(texte->Largeur() > 0 && texte->Hauteur() > 0);
+    QCOMPARE(QRect(texte->Gauche(), texte->Haut(), texte->Largeur(), texte->Hauteur()), QRect(2, 2, 401, 193));
+    // Nothing else of page 2 or 3 moved into the wrong cell.
+    int ajoutes = 0;
+    for (const TEnregElementPaque& e : r) ajoutes += e.estVivant() && (e.Page() == 2 || e.Page() == 3);
+    QVERIFY2(ajoutes >= 6, qPrintable(QStringLiteral("%1 elements on pages 2 and 3").arg(ajoutes)));
   }
 
   void cleanupTestCase() {
