@@ -278,12 +278,12 @@ void TForm200::Image1MouseDown() {
   CopieScene = Image2->picture().copy();
   PrepareDeplacement();
   Image1->hide();
+  // Hidden, Image1 loses the mouse: the stage picture takes the rest of the drag.
+  if (Image2->isVisible()) Image2->grabMouse();
   refreshimage(Image1->x(), Image1->y());
   cachePoignees();
   fermeOutils();
   DeplacementEnCours = true;
-  // The hidden picture gets no more mouse events: the stage picture takes the rest of the drag.
-  Image2->grabMouse();
   ui().setBusy(false);
 }
 
@@ -310,7 +310,7 @@ void TForm200::refreshimage(int left, int top) {
 void TForm200::Image1MouseUp() {
   if (DeplacementEnCours) {
     DeplacementEnCours = false;
-    Image2->releaseMouse();
+    if (QWidget::mouseGrabber() == Image2) Image2->releaseMouse();
     Image1->move(GaucheDeplacement, HautDeplacement);
     Image2->setPicture(CopieScene);
     CopieScene = QImage();
@@ -464,10 +464,10 @@ bool TForm200::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == Image2) {
-    // The rest of a drag of the element, whose picture is hidden meanwhile.
+    // The drag's moves and release, in Image1's place as it follows the mouse.
     if (DeplacementEnCours && type == QEvent::MouseMove) {
-      const QPoint surImage = Image1->mapFrom(this, Image2->mapTo(this, at));
-      guarded([&] { Image1MouseMove(surImage.x(), surImage.y()); });
+      const QPoint p = at - Image1->pos();
+      guarded([&] { Image1MouseMove(p.x(), p.y()); });
       return true;
     }
     if (DeplacementEnCours && type == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) {

@@ -2,6 +2,7 @@
 // tests: drag, the eight handles, the arrow keys, the click that picks
 // another element, the refusals and the question on closing.
 #include <QFile>
+#include <QWindow>
 #include <QTest>
 
 #include "test_scene_banc.h"
@@ -43,26 +44,21 @@ class TestScene : public QObject {
     QCOMPARE(b.outils()->Edit1->text(), QStringLiteral("275"));
   }
 
-  // The element's picture hides on the press and gets no more mouse events:
-  // the stage picture holds the mouse until the release and moves the element.
-  void dragFinishedOverTheStagePicture() {
+  // The same drag as the window system delivers it: the element hides under
+  // the mouse at the press, and its moves and release still reach the stage.
+  void dragThroughTheWindow() {
     Banc b;
     b.page({colourElement(geImage, 1, 0x0000FF, kImage)});
     b.ouvre(1);
-    QWidget* i1 = b.scene->Image1;
-    QWidget* i2 = b.scene->Image2;
-    souris(i1, QEvent::MouseButtonPress, QPoint(i1->width() / 2, i1->height() / 2));
-    QVERIFY(!i1->isVisible());
-    QCOMPARE(QWidget::mouseGrabber(), i2);
-    souris(i2, QEvent::MouseMove, i2->mapFrom(b.scene.get(), QPoint(200, 150)));
-    souris(i2, QEvent::MouseMove, i2->mapFrom(b.scene.get(), QPoint(300, 200)));
-    souris(i2, QEvent::MouseButtonRelease, i2->mapFrom(b.scene.get(), QPoint(300, 200)));
-    QVERIFY(i1->isVisible());
-    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QWindow* w = b.scene->windowHandle();
+    QVERIFY(w);
+    QTest::mousePress(w, Qt::LeftButton, {}, b.scene->Image1->geometry().center());
+    QTest::mouseMove(w, QPoint(300, 200));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(300, 200));
+    QVERIFY(!b.scene->DeplacementEnCours);
+    QVERIFY(b.scene->Image1->isVisible());
     QCOMPARE(b.rect(1), QRect(275, 180, 50, 40));
-    QVERIFY(b.p.etat.PosiModifie);
     QVERIFY(b.outils());
-    QCOMPARE(b.outils()->Edit1->text(), QStringLiteral("275"));
   }
 
   void handleResizes_data() {

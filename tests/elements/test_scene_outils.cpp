@@ -2,7 +2,6 @@
 // every kind through it, read back from the play-order file field by field.
 #include <QCheckBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 #include "test_scene_banc.h"
@@ -45,16 +44,6 @@ class TestSceneOutils : public QObject {
   Q_OBJECT
 
  private slots:
-  // Every button the author clicks lies inside the window ("Close" is the last).
-  void buttonsInsideTheWindow() {
-    Banc b;
-    b.page({colourElement(geImage, 1, 0x0000FF, kRect)});
-    b.ouvre(1);
-    TForm101* o = b.outils();
-    for (QPushButton* bouton : {o->BitBtn1, o->BApplic, o->BBougPoint2, o->BitBtn3, o->Beffet, o->BitBtn2})
-      QVERIFY2(o->rect().contains(bouton->geometry()), qPrintable(bouton->text()));
-  }
-
   void pictureCommit() {
     Banc b;
     b.page({colourElement(geImage, 1, 0x0000FF, kRect)});
@@ -263,6 +252,28 @@ class TestSceneOutils : public QObject {
     o->BApplic->click();
     QCOMPARE(b.rect(1), QRect(3, 4, 60, heightEditable ? 70 : 40));
     QCOMPARE(b.jou(1).Effet(), QStringLiteral("T220"));
+  }
+
+  // Every control the tool window shows for a kind lies inside it, down to Close.
+  void everyShownControlInside_data() {
+    QTest::addColumn<int>("row");
+    for (int row : {int(geImage), int(geTexte), int(gePersonnage), int(geAnimation + 1)})
+      QTest::newRow(qPrintable(QString::number(row))) << row;
+  }
+  void everyShownControlInside() {
+    QFETCH(int, row);
+    Banc b;
+    b.page({row == geImage ? colourElement(geImage, 1, 0x0000FF, kRect) : row == geTexte ? texte(1) : bande(row, 1, 3)});
+    b.ouvre(1);
+    TForm101* o = b.outils();
+    QVERIFY(o->BitBtn2->isVisibleTo(o));
+    for (QWidget* w : o->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisibleTo(o))
+        QVERIFY2(o->rect().contains(w->geometry()),
+                 qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 outside %7x%8")
+                                .arg(w->metaObject()->className(), w->property("text").toString())
+                                .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                                .arg(o->width()).arg(o->height())));
   }
 
   // A typed size of 0 is written as 1.
