@@ -136,16 +136,19 @@ class TestAuteur2Medias : public QObject {
   }
 
   // The content browser started by a dialog's "Library" button: the folder
-  // opened in its folder list, the file's thumbnail clicked, OK.
+  // opened in its folder list (none: the library itself, where it starts),
+  // the file's thumbnail clicked, OK.
   void choisitDansBibliotheque(const QString& dossier, const QString& fichier, const QString& capture) {
     const qint64 nav = p().pid("preview", 20000);
     QVERIFY2(nav > 0, "the library button started no browser");
     const Widget ok = p().wait(nav, Critere{.fenetre = "Content Browser", .classe = "QPushButton", .texte = "OK"}, 30000);
     QVERIFY2(ok.valid(), "no browser window");
-    QRect r;
-    QVERIFY2(p().waitUntil(nav, [&](const QJsonObject&) { return !(r = elementListe(nav, dossier)).isEmpty(); }),
-             qPrintable("no folder " + dossier + " in the browser's folder list"));
-    p().doubleClick(r.center());
+    if (!dossier.isEmpty()) {
+      QRect r;
+      QVERIFY2(p().waitUntil(nav, [&](const QJsonObject&) { return !(r = elementListe(nav, dossier)).isEmpty(); }),
+               qPrintable("no folder " + dossier + " in the browser's folder list"));
+      p().doubleClick(r.center());
+    }
     QRect vignette;
     QVERIFY2(p().waitUntil(nav, [&](const QJsonObject&) { return !(vignette = elementListe(nav, fichier)).isEmpty(); },
                            20000),
@@ -278,13 +281,15 @@ class TestAuteur2Medias : public QObject {
     peintre.end();
     pano_ = hote("d/biblio/images/rivage.bmp");
     QVERIFY(pano.save(pano_, "BMP"));
-    // The library's sound and film, as the first step put them there.
+    // The library's sound and film, as the first step put them there (in the library or a folder of it).
+    QFileInfoList fichiers = QDir(hote("d/biblio")).entryInfoList(QDir::Files);
     for (const QFileInfo& f : QDir(hote("d/biblio")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-      for (const QFileInfo& m : QDir(f.filePath()).entryInfoList(QDir::Files)) {
-        const QString ext = m.suffix().toLower();
-        if (ext == "wav" && son_.isEmpty()) son_ = m.filePath();
-        if (ext == "avi" && film_.isEmpty()) film_ = m.filePath();
-      }
+      fichiers += QDir(f.filePath()).entryInfoList(QDir::Files);
+    for (const QFileInfo& m : fichiers) {
+      const QString ext = m.suffix().toLower();
+      if (ext == "wav" && son_.isEmpty()) son_ = m.filePath();
+      if (ext == "avi" && film_.isEmpty()) film_ = m.filePath();
+    }
     QVERIFY2(!son_.isEmpty(), "no WAV in a folder of the media library");
     QVERIFY2(!film_.isEmpty(), "no AVI film in a folder of the media library");
   }
@@ -481,7 +486,8 @@ class TestAuteur2Medias : public QObject {
     // A new video asks for its file at once: the library instead.
     if (p().find(editeur_, Critere{.classe = "QFileDialog"}).valid()) p().key("Escape");
     p().click(dans("TFormvid", Critere{.classe = "QPushButton", .texte = "Library"}));
-    choisitDansBibliotheque(QFileInfo(film_).dir().dirName(), nomFichier(film_), "bibliotheque-video");
+    const QString dossier = QFileInfo(film_).dir().dirName();
+    choisitDansBibliotheque(dossier == "biblio" ? QString() : dossier, nomFichier(film_), "bibliotheque-video");
     QVERIFY(p().waitUntil(editeur_, [&](const QJsonObject&) {
       return dans("TFormvid", Critere{.classe = "QLineEdit", .texte = sansLecteur(film_)}).valid();
     }));
