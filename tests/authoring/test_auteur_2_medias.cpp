@@ -27,17 +27,18 @@ using namespace ostrivane::model;
 
 namespace {
 
-// The character's frames: three flat colours, each frame 60 x 60.
-const QColor kCouleursPerso[3] = {QColor(230, 20, 20), QColor(20, 200, 40), QColor(30, 60, 230)};
-constexpr int kCotePerso = 60;
-// Where the character ends up on the page, set in the stage's tool window.
-constexpr int kPersoX = 48, kPersoY = 64;
+// The character's frames: three flat colours; where it ends up on the page,
+// set in the stage's tool window.
+const QColor kCouleursPerso[3] = {QColor(parcours::kCouleursPerso[0]), QColor(parcours::kCouleursPerso[1]),
+                                  QColor(parcours::kCouleursPerso[2])};
+constexpr int kCotePerso = parcours::kCotePerso;
+constexpr int kPersoX = parcours::kPerso.x(), kPersoY = parcours::kPerso.y();
 // The grid's rows of the elements added here, and their columns.
 constexpr int kLigneSon = 1, kLigneVideo = 2, kLignePerso = 24, kLignePano = 25, kLigneAnim = 26, kLigneTexteLong = 61;
 constexpr int kColonnePerso = 1, kColonneSon = 1, kColonneAnim = 1, kColonnePano = 2, kColonneVideo = 3,
               kColonneTexteLong = 1;
 // The long text's known words.
-const QString kDebutTexte = QStringLiteral("Il etait une fois un phare au bout de la digue.");
+const QString kDebutTexte = parcours::texteLongDebut();
 const QString kFinTexte = QStringLiteral("Fin du long texte.");
 
 bool procheDe(const QColor& a, const QColor& b, int tolerance = 40) {
@@ -272,7 +273,7 @@ class TestAuteur2Medias : public QObject {
     rtf.close();
     // Two pictures the library did not hold yet: an animation's picture and a wide panorama.
     QImage anim(80, 50, QImage::Format_RGB32);
-    anim.fill(QColor(250, 160, 0));
+    anim.fill(QColor(parcours::kCouleurAnim));
     anim_ = hote("d/biblio/images/ballon.bmp");
     QVERIFY(anim.save(anim_, "BMP"));
     QImage pano(1280, 240, QImage::Format_RGB32);
@@ -307,7 +308,7 @@ class TestAuteur2Medias : public QObject {
 
  private slots:
   void init() {
-    if (enPanne_) QSKIP("an earlier step of the run failed");
+    if (enPanne_) QFAIL("an earlier step of the run failed");
   }
   void cleanup() {
     if (QTest::currentTestFailed()) {
@@ -552,6 +553,12 @@ class TestAuteur2Medias : public QObject {
     const QColor c = vue.pixelColor(ici);
     QVERIFY2(procheDe(c, kCouleursPerso[0]) || procheDe(c, kCouleursPerso[1]) || procheDe(c, kCouleursPerso[2]),
              qPrintable("no frame of the character at its place in the player: " + c.name()));
+    // The animation, standing still at the page's centre.
+    const QPoint centre = page.rect().topLeft() + QPoint(320, 240);
+    QVERIFY2(procheDe(p().display().waitForScreen([&](const QImage& s) {
+                        return procheDe(s.pixelColor(centre), QColor(parcours::kCouleurAnim));
+                      }, 10000).pixelColor(centre), QColor(parcours::kCouleurAnim)),
+             "no animation at the page's centre in the player");
     p().key("Escape");
     QElapsedTimer t;
     t.start();
