@@ -49,4 +49,16 @@ constexpr int kZone3X = 440, kZone3Y = 360, kZone3W = 160, kZone3H = 90;  // pag
 inline QString motPage3() { return QStringLiteral("suite"); }   // to page 3
 inline QString motPage1() { return QStringLiteral("debut"); }   // to page 1
 
+// Page 2 as the second step leaves it.  Column 1: the sound (row 1), the
+// character (row 24: three 60 x 60 frames, red, green and blue, placed at
+// kPerso on the stage) and the animation (row 26: an orange 80 x 50 picture,
+// centred, standing still); column 2 the panorama (row 25, a band of hues
+// 1280 x 240); column 3 the video (row 2).  Page 3, column 1: the long text
+// (row 61), from medias/phare.RTF, which begins with texteLongDebut().
+constexpr QPoint kPerso{48, 64};
+constexpr int kCotePerso = 60;
+inline constexpr QRgb kCouleursPerso[3] = {0xFFE61414, 0xFF14C828, 0xFF1E3CE6};
+constexpr QRgb kCouleurAnim = 0xFFFAA000;
+inline QString texteLongDebut() { return QStringLiteral("Il etait une fois un phare au bout de la digue."); }
+
 }  // namespace ostrivane::testing::parcours

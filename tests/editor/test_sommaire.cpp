@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -263,6 +265,23 @@ class TestSommaire : public QObject {
     EtatEditeur etat;
     TSommaire w(etat, demarrage());
     QCOMPARE(DessinCellules::couleurTexte(etat, text), colour);
+  }
+
+  // A disabled menu title (the storyboard disables Edit) still shows on the silver window.
+  void aDisabledMenuTitleShows() {
+    Banc banc;
+    EtatEditeur etat;
+    TSommaire w(etat, demarrage());
+    w.resize(800, 600);
+    w.Edition1->menuAction()->setEnabled(false);
+    const QImage shot = w.menuBar()->grab().toImage();
+    const QRect titre = w.menuBar()->actionGeometry(w.Edition1->menuAction());
+    const QColor fond = w.menuBar()->palette().color(QPalette::Window);
+    int visibles = 0;
+    for (int x = titre.left(); x <= titre.right(); ++x)
+      for (int y = titre.top(); y <= titre.bottom(); ++y)
+        visibles += std::abs(QColor(shot.pixel(x, y)).lightness() - fond.lightness()) > 40;
+    QVERIFY2(visibles > 10, qPrintable(QStringLiteral("%1 pixels of the title stand out").arg(visibles)));
   }
 
   void cellsArePaintedByRow() {
