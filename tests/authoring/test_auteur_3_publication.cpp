@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QJsonArray>
 #include <QProcess>
 #include <QThread>
@@ -18,6 +19,7 @@
 
 #include "authoring/parcours.h"
 #include "authoring/pilote.h"
+#include "media/wmf.h"
 #include "model/archive.h"
 #include "model/elementdata.h"
 #include "model/langue.h"
@@ -27,6 +29,7 @@
 #include "platform/drives.h"
 #include "platform/winfs.h"
 
+using namespace ostrivane::media;
 using namespace ostrivane::model;
 using namespace ostrivane::platform;
 using namespace ostrivane::testing;
@@ -83,6 +86,22 @@ struct PointConnu {
   QString quoi;
 };
 
+// A picture's bytes drawn at the size of its place: metafiles by our own
+// player of them, the other kinds by Qt's readers.
+QImage dessin(const QByteArray& bytes, const QString& nom, QSize taille) {
+  if (nom.endsWith(QLatin1String(".wmf"), Qt::CaseInsensitive)) {
+    const std::optional<WmfPicture> wmf = WmfPicture::parse(bytes);
+    if (!wmf) return QImage();
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    wmf->play(painter, QRectF(QPointF(0, 0), QSizeF(taille)));
+    return image;
+  }
+  const QImage source = QImage::fromData(bytes);
+  return source.isNull() ? source : source.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // Whether p lies under an element that plays after the one at index i.
 bool recouvert(const std::vector<TEnregElement>& recs, size_t i, QPoint p) {
   const auto apres = [&](const TEnregElement& o) {
@@ -121,9 +140,8 @@ QList<PointConnu> pointsConnus(const std::vector<TEnregElement>& recs, const QSt
       continue;
     }
     if (!cds.isOpen() || !cds.find(r.Nom())) continue;
-    const QImage source = QImage::fromData(cds.LitImage());
-    if (source.isNull()) continue;  // a kind Qt does not read (WMF): seen on the screenshot only
-    const QImage vue = source.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage vue = dessin(cds.LitImage(), r.Nom(), place.size());
+    if (vue.isNull()) continue;
     int n = 0;
     for (const QPointF f : {QPointF(0.5, 0.5), QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75),
                             QPointF(0.75, 0.75)}) {
