@@ -190,6 +190,9 @@ TForm101::TForm101(TForm200& scene)
   ComboBox3 = liste();
   Beffet = bouton(t.Traduction(115));
   BitBtn2 = bouton(QStringLiteral("Close"));
+  // As tall as its controls reach: the transition button and Close are the
+  // last ones, and Close is the only way out with the mouse.
+  setFixedSize(130, y + 4);
 
   // The bounds of the element dialogs and of the record: segments 1..500, repeats 1..100, shadows unbounded.
   SpinEdit1->setRange(-1000000, 1000000);

@@ -278,6 +278,8 @@ void TForm200::Image1MouseDown() {
   CopieScene = Image2->picture().copy();
   PrepareDeplacement();
   Image1->hide();
+  // Hidden, Image1 loses the mouse: the stage picture takes the rest of the drag.
+  if (Image2->isVisible()) Image2->grabMouse();
   refreshimage(Image1->x(), Image1->y());
   cachePoignees();
   fermeOutils();
@@ -308,6 +310,7 @@ void TForm200::refreshimage(int left, int top) {
 void TForm200::Image1MouseUp() {
   if (DeplacementEnCours) {
     DeplacementEnCours = false;
+    if (QWidget::mouseGrabber() == Image2) Image2->releaseMouse();
     Image1->move(GaucheDeplacement, HautDeplacement);
     Image2->setPicture(CopieScene);
     CopieScene = QImage();
@@ -461,6 +464,16 @@ bool TForm200::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == Image2) {
+    // The drag's moves and release, in Image1's place as it follows the mouse.
+    if (DeplacementEnCours && type == QEvent::MouseMove) {
+      const QPoint p = at - Image1->pos();
+      guarded([&] { Image1MouseMove(p.x(), p.y()); });
+      return true;
+    }
+    if (DeplacementEnCours && type == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) {
+      guarded([&] { Image1MouseUp(); });
+      return true;
+    }
     if (type == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) guarded([&] { Image2MouseDown(at.x(), at.y()); });
     return true;
   }

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QThread>
+#include <climits>
 
 namespace ostrivane::testing {
 
@@ -38,6 +39,8 @@ QString sansRaccourci(QString text) {
   text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
   return text.trimmed();
 }
+
+QString dossierConstruit() { return QStringLiteral(PROGRAM_DIR); }
 
 bool dossierProgrammeNeuf(const QString& dest) {
   const QDir bin(QStringLiteral(PROGRAM_DIR));
@@ -207,6 +210,31 @@ bool Pilote::waitGone(qint64 pid, const Critere& c, int timeoutMs) const {
   return false;
 }
 
+Widget Pilote::beside(qint64 pid, const Critere& label, const QString& classe) const {
+  const Widget l = wait(pid, label, 5000);
+  if (!l.valid()) return Widget{};
+  const QRect lr = l.rect();
+  Widget right, below;
+  int rightGap = INT_MAX, belowGap = INT_MAX;
+  for (const Widget& window : windows(pid)) {
+    if (window.window != l.window) continue;
+    for (const QJsonValue& v : window.json["widgets"].toArray()) {
+      const Widget w{v.toObject(), window.window};
+      if (!classMatches(w.cls(), classe)) continue;
+      const QRect r = w.rect();
+      const bool sameLine = r.top() < lr.bottom() && r.bottom() > lr.top();
+      if (sameLine && r.left() >= lr.right() - 2 && r.left() - lr.right() < rightGap) {
+        rightGap = r.left() - lr.right();
+        right = w;
+      } else if (r.top() >= lr.bottom() - 2 && r.right() > lr.left() && r.top() - lr.bottom() < belowGap) {
+        belowGap = r.top() - lr.bottom();
+        below = w;
+      }
+    }
+  }
+  return right.valid() ? right : below;
+}
+
 bool Pilote::waitUntil(qint64 pid, const std::function<bool(const QJsonObject&)>& pass, int timeoutMs) const {
   QElapsedTimer t;
   t.start();
@@ -222,6 +250,11 @@ void Pilote::click(const QPoint& global, int button, int count) const {
   QThread::msleep(50);
   display_.xdotool({"click", "--repeat", QString::number(count), "--delay", "60", QString::number(button)});
   QThread::msleep(150);
+}
+
+void Pilote::click(const Widget& w, int button, int count) const {
+  const bool box = w.cls() == QLatin1String("QRadioButton") || w.cls() == QLatin1String("QCheckBox");
+  click(box ? QPoint(w.rect().left() + 8, w.centre().y()) : w.centre(), button, count);
 }
 
 void Pilote::drag(const QPoint& from, const QPoint& to) const {
@@ -263,7 +296,10 @@ bool Pilote::choose(qint64 pid, const Widget& combo, const QString& text) const 
     if (sansRaccourci(items[i].toString()) == sansRaccourci(text)) index = i;
   if (index < 0) return false;
   click(combo);
-  const Widget list = wait(pid, Critere{.classe = QStringLiteral("QComboBoxListView")}, 5000);
+  Widget list = wait(pid, Critere{.classe = QStringLiteral("QComboBoxListView")}, 5000);
+  // A click on the list as it opens is taken for the end of the click that opened it.
+  QThread::msleep(400);
+  if (list.valid()) list = wait(pid, Critere{.classe = QStringLiteral("QComboBoxListView")}, 5000);
   const QRect r = list.valid() ? list.itemRect(items[index].toString()) : QRect();
   if (!r.isEmpty()) {
     click(r.center());

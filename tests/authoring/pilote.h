@@ -76,12 +76,16 @@ class Pilote {
   Widget wait(qint64 pid, const Critere& c, int timeoutMs = 15000) const;
   // Waits until no widget matches (a window closed); false on timeout.
   bool waitGone(qint64 pid, const Critere& c, int timeoutMs = 15000) const;
+  // The widget of class `classe` that a label names: in the label's window,
+  // the nearest one on its line to its right, else the nearest one below it.
+  Widget beside(qint64 pid, const Critere& label, const QString& classe) const;
   // Waits until the predicate holds on the description; false on timeout.
   bool waitUntil(qint64 pid, const std::function<bool(const QJsonObject&)>& pass, int timeoutMs = 15000) const;
 
   // Mouse: moves there and clicks (button 1 left, 3 right), count times.
   void click(const QPoint& global, int button = 1, int count = 1) const;
-  void click(const Widget& w, int button = 1, int count = 1) const { click(w.centre(), button, count); }
+  // A radio button or check box is clicked on its box (only its box and label take clicks).
+  void click(const Widget& w, int button = 1, int count = 1) const;
   void doubleClick(const QPoint& global) const { click(global, 1, 2); }
   void drag(const QPoint& from, const QPoint& to) const;
   // Keys, in xdotool's names ("Return", "ctrl+c", "Tab", "F1"), to the focused window.
@@ -114,6 +118,9 @@ class Pilote {
 // beside them, without the editor's working copies, the examples and the
 // benchmarks, and with the settings file as shipped.  False on a failed copy.
 bool dossierProgrammeNeuf(const QString& dest);
+
+// The build's program folder, with the demo's media under exemples/demo/media.
+QString dossierConstruit();
 
 // "&Save" -> "Save": texts as they show.
 QString sansRaccourci(QString text);

@@ -2,6 +2,7 @@
 // tests: drag, the eight handles, the arrow keys, the click that picks
 // another element, the refusals and the question on closing.
 #include <QFile>
+#include <QWindow>
 #include <QTest>
 
 #include "test_scene_banc.h"
@@ -41,6 +42,23 @@ class TestScene : public QObject {
     QCOMPARE(b.scene->Poignees[PGH]->pos(), QPoint(271, 176));
     QVERIFY(b.outils());
     QCOMPARE(b.outils()->Edit1->text(), QStringLiteral("275"));
+  }
+
+  // The same drag as the window system delivers it: the element hides under
+  // the mouse at the press, and its moves and release still reach the stage.
+  void dragThroughTheWindow() {
+    Banc b;
+    b.page({colourElement(geImage, 1, 0x0000FF, kImage)});
+    b.ouvre(1);
+    QWindow* w = b.scene->windowHandle();
+    QVERIFY(w);
+    QTest::mousePress(w, Qt::LeftButton, {}, b.scene->Image1->geometry().center());
+    QTest::mouseMove(w, QPoint(300, 200));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(300, 200));
+    QVERIFY(!b.scene->DeplacementEnCours);
+    QVERIFY(b.scene->Image1->isVisible());
+    QCOMPARE(b.rect(1), QRect(275, 180, 50, 40));
+    QVERIFY(b.outils());
   }
 
   void handleResizes_data() {

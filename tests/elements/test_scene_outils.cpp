@@ -254,6 +254,28 @@ class TestSceneOutils : public QObject {
     QCOMPARE(b.jou(1).Effet(), QStringLiteral("T220"));
   }
 
+  // Every control the tool window shows for a kind lies inside it, down to Close.
+  void everyShownControlInside_data() {
+    QTest::addColumn<int>("row");
+    for (int row : {int(geImage), int(geTexte), int(gePersonnage), int(geAnimation + 1)})
+      QTest::newRow(qPrintable(QString::number(row))) << row;
+  }
+  void everyShownControlInside() {
+    QFETCH(int, row);
+    Banc b;
+    b.page({row == geImage ? colourElement(geImage, 1, 0x0000FF, kRect) : row == geTexte ? texte(1) : bande(row, 1, 3)});
+    b.ouvre(1);
+    TForm101* o = b.outils();
+    QVERIFY(o->BitBtn2->isVisibleTo(o));
+    for (QWidget* w : o->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisibleTo(o))
+        QVERIFY2(o->rect().contains(w->geometry()),
+                 qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 outside %7x%8")
+                                .arg(w->metaObject()->className(), w->property("text").toString())
+                                .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                                .arg(o->width()).arg(o->height())));
+  }
+
   // A typed size of 0 is written as 1.
   void typedZeroSizeClamped() {
     Banc b;

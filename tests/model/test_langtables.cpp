@@ -230,7 +230,8 @@ class TestLangTables : public QObject {
     QTest::addColumn<QStringList>("expected");
     QStringList editor(15, QStringLiteral("$"));
     editor[12] = QStringLiteral("O");
-    editor[14] = QStringLiteral("FRENCH");
+    // The forms' captions are English: the table shipped with them must be too.
+    editor[14] = QStringLiteral("ENGLISH");
     QStringList project(16, QStringLiteral("$"));
     project[1] = QStringLiteral("640");
     project[2] = QStringLiteral("480");
