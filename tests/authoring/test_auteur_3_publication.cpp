@@ -500,12 +500,15 @@ class TestAuteur3Publication : public QObject {
     const QString archives = installe() + '/' + sousDossiers_[2];
     // Waits until the page's known colours show; the screen then.
     QImage ecran;
+    qsizetype connus = 0;  // the known points of the last page waited for
     const auto montre = [&](int n, const QString& nom) {
       const QList<PointConnu> points = pointsConnus(pages_.at(n), archives + QStringLiteral("/%1.cds").arg(n),
                                                     langue.Traduction(120), langue.Traduction(200));
-      QString manque = QStringLiteral("no element of known colours");
-      ecran = p.display().waitForScreen(
-          [&](const QImage& s) { return !points.isEmpty() && (manque = ecart(s, origine, points)).isEmpty(); }, 30000);
+      connus = points.size();
+      // A page without pictures or colour of its own has nothing to compare.
+      QString manque;
+      ecran = p.display().waitForScreen([&](const QImage& s) { return (manque = ecart(s, origine, points)).isEmpty(); },
+                                        30000);
       ecran.save(p.shots() + '/' + nom + ".png");
       return manque;
     };
@@ -530,6 +533,23 @@ class TestAuteur3Publication : public QObject {
     // Page 1: its background and pictures; its zone goes to page 2.
     QString manque = montre(1, "3-page-1");
     QVERIFY2(manque.isEmpty(), qPrintable("page 1: " + manque));
+    // Its background and pictures give several.
+    QVERIFY2(connus >= 3, qPrintable(QStringLiteral("page 1: only %1 known points").arg(connus)));
+    // The author's four pictures, one colour each, where the first step put them.
+    const struct {
+      QPoint at;
+      const char* quoi;
+      std::function<bool(QRgb)> teinte;
+    } images[] = {
+        {parcours::kImage1, "the JPEG, red", [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100; }},
+        {parcours::kImage2, "the BMP, green", [](QRgb c) { return qGreen(c) > 120 && qRed(c) < 100 && qBlue(c) < 100; }},
+        {parcours::kImage3, "the GIF, blue", [](QRgb c) { return qBlue(c) > 150 && qRed(c) < 100 && qGreen(c) < 100; }},
+        {parcours::kImage4, "the WMF, yellow", [](QRgb c) { return qRed(c) > 150 && qGreen(c) > 150 && qBlue(c) < 100; }},
+    };
+    for (const auto& image : images) {
+      const QRgb vu = ecran.pixel(origine + image.at + QPoint(50, 40));
+      QVERIFY2(image.teinte(vu), qPrintable(QStringLiteral("page 1: %1 shows %2").arg(image.quoi, QColor(vu).name())));
+    }
     const TEnregElement* zone1 = zone(1);
     QVERIFY(zone1);
     QCOMPARE(rectOf(*zone1), QRect(parcours::kZone1X, parcours::kZone1Y, parcours::kZone1W, parcours::kZone1H));
