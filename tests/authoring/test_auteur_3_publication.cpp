@@ -254,17 +254,24 @@ class TestAuteur3Publication : public QObject {
 
  private slots:
   void initTestCase() {
-    const QString run = parcours::dossier();
     QVERIFY2(QFile::exists(parcours::projet()),
              qPrintable("The project " + parcours::projet() +
                         " is missing: the run's first two steps (authoring.test_auteur_1_projet, "
                         "authoring.test_auteur_2_medias) make it; run them first."));
     QVERIFY2(QFile::exists(parcours::programme() + "/Ostrivane"),
              qPrintable("The run's program folder " + parcours::programme() + " is missing: run the first step."));
+    // What the second step adds: without it there is nothing to play on pages 2 and 3.
+    setDriveTable(DriveTable::fromSetting(parcours::drives()));
+    const Pages projet = pagesOf(parcours::projets() + "/essai.OSV");
+    const auto tient = [&](int page, int ligne) {
+      return projet.count(page) && premier(projet.at(page), [&](const TEnregElement& r) { return r.Ligne() == ligne; });
+    };
+    QVERIFY2(tient(2, geVideo) && tient(3, geTexteLong),
+             "The project has no video on page 2 or no long text on page 3: the run's second step "
+             "(authoring.test_auteur_2_medias) adds them; run it first.");
     // What this step made last time goes; the project and the program folder stay.
     for (const QString& d : {publie(), installe(), maison()}) QVERIFY(QDir(d).removeRecursively());
     QVERIFY(QDir().mkpath(maison()));
-    setDriveTable(DriveTable::fromSetting(parcours::drives()));
     pilote_ = std::make_unique<Pilote>(tmp_.path());
     QVERIFY2(pilote_->ready(), "Xvfb gave no display");
     pilote_->setDrives(parcours::drives());
