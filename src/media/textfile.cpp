@@ -28,6 +28,8 @@ bool ChargeFichierTexte(QTextEdit& edit, DriveCells drives, const TableLangue& l
     readRtf(bytes, *edit.document());
   else
     edit.setPlainText(splitLines(bytes).join('\n'));
+  // The box's own cursor followed the insertion to the end: the reader starts at the top.
+  edit.moveCursor(QTextCursor::Start);
   return true;
 }
 

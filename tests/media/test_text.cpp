@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -308,6 +309,44 @@ class TestText : public QObject {
     QVERIFY(ui.shown.isEmpty());
     QVERIFY(!ChargeFichierTexte(edit, drives, langue_, "\\texts\\gone.txt"));
     QCOMPARE(ui.messages(), QStringList{"Text file \\texts\\gone.txt is missing."});
+  }
+
+  // A text longer than its box shows from its first line, whichever kind it
+  // is and whatever the box showed before (the player keeps one box).
+  void longTextShowsFromItsStart_data() {
+    QTest::addColumn<QByteArray>("content");
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ";
+    QByteArray txt;
+    for (int i = 1; i <= 40; ++i) {
+      rtf += "Paragraph " + QByteArray::number(i) + "\\par ";
+      txt += "Paragraph " + QByteArray::number(i) + "\r\n";
+    }
+    QTest::newRow("rtf") << rtf + "}";
+    QTest::newRow("txt") << txt;
+  }
+  void longTextShowsFromItsStart() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    setDriveTable(DriveTable::fromSetting("C=" + dir.path()));
+    winfs::setCurrentDrive("C:");
+    QFile f(dir.filePath("long.doc"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    ScriptedUi ui;
+    Lecteurs drives{"C:", "", "C:", "", "", ""};
+    QTextEdit edit;
+    edit.resize(300, 100);
+    edit.setPlainText(QString("earlier\n").repeated(60));
+    edit.moveCursor(QTextCursor::End);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QVERIFY(ChargeFichierTexte(edit, drives, langue_, "\\long.doc"));
+    QCoreApplication::processEvents();
+    QVERIFY(edit.verticalScrollBar()->maximum() > 0);
+    QCOMPARE(edit.verticalScrollBar()->value(), 0);
+    QCOMPARE(edit.textCursor().position(), 0);
+    QVERIFY(edit.cursorForPosition(QPoint(4, 4)).block().text().startsWith("Paragraph 1"));
   }
 };
 
