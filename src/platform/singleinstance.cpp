@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QWidget>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace ostrivane::platform {
 
@@ -27,17 +31,23 @@ QString SingleInstance::runtimeFolder() {
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent), name_(name) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
 
 bool SingleInstance::acquire() {
   if (held_) return true;
   const QString folder = runtimeFolder();
-  lock_ = std::make_unique<QLockFile>(folder + "/" + name_ + ".lock");
-  lock_->setStaleLockTime(0);  // a lock whose process is gone is stale at once
-  if (!lock_->tryLock(0)) {
-    lock_.reset();
+  // A lock the kernel holds for the open file: it goes with the process,
+  // killed or not, so no lock is ever stale, and taking it writes nothing to disk.
+  const QByteArray path = QFile::encodeName(folder + "/" + name_ + ".lock");
+  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
     return false;
   }
+  lockFd_ = fd;
   held_ = true;
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::AbstractNamespaceOption);

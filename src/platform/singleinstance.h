@@ -1,14 +1,13 @@
 #pragma once
 // One running copy per user session, shared by programs that use the same
-// name (the editor and the player both use "DDLFirstIntance").  A lock file
-// in the runtime folder stands for the named mutex; the first copy also
+// name (the editor and the player both use "DDLFirstIntance").  A lock on a
+// file in the runtime folder stands for the named mutex; the first copy also
 // listens on a local socket through which a later copy asks it whether it
 // has a window of a given title and tells it to show that window.
 #include <QObject>
 #include <QString>
 #include <memory>
 
-class QLockFile;
 class QLocalServer;
 class QWidget;
 
@@ -39,7 +38,7 @@ class SingleInstance : public QObject {
   void answer();
 
   QString name_;
-  std::unique_ptr<QLockFile> lock_;
+  int lockFd_ = -1;
   std::unique_ptr<QLocalServer> server_;
   bool held_ = false;
 };

@@ -109,7 +109,7 @@ class TestImport : public QObject {
     QCOMPARE(winfs::readAll(winfs::join(base, "pages.tae")), winfs::readAll(path));
     // The player keeps no undo copies; a page's play-order file is written when the page is first played.
     QCOMPARE(winfs::list(base), (QStringList{"pages.tae"}));
-    QCOMPARE(d.etat.PagesEnAttente.size(), size_t(2));
+    QCOMPARE(d.etat.PagesEnAttente.positions.size(), size_t(2));
 
     d.run();
     QVERIFY(d.ui.messages().isEmpty());
@@ -123,7 +123,7 @@ class TestImport : public QObject {
     QCOMPARE(recs[0].Ligne(), int(geImage));
     QCOMPARE(recs[0].Largeur(), 5);
     QCOMPARE(recs[0].Nom(), T(120));
-    QCOMPARE(d.etat.PagesEnAttente.at(1).size(), 3 * TEnregElement::Size);
+    QCOMPARE(d.etat.PagesEnAttente.positions.at(1).size(), size_t(2));  // page 1's two records, not written yet
     QCOMPARE(pixel(d.form->Im1->picture(), 2, 2), 0x00FF00u);  // page 2, the start page
     const QString racine = d.etat.DossierPrive;
     QImage xpl(40, 20, QImage::Format_RGB32);
