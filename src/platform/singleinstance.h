@@ -8,7 +8,7 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 namespace ostrivane::platform {
@@ -39,7 +39,8 @@ class SingleInstance : public QObject {
 
   QString name_;
   int lockFd_ = -1;
-  std::unique_ptr<QLocalServer> server_;
+  int serverFd_ = -1;
+  QSocketNotifier* listener_ = nullptr;
   bool held_ = false;
 };
 
