@@ -57,7 +57,11 @@ double timeProcess(const QString& program, const QStringList& args, const QProce
   QByteArray out;
   while (!out.contains('\n') && process.waitForReadyRead(30000)) out += process.readAllStandardOutput();
   if (out.contains('\n')) ms = clock.nsecsElapsed() / 1e6;
-  process.waitForFinished(30000);
+  // One that never says it (a message box waiting for an answer) is ended, not waited for.
+  if (!process.waitForFinished(30000)) {
+    process.kill();
+    process.waitForFinished(5000);
+  }
   const QString line = QString::fromLocal8Bit(out).trimmed();
   if (line != expected) {
     std::fprintf(stderr, "%s said \"%s\", not \"%s\"\n", qPrintable(program), qPrintable(line), qPrintable(expected));

@@ -14,7 +14,7 @@ using namespace ostrivane::platform;
 namespace {
 
 // Records per read: whole buffers, never one call per record, never the whole file.
-constexpr qint64 kBufferRecords = 4096;
+constexpr qint64 kBufferRecords = 256;
 
 std::int32_t pageAt(const std::uint8_t* r) {
   const std::uint8_t* p = r + TEnregElementPaque::PageOffset;
@@ -46,7 +46,13 @@ bool liveAt(const std::uint8_t* r, const ElementLayout& L) {
   return (r[L.Ligne] | r[L.Ligne + 1] | r[L.Ligne + 2] | r[L.Ligne + 3]) != 0 && r[L.Nom] != 0;
 }
 
-qint64 readElementData(const QString& dataPath, const PageVisitor& visit) {
+void unpackElementRecord(const std::uint8_t* packed, std::uint8_t* out) {
+  std::memset(out, 0, TEnregElement::Size);  // the alignment gaps
+  depaqueteElement(packed, out);
+  clampLengths(out);
+}
+
+qint64 scanElementData(const QString& dataPath, const PackedVisitor& visit) {
   constexpr qint64 size = TEnregElementPaque::Size;
   auto file = winfs::open(dataPath, QIODevice::ReadOnly);
   const qint64 records = std::max<qint64>(0, file->size() / size - 1);
@@ -55,39 +61,43 @@ qint64 readElementData(const QString& dataPath, const PageVisitor& visit) {
   };
   if (records == 0) return 0;
   if (!file->seek(size)) throw readError();
+  // One buffer reused from read to read: a large document costs no more memory than a small one.
+  QByteArray chunk(kBufferRecords * size, Qt::Uninitialized);
+  qint64 offset = size;
+  for (qint64 left = records; left > 0;) {
+    const qint64 want = std::min(left, kBufferRecords) * size;
+    if (file->read(chunk.data(), want) != want) throw readError();
+    left -= want / size;
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(chunk.constData());
+    for (const std::uint8_t* rec = begin; rec < begin + want; rec += size, offset += size) {
+      if (!liveAt(rec, kPackedLayout)) continue;
+      const int at = pageAt(rec);
+      if (at < 1) continue;  // belongs to no page a document can hold
+      visit(at, offset, rec);
+    }
+  }
+  return records;
+}
 
+qint64 readElementData(const QString& dataPath, const PageVisitor& visit) {
   // The records of the page in hand, converted; handed on at a change of
-  // page and at the end of each buffer.
+  // page and at the end.
   QByteArray run;
-  run.reserve(kBufferRecords * TEnregElement::Size);
   int page = 0;
   auto handOn = [&] {
     if (!run.isEmpty()) visit(page, run);
     run.truncate(0);
   };
-  for (qint64 left = records; left > 0;) {
-    const qint64 want = std::min(left, kBufferRecords) * size;
-    const QByteArray chunk = file->read(want);
-    if (chunk.size() != want) throw readError();
-    left -= want / size;
-    const auto* begin = reinterpret_cast<const std::uint8_t*>(chunk.constData());
-    for (const std::uint8_t* rec = begin; rec < begin + want; rec += size) {
-      if (!liveAt(rec, kPackedLayout)) continue;
-      const int at = pageAt(rec);
-      if (at < 1) continue;  // belongs to no page a document can hold
-      if (at != page) {
-        handOn();
-        page = at;
-      }
-      const qsizetype to = run.size();
-      run.resize(to + TEnregElement::Size);
-      auto* out = reinterpret_cast<std::uint8_t*>(run.data() + to);
-      std::memset(out, 0, TEnregElement::Size);  // the alignment gaps
-      depaqueteElement(rec, out);
-      clampLengths(out);
+  const qint64 records = scanElementData(dataPath, [&](int at, qint64, const std::uint8_t* rec) {
+    if (at != page) {
+      handOn();
+      page = at;
     }
-    handOn();
-  }
+    const qsizetype to = run.size();
+    run.resize(to + TEnregElement::Size);
+    unpackElementRecord(rec, reinterpret_cast<std::uint8_t*>(run.data() + to));
+  });
+  handOn();
   return records;
 }
 

@@ -27,6 +27,15 @@ using PageVisitor = std::function<void(int page, const QByteArray& records)>;
 // record 0, live or not; a last record cut short is not read.  Raises IoError.
 qint64 readElementData(const QString& dataPath, const PageVisitor& visit);
 
+// The same walk without the conversion: each live record of a page from 1 on,
+// packed, with its byte offset in the file, for a reader that converts later.
+using PackedVisitor = std::function<void(int page, qint64 offset, const std::uint8_t* packed)>;
+qint64 scanElementData(const QString& dataPath, const PackedVisitor& visit);
+
+// One packed record in the 952-byte form, as readElementData hands it on;
+// out holds TEnregElement::Size bytes.
+void unpackElementRecord(const std::uint8_t* packed, std::uint8_t* out);
+
 // The visitor that writes the pages to <page><extension> in a folder, one
 // file per extension: record 0 zero bytes, then every record of the page.  A
 // page's first records replace its files; later ones are appended.

@@ -95,6 +95,12 @@ QImage ImageControl::rendered() const {
 
 void ImageControl::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  // An opaque picture shown as it is: drawn straight, without the full-size
+  // copies that keying or stretching needs; the same pixels on screen.
+  if (!picture_.isNull() && !keyColour() && (!stretch_ || picture_.size() == size())) {
+    p.drawImage(0, 0, picture_);
+    return;
+  }
   p.drawImage(0, 0, rendered());
 }
 

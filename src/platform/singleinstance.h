@@ -1,15 +1,14 @@
 #pragma once
 // One running copy per user session, shared by programs that use the same
-// name (the editor and the player both use "DDLFirstIntance").  A lock file
-// in the runtime folder stands for the named mutex; the first copy also
+// name (the editor and the player both use "DDLFirstIntance").  A lock on a
+// file in the runtime folder stands for the named mutex; the first copy also
 // listens on a local socket through which a later copy asks it whether it
 // has a window of a given title and tells it to show that window.
 #include <QObject>
 #include <QString>
 #include <memory>
 
-class QLockFile;
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 namespace ostrivane::platform {
@@ -39,8 +38,9 @@ class SingleInstance : public QObject {
   void answer();
 
   QString name_;
-  std::unique_ptr<QLockFile> lock_;
-  std::unique_ptr<QLocalServer> server_;
+  int lockFd_ = -1;
+  int serverFd_ = -1;
+  QSocketNotifier* listener_ = nullptr;
   bool held_ = false;
 };
 

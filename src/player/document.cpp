@@ -107,20 +107,17 @@ void removePrivateScratch(EtatLecteur& etat) {
   etat.DossierPrive.clear();
 }
 
-bool SplitPages(const QString& dataFile, const TableLangue& langue, std::map<int, QByteArray>& pages) {
+bool SplitPages(const QString& dataFile, const TableLangue& langue, PagesEnAttente& pages) {
   if (!winfs::fileExists(dataFile)) {
     MessageOk(dataFile + ' ' + langue.Traduction(3));
     return false;
   }
   // The scratch folder is this run's own: a page's file is written only when
-  // the page is first played, so that the first page comes without waiting for the others.
-  pages.clear();
-  const auto keep = [&](int page, const QByteArray& records) {
-    auto [at, added] = pages.try_emplace(page);
-    if (added) at->second = QByteArray(TEnregElement::Size, '\0');  // record 0 is never data
-    at->second += records;
-  };
-  if (readElementData(dataFile, keep) == 0) {
+  // the page is first played, and until then only where its records lie is kept.
+  pages.source = dataFile;
+  pages.positions.clear();
+  const auto note = [&](int page, qint64 offset, const std::uint8_t*) { pages.positions[page].push_back(offset); };
+  if (scanElementData(dataFile, note) == 0) {
     MessageOk(langue.Traduction(18));
     return false;
   }
@@ -128,11 +125,30 @@ bool SplitPages(const QString& dataFile, const TableLangue& langue, std::map<int
 }
 
 void WritePendingPage(EtatLecteur& etat, int page) {
-  const auto found = etat.PagesEnAttente.find(page);
-  if (found == etat.PagesEnAttente.end()) return;
+  PagesEnAttente& pending = etat.PagesEnAttente;
+  const auto found = pending.positions.find(page);
+  if (found == pending.positions.end()) return;
+  const std::vector<qint64>& positions = found->second;
+  // Record 0 is never data: the hole holds zero bytes.
+  QByteArray bytes(qsizetype(positions.size() + 1) * TEnregElement::Size, '\0');
+  auto* out = reinterpret_cast<std::uint8_t*>(bytes.data()) + TEnregElement::Size;
+  auto source = winfs::open(pending.source, QIODevice::ReadOnly);
+  QByteArray run;
+  for (size_t i = 0; i < positions.size();) {
+    // The records of a page follow one another: each run of them is one read.
+    size_t n = 1;
+    while (i + n < positions.size() && positions[i + n] == positions[i] + qint64(n) * TEnregElementPaque::Size) ++n;
+    const qint64 want = qint64(n) * TEnregElementPaque::Size;
+    run.resize(want);
+    if (!source->seek(positions[i]) || source->read(run.data(), want) != want)
+      throw IoError(QStringLiteral("Cannot read file \"%1\". %2").arg(pending.source, source->errorString()));
+    for (size_t k = 0; k < n; ++k, out += TEnregElement::Size)
+      unpackElementRecord(reinterpret_cast<const std::uint8_t*>(run.constData()) + k * TEnregElementPaque::Size, out);
+    i += n;
+  }
   const QString base = winfs::join(etat.DossierRacine, QStringLiteral("base"));
-  winfs::writeAll(winfs::join(base, QString::number(page) + QStringLiteral(".Jou")), found->second);
-  etat.PagesEnAttente.erase(found);
+  winfs::writeAll(winfs::join(base, QString::number(page) + QStringLiteral(".Jou")), bytes);
+  pending.positions.erase(found);
 }
 
 void OpenDocument(EtatLecteur& etat) {

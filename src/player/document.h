@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <map>
+#include <vector>
 
 namespace ostrivane::model {
 class TableLangue;
@@ -19,12 +20,19 @@ struct EtatLecteur;
 // Terminer is set when the open dialog was cancelled.
 void OpenDocument(EtatLecteur& etat);
 
-// Splits the element-data file into the bytes of its <page>.Jou files by the
-// rules of model/elementdata.h (record 0 zero bytes, then the page's records),
-// kept in pages until each is written as it is first played.  False, after
-// its message, when the file is missing (path and text 3) or holds no record
-// beyond record 0 (text 18).
-bool SplitPages(const QString& dataFile, const model::TableLangue& langue, std::map<int, QByteArray>& pages);
+// Where the records of each page not written yet lie in the imported copy
+// of the document: a page's play-order file is made from them when the page
+// is first played, so that the first page does not wait for the others.
+struct PagesEnAttente {
+  QString source;                                // the scratch copy, Windows form
+  std::map<int, std::vector<qint64>> positions;  // page -> byte offsets of its records, in file order
+};
+
+// Splits the element-data file by the rules of model/elementdata.h (record 0
+// zero bytes, then the page's records): finds where each page's records lie,
+// and writes nothing yet.  False, after its message, when the file is missing
+// (path and text 3) or holds no record beyond record 0 (text 18).
+bool SplitPages(const QString& dataFile, const model::TableLangue& langue, PagesEnAttente& pages);
 
 // Writes the play-order file of page into the scratch base folder when the
 // split still holds it; a page already written, or not in the document, is left as it is.

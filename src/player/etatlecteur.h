@@ -15,6 +15,7 @@
 #include "media/transition.h"
 #include "model/langue.h"
 #include "model/records.h"
+#include "player/document.h"
 #include "player/fichierpage.h"
 #include "player/images.h"
 
@@ -94,7 +95,7 @@ struct EtatLecteur {
   bool FondPresent = false;
   media::EtatTransition Effet;  // ProgresEffet, PasEffet, FinEffet, EffetCourant
   // Pages of the imported document whose play-order files are not written yet.
-  std::map<int, QByteArray> PagesEnAttente;
+  player::PagesEnAttente PagesEnAttente;
   // Work pictures the effects keep from tick to tick (the shapes' mask).
   media::TransitionBuffers TamponsEffet;
   media::RandomGenerator Random;

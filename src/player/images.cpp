@@ -129,6 +129,8 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
   QImage picture;
   if (ok) {
     picture = chargement.picture();
+    // The picture's only holder from here on: the mask is then applied in place.
+    chargement.clearPicture();
     // A bitmap keeps its own size: it is stretched to the zone.
     if (picture.size() != zone) picture = picture.scaled(zone, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   }
@@ -137,8 +139,12 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
     // A picture that failed keeps its place, so that every later picture of
     // the row still goes with its own element.
     if (slot.ActionsImages == 0) slot.ActionsImages = -1;
-    slot.ListesImages.push_back(ok ? avecMasque(picture, CouleurMasque(rec.Filtre(), picture, e.MemoLang))
-                                   : QImage());
+    if (ok) {
+      const std::optional<QRgb> masque = CouleurMasque(rec.Filtre(), picture, e.MemoLang);
+      slot.ListesImages.push_back(avecMasque(std::move(picture), masque));
+    } else {
+      slot.ListesImages.push_back(QImage());
+    }
   } else if (ok) {
     LigneBande& bande = images.bande(kind);
     const bool panorama = kind == gePanorama;

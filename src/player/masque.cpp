@@ -2,16 +2,16 @@
 
 namespace ostrivane::player {
 
-QImage avecMasque(const QImage& picture, std::optional<QRgb> colour) {
-  QImage out = picture.convertToFormat(QImage::Format_ARGB32);
-  if (!colour) return out;
+QImage avecMasque(QImage picture, std::optional<QRgb> colour) {
+  picture.convertTo(QImage::Format_ARGB32);
+  if (!colour) return picture;
   const QRgb key = *colour & 0xFFFFFF;
-  for (int y = 0; y < out.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < out.width(); ++x)
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < picture.width(); ++x)
       if ((line[x] & 0xFFFFFF) == key) line[x] &= 0x00FFFFFF;
   }
-  return out;
+  return picture;
 }
 
 }  // namespace ostrivane::player

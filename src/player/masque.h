@@ -7,6 +7,7 @@
 
 namespace ostrivane::player {
 
-QImage avecMasque(const QImage& picture, std::optional<QRgb> colour);
+// Converts in place when nobody else holds the picture.
+QImage avecMasque(QImage picture, std::optional<QRgb> colour);
 
 }  // namespace ostrivane::player

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <cstring>
 
+#include "model/elementdata.h"
 #include "model/recordfile.h"
 #include "model/settings.h"
 #include "platform/drives.h"
@@ -109,7 +110,7 @@ class TestImport : public QObject {
     QCOMPARE(winfs::readAll(winfs::join(base, "pages.tae")), winfs::readAll(path));
     // The player keeps no undo copies; a page's play-order file is written when the page is first played.
     QCOMPARE(winfs::list(base), (QStringList{"pages.tae"}));
-    QCOMPARE(d.etat.PagesEnAttente.size(), size_t(2));
+    QCOMPARE(d.etat.PagesEnAttente.positions.size(), size_t(2));
 
     d.run();
     QVERIFY(d.ui.messages().isEmpty());
@@ -123,7 +124,7 @@ class TestImport : public QObject {
     QCOMPARE(recs[0].Ligne(), int(geImage));
     QCOMPARE(recs[0].Largeur(), 5);
     QCOMPARE(recs[0].Nom(), T(120));
-    QCOMPARE(d.etat.PagesEnAttente.at(1).size(), 3 * TEnregElement::Size);
+    QCOMPARE(d.etat.PagesEnAttente.positions.at(1).size(), size_t(2));  // page 1's two records, not written yet
     QCOMPARE(pixel(d.form->Im1->picture(), 2, 2), 0x00FF00u);  // page 2, the start page
     const QString racine = d.etat.DossierPrive;
     QImage xpl(40, 20, QImage::Format_RGB32);
@@ -139,6 +140,36 @@ class TestImport : public QObject {
     QVERIFY(!winfs::exists(racine));
     QCOMPARE(QDir(d.banc.runtime).entryList({"tovique-*"}, QDir::AllEntries).size(), 0);
     QCOMPARE(QDir(d.banc.prog + "/base").entryList(QDir::Files), QStringList{"2.Jou"});
+  }
+
+  // A page whose records come in two runs, with a record between them that is
+  // no element: its play-order file, written when the page is first played,
+  // holds the bytes the editor's unpacking gives, both runs in file order.
+  void pageInTwoRunsWrittenWhenFirstPlayed() {
+    Demarrage d;
+    TEnregElement mort = colourElement(geImage, 1, 0x123456, QRect(0, 0, 9, 9));
+    mort.setLigne(0);  // not live: left out
+    writePresentation(d.doc, "demo",
+                      {{1, {colourElement(geFond, 1, 0x0000FF, kPleinePage), mort}},
+                       {2, {colourElement(geImage, 1, 0x00FF00, QRect(0, 0, 5, 5))}},
+                       {1, {colourElement(geImage, 2, 0xFF0000, QRect(10, 10, 20, 20))}}},
+                      {"x", "640", "480", "1", ""});
+    QByteArray attendu(TEnregElement::Size, '\0');
+    readElementData(d.osv(), [&](int page, const QByteArray& records) {
+      if (page == 1) attendu += records;
+    });
+    QCOMPARE(attendu.size(), 3 * TEnregElement::Size);
+    d.create({d.osv()});
+    const QString base = winfs::join(d.etat.DossierRacine, "base");
+    QVERIFY(!winfs::fileExists(winfs::join(base, "1.Jou")));
+    d.run();
+    QVERIFY(d.ui.messages().isEmpty());
+    QCOMPARE(winfs::readAll(winfs::join(base, "1.Jou")), attendu);
+    QCOMPARE(pixel(d.form->Im1->picture(), 100, 100), 0xFF0000u);
+    QCOMPARE(pixel(d.form->Im1->picture(), 15, 15), 0x0000FFu);
+    QVERIFY(!winfs::fileExists(winfs::join(base, "2.Jou")));
+    QCOMPARE(d.etat.PagesEnAttente.positions.size(), size_t(1));
+    d.form->close();
   }
 
   // A document on a CD plays from this run's scratch folder too; nothing is
