@@ -273,17 +273,35 @@ QByteArray readHost(const QString& host, const QString& shown) {
     ::close(fd);
     throw ioError("Cannot open file", shown, QStringLiteral("It is not a file."));
   }
-  QFile f;
-  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    throw ioError("Cannot open file", shown, f.errorString());
-  }
   // A file's size comes from outside: one above the budget is refused before any memory is given for it.
-  if (!platform::fileWithinBudget(f.size()))
+  if (!platform::fileWithinBudget(info.st_size)) {
+    ::close(fd);
     throw ioError("Cannot read file", shown,
                   QStringLiteral("It is larger than %1 bytes.").arg(platform::kBitmapBudget));
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFile::NoError) throw ioError("Cannot read file", shown, f.errorString());
+  }
+  // Read into one block of the size the file has, then to its end should it have grown.
+  QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+  qsizetype got = 0;
+  const auto fail = [&](const QString& why) {
+    ::close(fd);
+    return ioError("Cannot read file", shown, why);
+  };
+  for (;;) {
+    char more[4096];
+    const bool full = got == bytes.size();
+    const ssize_t n = full ? ::read(fd, more, sizeof more) : ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (n == 0) break;
+    if (full) {
+      if (!platform::fileWithinBudget(got + n))
+        throw fail(QStringLiteral("It is larger than %1 bytes.").arg(platform::kBitmapBudget));
+      bytes.append(more, n);
+    }
+    got += n;
+  }
+  ::close(fd);
+  bytes.truncate(got);
   return bytes;
 }
 
@@ -324,14 +342,69 @@ bool modeGrantsWrite(const struct stat& st) {
   return st.st_mode & S_IWOTH;
 }
 
+// Copies the rest of in to out: in the kernel where the file systems allow
+// it, else through a buffer.
+bool copyBytes(int in, int out) {
+  bool inKernel = true, any = false;
+  for (;;) {
+    if (inKernel) {
+      const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+      any = any || n > 0;
+      if (n > 0) continue;
+      // Some files say they are empty to the kernel's copy and not to a read.
+      if (n == 0 && any) return true;
+      if (n < 0 && errno == EINTR) continue;
+      // Across file systems or on one that cannot: the plain way, from where it stopped.
+      if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
+        return false;
+      inKernel = false;
+    }
+    char buffer[1 << 16];
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0;
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = ::write(out, buffer + done, size_t(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return false;
+      done += w;
+    }
+  }
+}
+
+// A new file made whole before it gets its name: written unnamed in target's
+// folder and linked in at the end, so that no half file ever carries the name
+// and the folder is changed once.  NotPossible, with nothing left behind,
+// where the file system cannot make unnamed files or target has come to exist
+// meanwhile: the caller then takes the named temporary file.
+enum class Unnamed { Done, Failed, NotPossible };
+Unnamed copyUnnamed(int in, const QByteArray& target) {
+  const qsizetype cut = target.lastIndexOf('/');
+  const QByteArray folder = cut < 0 ? QByteArray(".") : cut == 0 ? QByteArray("/") : target.left(cut);
+  const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) return Unnamed::NotPossible;
+  const off_t start = ::lseek(in, 0, SEEK_CUR);
+  if (!copyBytes(in, fd)) {
+    ::close(fd);
+    return Unnamed::Failed;
+  }
+  char self[32];
+  std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+  const bool linked = ::linkat(AT_FDCWD, self, AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (linked) return closed ? Unnamed::Done : Unnamed::Failed;
+  // Read again from the start by the named way.
+  return start >= 0 && ::lseek(in, start, SEEK_SET) == start ? Unnamed::NotPossible : Unnamed::Failed;
+}
+
 // Writes in's bytes to a new file beside target and renames it over target,
 // so that a failed copy never leaves half a file in place of the previous one.
 // Not forced to disk: copies come by the thousand, and a crash of the program
 // still leaves either file whole.  As a save file: an existing target keeps its
-// permissions and a link is followed to the file it names.
-bool copyOver(int in, qint64 size, QString target) {
-  struct stat old {};
-  bool replacing = ::lstat(QFile::encodeName(target).constData(), &old) == 0;
+// permissions and a link is followed to the file it names.  known tells
+// whether target's lstat is in old (false: target is missing).
+bool copyOver(int in, qint64 size, QString target, struct stat old, bool known) {
+  bool replacing = known;
   if (replacing && S_ISLNK(old.st_mode)) {
     QFileInfo existing(target);
     for (int depth = 0; depth < 128 && existing.isSymLink(); ++depth) existing.setFile(existing.symLinkTarget());
@@ -341,10 +414,16 @@ bool copyOver(int in, qint64 size, QString target) {
   if (replacing && S_ISDIR(old.st_mode)) return false;
   if (replacing && !modeGrantsWrite(old)) return false;
   OwnChange change(target);
+  const QByteArray name = QFile::encodeName(target);
+  if (!replacing) {
+    const Unnamed made = copyUnnamed(in, name);
+    if (made == Unnamed::Done) change.added();
+    if (made != Unnamed::NotPossible) return made == Unnamed::Done;
+  }
   QByteArray temp;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temp = QFile::encodeName(target) + '.' + QByteArray::number(qint64(::getpid())) + '.' + QByteArray::number(attempt);
+    temp = name + '.' + QByteArray::number(qint64(::getpid())) + '.' + QByteArray::number(attempt);
     fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
     if (fd < 0 && errno != EEXIST) return false;
   }
@@ -353,23 +432,9 @@ bool copyOver(int in, qint64 size, QString target) {
   // Blocks given now, not at the rename: a file system that allocates late
   // otherwise writes the new file out before it may replace an existing one.
   if (ok && replacing) ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size);
-  char buffer[1 << 16];
-  while (ok) {
-    const ssize_t n = ::read(in, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    for (qint64 done = 0; ok && done < n;) {
-      const ssize_t w = ::write(fd, buffer + done, size_t(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      ok = w > 0;
-      done += w;
-    }
-  }
+  ok = ok && copyBytes(in, fd);
   ok = ::close(fd) == 0 && ok;
-  if (ok && ::rename(temp.constData(), QFile::encodeName(target).constData()) == 0) {
+  if (ok && ::rename(temp.constData(), name.constData()) == 0) {
     change.added();
     return true;
   }
@@ -503,15 +568,19 @@ bool tryCopyFile(const QString& from, const QString& to, bool failIfExists) {
   // Not blocking on a source that is no file; the check follows on the open file.
   const int in = ::open(QFile::encodeName(src).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (in < 0) return false;
-  struct stat source {}, target {};
+  struct stat source {}, target {}, entry {};
   bool ok = ::fstat(in, &source) == 0 && S_ISREG(source.st_mode);
   bool same = false;
-  if (ok && ::stat(QFile::encodeName(dst).constData(), &target) == 0) {
+  const QByteArray dstName = QFile::encodeName(dst);
+  // The entry itself first: for a plain file its stat is the target's.
+  const bool present = ok && ::lstat(dstName.constData(), &entry) == 0;
+  if (present && (!S_ISLNK(entry.st_mode) || ::stat(dstName.constData(), &target) == 0)) {
+    if (!S_ISLNK(entry.st_mode)) target = entry;
     ok = !failIfExists;
     same = ok && source.st_dev == target.st_dev && source.st_ino == target.st_ino &&
            QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath();
   }
-  ok = ok && (same || copyOver(in, source.st_size, dst));
+  ok = ok && (same || copyOver(in, source.st_size, dst, entry, present));
   ::close(in);
   return ok;
 }
@@ -630,13 +699,18 @@ bool isInside(const QString& inner, const QString& folder) {
 
 FolderFiles::FolderFiles(const QString& winFolder) : winFolder_(winFolder), hostFolder_(toHost(winFolder)) {
   if (hostFolder_.isEmpty()) throw ioError("Cannot open folder", winFolder);
-  const QStringList entries =
-      QDir(hostFolder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  for (const QString& e : entries) {
-    const QString key = e.toLower();
+  // Names only, without a stat per entry.
+  DIR* dir = ::opendir(QFile::encodeName(hostFolder_).constData());
+  if (!dir) return;  // nothing there yet: every name is new
+  while (const dirent* e = ::readdir(dir)) {
+    const char* n = e->d_name;
+    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+    const QString entry = QFile::decodeName(n);
     // The exact spelling wins; otherwise the first in name order, as toHost takes it.
-    if (!spelling_.contains(key)) spelling_.insert(key, e);
+    QString& kept = spelling_[entry.toLower()];
+    if (kept.isNull() || entry < kept) kept = entry;
   }
+  ::closedir(dir);
 }
 
 QString FolderFiles::hostPath(const QString& name) const {
@@ -650,7 +724,9 @@ QString FolderFiles::hostPath(const QString& name) const {
 QString FolderFiles::path(const QString& name) const { return join(winFolder_, spelling_.value(name.toLower(), name)); }
 
 bool FolderFiles::fileExists(const QString& name) const {
-  return spelling_.contains(name.toLower()) && QFileInfo(hostPath(name)).isFile();
+  struct stat st {};
+  return spelling_.contains(name.toLower()) && ::stat(QFile::encodeName(hostPath(name)).constData(), &st) == 0 &&
+         S_ISREG(st.st_mode);
 }
 
 QByteArray FolderFiles::readAll(const QString& name) const { return readHost(hostPath(name), path(name)); }
