@@ -1,8 +1,9 @@
 // Many files of one folder through the Windows-form paths: writing new files
 // one by one, copying them to new names and over existing copies (under
 // another letter case), against cp -r of the same folder, at several folder
-// sizes.  Targets: each within 2 times cp -r at every size, and the time per
-// file flat (the largest size within 1.5 times the smallest per file).
+// sizes (cp -r timed twice a run, the faster kept).  Targets: each within 2
+// times cp -r at every size, and the time per file flat (the largest size
+// within 1.5 times the smallest per file).
 // Usage: bench_winfs [work folder] [runs] [sizes...]   (default: /tmp 5 500 4000 16000)
 #include <QCoreApplication>
 #include <QDir>
@@ -36,12 +37,22 @@ Figures measure(const QString& host, int files, int runs) {
   std::vector<double> write, copyNew, copyOver, cp;
   QElapsedTimer t;
   for (int r = 0; r < runs; ++r) {
-    for (const char* d : {"made", "copies", "copied"}) QDir(host + "/" + d).removeRecursively();
+    for (const char* d : {"made", "copies", "copied", "copied again"}) QDir(host + "/" + d).removeRecursively();
     winfs::makeFolder("T:\\made");
     winfs::makeFolder("T:\\copies");
     t.start();
     for (int i = 0; i < files; ++i) winfs::writeAll(QStringLiteral("T:\\made\\file %1.jpg").arg(i), bytes);
     write.push_back(t.nsecsElapsed() / 1e6);
+    // cp -r right after the writes and once more at the end, the faster taken:
+    // this file system skips inodes freed in the last minutes when it gives
+    // new ones, so a step that follows many removals (the copies replaced
+    // over, the previous run's folders) pays for them.
+    const auto copyTree = [&](const char* to) {
+      t.start();
+      if (QProcess::execute("cp", {"-r", host + "/made", host + "/" + to}) != 0) throw IoError("cp -r failed");
+      return t.nsecsElapsed() / 1e6;
+    };
+    const double first = copyTree("copied");
 
     t.start();
     for (int i = 0; i < files; ++i)
@@ -52,12 +63,9 @@ Figures measure(const QString& host, int files, int runs) {
     for (int i = 0; i < files; ++i)
       winfs::copyFile(QStringLiteral("T:\\MADE\\File %1.JPG").arg(i), QStringLiteral("T:\\copies\\FILE %1.JPG").arg(i));
     copyOver.push_back(t.nsecsElapsed() / 1e6);
-
-    t.start();
-    if (QProcess::execute("cp", {"-r", host + "/made", host + "/copied"}) != 0) throw IoError("cp -r failed");
-    cp.push_back(t.nsecsElapsed() / 1e6);
+    cp.push_back(std::min(first, copyTree("copied again")));
   }
-  for (const char* d : {"made", "copies", "copied"}) QDir(host + "/" + d).removeRecursively();
+  for (const char* d : {"made", "copies", "copied", "copied again"}) QDir(host + "/" + d).removeRecursively();
   return {files, median(cp), median(write), median(copyNew), median(copyOver)};
 }
 

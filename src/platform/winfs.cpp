@@ -86,6 +86,23 @@ class FolderIndex {
     return found == index->names.constEnd() ? QString() : found->first();
   }
 
+  // What a current index of folder says of name, without reading the folder:
+  // Unknown when there is no index or the folder changed since; else whether
+  // name is there and in which spelling (the exact one first).
+  enum class Answer { Unknown, Missing, Found };
+  Answer ask(const QString& folder, const QString& name, QString& match) {
+    std::lock_guard lock(mutex_);
+    const auto it = indexes_.find(folder);
+    if (it == indexes_.end() || it->racy) return Answer::Unknown;
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !sameStamp(it->st, st)) return Answer::Unknown;
+    it->used = ++uses_;
+    const auto found = it->names.constFind(name.toCaseFolded());
+    if (found == it->names.constEnd()) return Answer::Missing;
+    match = std::binary_search(found->begin(), found->end(), name) ? name : found->first();
+    return Answer::Found;
+  }
+
   // Folder stamp before one of the layer's own changes in it.
   struct Stamp {
     bool valid = false;
@@ -241,18 +258,33 @@ class OwnChange {
 
 // The existing entry of folder that matches name, exact spelling first, else
 // name itself; found tells whether what it names exists (a link may dangle).
-QString matchEntry(const QString& folder, const QString& name, bool& found) {
+// For the last part of a path found is not needed (last).
+QString matchEntry(const QString& folder, const QString& name, bool& found, bool last) {
+  // A folder whose names the layer holds answers from them: a name missing or
+  // in another case costs no search of the folder.  A part found so may be a
+  // dangling link: the parts after it then find nothing and stay as given.
+  QString known;
+  switch (folderIndex().ask(folder, name, known)) {
+    case FolderIndex::Answer::Missing:
+      found = false;
+      return name;
+    case FolderIndex::Answer::Found:
+      found = true;
+      return known;
+    case FolderIndex::Answer::Unknown:
+      break;
+  }
   // One system call for a plain entry: this runs for every part of every path.
   const QByteArray exact = QFile::encodeName(childOf(folder, name));
   struct stat st {};
   if (::lstat(exact.constData(), &st) == 0) {
-    found = !S_ISLNK(st.st_mode) || ::stat(exact.constData(), &st) == 0;
+    found = last || !S_ISLNK(st.st_mode) || ::stat(exact.constData(), &st) == 0;
     return name;
   }
   found = false;
   const QString variant = folderIndex().variant(folder, name);
   if (variant.isNull()) return name;
-  found = QFileInfo::exists(childOf(folder, variant));
+  found = last || QFileInfo::exists(childOf(folder, variant));
   return variant;
 }
 
@@ -262,12 +294,14 @@ IoError ioError(const QString& what, const QString& path, const QString& detail 
   return IoError(msg);
 }
 
+QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
 // A whole file at a host path; failures name shown, the path as the caller gave it.
 QByteArray readHost(const QString& host, const QString& shown) {
   // Opened without blocking and read only when it is a file: a named pipe
   // would wait for a writer, and a device such as /dev/zero never ends.
   const int fd = ::open(QFile::encodeName(host).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw ioError("Cannot open file", shown, QString::fromLocal8Bit(std::strerror(errno)));
+  if (fd < 0) throw ioError("Cannot open file", shown, errnoText());
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
@@ -291,7 +325,7 @@ QByteArray readHost(const QString& host, const QString& shown) {
     const bool full = got == bytes.size();
     const ssize_t n = full ? ::read(fd, more, sizeof more) : ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (n < 0) throw fail(errnoText());
     if (n == 0) break;
     if (full) {
       if (!platform::fileWithinBudget(got + n))
@@ -305,13 +339,31 @@ QByteArray readHost(const QString& host, const QString& shown) {
   return bytes;
 }
 
+// Writes all of bytes to fd; false with errno set when the disk refuses.
+bool writeFully(int fd, const char* bytes, qsizetype size) {
+  for (qsizetype done = 0; done < size;) {
+    const ssize_t w = ::write(fd, bytes + done, size_t(size - done));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      if (w == 0) errno = EIO;
+      return false;
+    }
+    done += w;
+  }
+  return true;
+}
+
 void writeHost(const QString& host, const QString& shown, const QByteArray& bytes, QIODevice::OpenMode mode) {
-  QFile f(host);
+  const bool append = mode.testFlag(QIODevice::Append);
   OwnChange change(host);
-  if (!f.open(mode))
-    throw ioError(mode.testFlag(QIODevice::Append) ? "Cannot open file" : "Cannot create file", shown, f.errorString());
+  const int fd = ::open(QFile::encodeName(host).constData(),
+                        O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+  if (fd < 0) throw ioError(append ? "Cannot open file" : "Cannot create file", shown, errnoText());
   change.added();
-  if (f.write(bytes) != bytes.size() || !f.flush()) throw ioError("Cannot write file", shown, f.errorString());
+  const bool written = writeFully(fd, bytes.constData(), bytes.size());
+  const QString why = written ? QString() : errnoText();
+  if (::close(fd) != 0 && written) throw ioError("Cannot write file", shown, errnoText());
+  if (!written) throw ioError("Cannot write file", shown, why);
 }
 
 QRegularExpression wildcard(const QString& pattern) {
@@ -363,12 +415,7 @@ bool copyBytes(int in, int out) {
     const ssize_t n = ::read(in, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return n == 0;
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t w = ::write(out, buffer + done, size_t(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) return false;
-      done += w;
-    }
+    if (!writeFully(out, buffer, n)) return false;
   }
 }
 
@@ -472,7 +519,9 @@ QString toHost(const QString& winPathIn) {
   }
   QString host = root;
   bool existing = true;
-  for (const QString& part : components(rest)) host = childOf(host, existing ? matchEntry(host, part, existing) : part);
+  const QStringList parts = components(rest);
+  for (qsizetype i = 0; i < parts.size(); ++i)
+    host = childOf(host, existing ? matchEntry(host, parts[i], existing, i + 1 == parts.size()) : parts[i]);
   return host;
 }
 
@@ -626,7 +675,7 @@ void replaceFile(const QString& from, const QString& to) {
   const QString src = toHost(from);
   const QString dst = toHost(to);
   const auto fail = [&] {
-    return ioError("Cannot rename file", from, "to \"" + to + "\". " + QString::fromLocal8Bit(std::strerror(errno)));
+    return ioError("Cannot rename file", from, "to \"" + to + "\". " + errnoText());
   };
   if (src.isEmpty() || dst.isEmpty()) throw fail();
   OwnChange out(src), in(dst);
