@@ -1,15 +1,18 @@
 // Many files of one folder through the Windows-form paths: writing new files
 // one by one, copying them to new names and over existing copies (under
 // another letter case), against cp -r of the same folder, at several folder
-// sizes (cp -r timed twice a run, the faster kept).  Targets: each within 2
-// times cp -r at every size, and the time per file flat (the largest size
-// within 1.5 times the smallest per file).
+// sizes.  Targets: each within 2 times cp -r at every size, and the time per
+// file flat (the largest size within 1.5 times the smallest per file).
 // Usage: bench_winfs [work folder] [runs] [sizes...]   (default: /tmp 5 500 4000 16000)
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -32,40 +35,54 @@ struct Figures {
   double cp = 0, write = 0, copyNew = 0, copyOver = 0;  // medians, ms
 };
 
+// This file system skips inodes freed in the last minutes when it gives new
+// ones, at a cost that grows with their number: each run works in folders of
+// its own, spread over the disk, and nothing is removed until all runs of a
+// size are done, so that no step pays for what an earlier one removed.  The
+// copies replaced over are freed within a run: cp -r is timed right after the
+// writes and once more at the end, and the faster kept.
+void spreadSubfolders(const QString& host) {
+  const int fd = ::open(QFile::encodeName(host).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int flags = 0;
+  if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+    flags |= FS_TOPDIR_FL;
+    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  }
+  if (fd >= 0) ::close(fd);
+}
+
 Figures measure(const QString& host, int files, int runs) {
   const QByteArray bytes(8 * 1024, 'x');
   std::vector<double> write, copyNew, copyOver, cp;
   QElapsedTimer t;
   for (int r = 0; r < runs; ++r) {
-    for (const char* d : {"made", "copies", "copied", "copied again"}) QDir(host + "/" + d).removeRecursively();
-    winfs::makeFolder("T:\\made");
-    winfs::makeFolder("T:\\copies");
+    const QString run = QStringLiteral("run %1-%2").arg(files).arg(r);
+    const QString win = "T:\\" + run + "\\";
+    winfs::makeFolder(win + "made");
+    winfs::makeFolder(win + "copies");
     t.start();
-    for (int i = 0; i < files; ++i) winfs::writeAll(QStringLiteral("T:\\made\\file %1.jpg").arg(i), bytes);
+    for (int i = 0; i < files; ++i) winfs::writeAll(win + QStringLiteral("made\\file %1.jpg").arg(i), bytes);
     write.push_back(t.nsecsElapsed() / 1e6);
-    // cp -r right after the writes and once more at the end, the faster taken:
-    // this file system skips inodes freed in the last minutes when it gives
-    // new ones, so a step that follows many removals (the copies replaced
-    // over, the previous run's folders) pays for them.
     const auto copyTree = [&](const char* to) {
       t.start();
-      if (QProcess::execute("cp", {"-r", host + "/made", host + "/" + to}) != 0) throw IoError("cp -r failed");
+      if (QProcess::execute("cp", {"-r", host + "/" + run + "/made", host + "/" + run + "/" + to}) != 0)
+        throw IoError("cp -r failed");
       return t.nsecsElapsed() / 1e6;
     };
     const double first = copyTree("copied");
 
     t.start();
     for (int i = 0; i < files; ++i)
-      winfs::copyFile(QStringLiteral("T:\\made\\file %1.jpg").arg(i), QStringLiteral("T:\\copies\\file %1.jpg").arg(i));
+      winfs::copyFile(win + QStringLiteral("made\\file %1.jpg").arg(i), win + QStringLiteral("copies\\file %1.jpg").arg(i));
     copyNew.push_back(t.nsecsElapsed() / 1e6);
 
     t.start();
     for (int i = 0; i < files; ++i)
-      winfs::copyFile(QStringLiteral("T:\\MADE\\File %1.JPG").arg(i), QStringLiteral("T:\\copies\\FILE %1.JPG").arg(i));
+      winfs::copyFile(win + QStringLiteral("MADE\\File %1.JPG").arg(i), win + QStringLiteral("copies\\FILE %1.JPG").arg(i));
     copyOver.push_back(t.nsecsElapsed() / 1e6);
     cp.push_back(std::min(first, copyTree("copied again")));
   }
-  for (const char* d : {"made", "copies", "copied", "copied again"}) QDir(host + "/" + d).removeRecursively();
+  for (int r = 0; r < runs; ++r) QDir(host + QStringLiteral("/run %1-%2").arg(files).arg(r)).removeRecursively();
   return {files, median(cp), median(write), median(copyNew), median(copyOver)};
 }
 
@@ -80,6 +97,7 @@ int main(int argc, char** argv) {
   if (sizes.empty()) sizes = {500, 4000, 16000};
   QTemporaryDir tmp(root + "/bench_winfs_XXXXXX");
   setDriveTable(DriveTable::fromSetting("C=/;T=" + tmp.path()));
+  spreadSubfolders(tmp.path());
 
   std::vector<Figures> all;
   try {

@@ -435,13 +435,30 @@ Unnamed copyUnnamed(int in, const QByteArray& target) {
     ::close(fd);
     return Unnamed::Failed;
   }
-  char self[32];
-  std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
-  const bool linked = ::linkat(AT_FDCWD, self, AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0;
+  // By the descriptor where the system lets its opener do so, else through /proc.
+  bool linked = ::linkat(fd, "", AT_FDCWD, target.constData(), AT_EMPTY_PATH) == 0;
+  if (!linked && errno != EEXIST) {
+    char self[32];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    linked = ::linkat(AT_FDCWD, self, AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0;
+  }
   const bool closed = ::close(fd) == 0;
   if (linked) return closed ? Unnamed::Done : Unnamed::Failed;
   // Read again from the start by the named way.
   return start >= 0 && ::lseek(in, start, SEEK_SET) == start ? Unnamed::NotPossible : Unnamed::Failed;
+}
+
+// Puts the finished temp in place of the existing target in one step.  The
+// two are swapped and the previous file then removed: a file system that
+// allocates late writes a new file out at once when it is renamed over
+// another, and copies over existing ones come by the thousand.  A rename
+// where swapping is not to be had.
+bool swapIn(const QByteArray& temp, const QByteArray& target) {
+  if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+    ::unlink(temp.constData());
+    return true;
+  }
+  return ::rename(temp.constData(), target.constData()) == 0;
 }
 
 // Writes in's bytes to a new file beside target and renames it over target,
@@ -450,7 +467,7 @@ Unnamed copyUnnamed(int in, const QByteArray& target) {
 // still leaves either file whole.  As a save file: an existing target keeps its
 // permissions and a link is followed to the file it names.  known tells
 // whether target's lstat is in old (false: target is missing).
-bool copyOver(int in, qint64 size, QString target, struct stat old, bool known) {
+bool copyOver(int in, QString target, struct stat old, bool known) {
   bool replacing = known;
   if (replacing && S_ISLNK(old.st_mode)) {
     QFileInfo existing(target);
@@ -476,12 +493,9 @@ bool copyOver(int in, qint64 size, QString target, struct stat old, bool known) 
   }
   if (fd < 0) return false;
   bool ok = !replacing || ::fchmod(fd, old.st_mode & 0777) == 0;
-  // Blocks given now, not at the rename: a file system that allocates late
-  // otherwise writes the new file out before it may replace an existing one.
-  if (ok && replacing) ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size);
   ok = ok && copyBytes(in, fd);
   ok = ::close(fd) == 0 && ok;
-  if (ok && ::rename(temp.constData(), name.constData()) == 0) {
+  if (ok && (replacing ? swapIn(temp, name) : ::rename(temp.constData(), name.constData()) == 0)) {
     change.added();
     return true;
   }
@@ -629,7 +643,7 @@ bool tryCopyFile(const QString& from, const QString& to, bool failIfExists) {
     same = ok && source.st_dev == target.st_dev && source.st_ino == target.st_ino &&
            QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath();
   }
-  ok = ok && (same || copyOver(in, source.st_size, dst, entry, present));
+  ok = ok && (same || copyOver(in, dst, entry, present));
   ::close(in);
   return ok;
 }
