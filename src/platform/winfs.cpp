@@ -448,13 +448,17 @@ Unnamed copyUnnamed(int in, const QByteArray& target) {
   return start >= 0 && ::lseek(in, start, SEEK_SET) == start ? Unnamed::NotPossible : Unnamed::Failed;
 }
 
-// Puts the finished temp in place of the existing target in one step.  The
-// two are swapped and the previous file then removed: a file system that
-// allocates late writes a new file out at once when it is renamed over
-// another, and copies over existing ones come by the thousand.  A rename
-// where swapping is not to be had.
+// Puts a copy's temp in place of target in one step.  An existing target is
+// swapped with temp and then removed: a file system that allocates late
+// writes a new file out at once when it is renamed over another, and copies
+// over existing ones come by the thousand (the saves' own renames keep that
+// write-out).  A rename where there is nothing to swap with or swapping is
+// not to be had.
 bool swapIn(const QByteArray& temp, const QByteArray& target) {
-  if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+  struct stat st {};
+  // Only a file is swapped: a rename refuses to replace a folder, and so must this.
+  if (::lstat(target.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+      ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
     ::unlink(temp.constData());
     return true;
   }
