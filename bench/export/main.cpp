@@ -52,7 +52,10 @@ QByteArray jpeg(std::mt19937& rng) {
   return bytes;
 }
 
-double best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
 
 }  // namespace
 
@@ -145,11 +148,11 @@ int main(int argc, char** argv) {
     if (QProcess::execute("cp", {"-r", host + "/media", host + "/copied"}) != 0) return 1;
     copied.push_back(t.nsecsElapsed() / 1e6);
   }
-  std::printf("%d pages x %d pictures, %.1f MB of JPEG; best of %d runs\n", kPages, kPictures, mediaBytes / 1e6,
+  std::printf("%d pages x %d pictures, %.1f MB of JPEG; medians of %d runs\n", kPages, kPictures, mediaBytes / 1e6,
               runs);
-  std::printf("cp -r of the media: %8.1f ms\n", best(copied));
-  std::printf("export:             %8.1f ms  (%.2f x cp -r)\n", best(exported), best(exported) / best(copied));
-  const bool met = best(exported) <= 2 * best(copied);
+  std::printf("cp -r of the media: %8.1f ms\n", median(copied));
+  std::printf("export:             %8.1f ms  (%.2f x cp -r)\n", median(exported), median(exported) / median(copied));
+  const bool met = median(exported) <= 2 * median(copied);
   std::printf("target: export within 2 x cp -r of the media: %s\n", met ? "met" : "MISSED");
   return met ? 0 : 1;
 }

@@ -40,7 +40,10 @@ TEnregElement element(int i) {
   return e;
 }
 
-double best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
 
 void emptyFolder(const QString& host) {
   QDir d(host);
@@ -103,13 +106,13 @@ int main(int argc, char** argv) {
     copyFolder.push_back(t.nsecsElapsed() / 1e6);
   }
   const double mb = winfs::fileSize(osv) / 1e6;
-  std::printf("element data: %d pages x %d elements, %.1f MB; best of %d runs\n", kPages, kElements, mb, runs);
-  std::printf("cp:     %8.1f ms\n", best(copy));
-  std::printf("pack:   %8.1f ms  (%.2f x cp)\n", best(pack), best(pack) / best(copy));
-  std::printf("cp -r of the %d unpacked files: %8.1f ms\n", 2 * kPages, best(copyFolder));
+  std::printf("element data: %d pages x %d elements, %.1f MB; medians of %d runs\n", kPages, kElements, mb, runs);
+  std::printf("cp:     %8.1f ms\n", median(copy));
+  std::printf("pack:   %8.1f ms  (%.2f x cp)\n", median(pack), median(pack) / median(copy));
+  std::printf("cp -r of the %d unpacked files: %8.1f ms\n", 2 * kPages, median(copyFolder));
   std::printf("unpack: %8.1f ms  (%.2f x cp of the element data, %.2f x cp -r of the files it writes)\n",
-              best(unpack), best(unpack) / best(copy), best(unpack) / best(copyFolder));
-  const bool packMet = best(pack) <= 2 * best(copy), unpackMet = best(unpack) <= 2 * best(copyFolder);
+              median(unpack), median(unpack) / median(copy), median(unpack) / median(copyFolder));
+  const bool packMet = median(pack) <= 2 * median(copy), unpackMet = median(unpack) <= 2 * median(copyFolder);
   std::printf("target: pack within 2 x cp: %s; unpack within 2 x cp -r of its files: %s\n", packMet ? "met" : "MISSED",
               unpackMet ? "met" : "MISSED");
   return packMet && unpackMet ? 0 : 1;

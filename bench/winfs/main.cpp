@@ -9,6 +9,10 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -31,33 +35,54 @@ struct Figures {
   double cp = 0, write = 0, copyNew = 0, copyOver = 0;  // medians, ms
 };
 
+// This file system skips inodes freed in the last minutes when it gives new
+// ones, at a cost that grows with their number: each run works in folders of
+// its own, spread over the disk, and nothing is removed until all runs of a
+// size are done, so that no step pays for what an earlier one removed.  The
+// copies replaced over are freed within a run: cp -r is timed right after the
+// writes and once more at the end, and the faster kept.
+void spreadSubfolders(const QString& host) {
+  const int fd = ::open(QFile::encodeName(host).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int flags = 0;
+  if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+    flags |= FS_TOPDIR_FL;
+    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  }
+  if (fd >= 0) ::close(fd);
+}
+
 Figures measure(const QString& host, int files, int runs) {
   const QByteArray bytes(8 * 1024, 'x');
   std::vector<double> write, copyNew, copyOver, cp;
   QElapsedTimer t;
   for (int r = 0; r < runs; ++r) {
-    for (const char* d : {"made", "copies", "copied"}) QDir(host + "/" + d).removeRecursively();
-    winfs::makeFolder("T:\\made");
-    winfs::makeFolder("T:\\copies");
+    const QString run = QStringLiteral("run %1-%2").arg(files).arg(r);
+    const QString win = "T:\\" + run + "\\";
+    winfs::makeFolder(win + "made");
+    winfs::makeFolder(win + "copies");
     t.start();
-    for (int i = 0; i < files; ++i) winfs::writeAll(QStringLiteral("T:\\made\\file %1.jpg").arg(i), bytes);
+    for (int i = 0; i < files; ++i) winfs::writeAll(win + QStringLiteral("made\\file %1.jpg").arg(i), bytes);
     write.push_back(t.nsecsElapsed() / 1e6);
+    const auto copyTree = [&](const char* to) {
+      t.start();
+      if (QProcess::execute("cp", {"-r", host + "/" + run + "/made", host + "/" + run + "/" + to}) != 0)
+        throw IoError("cp -r failed");
+      return t.nsecsElapsed() / 1e6;
+    };
+    const double first = copyTree("copied");
 
     t.start();
     for (int i = 0; i < files; ++i)
-      winfs::copyFile(QStringLiteral("T:\\made\\file %1.jpg").arg(i), QStringLiteral("T:\\copies\\file %1.jpg").arg(i));
+      winfs::copyFile(win + QStringLiteral("made\\file %1.jpg").arg(i), win + QStringLiteral("copies\\file %1.jpg").arg(i));
     copyNew.push_back(t.nsecsElapsed() / 1e6);
 
     t.start();
     for (int i = 0; i < files; ++i)
-      winfs::copyFile(QStringLiteral("T:\\MADE\\File %1.JPG").arg(i), QStringLiteral("T:\\copies\\FILE %1.JPG").arg(i));
+      winfs::copyFile(win + QStringLiteral("MADE\\File %1.JPG").arg(i), win + QStringLiteral("copies\\FILE %1.JPG").arg(i));
     copyOver.push_back(t.nsecsElapsed() / 1e6);
-
-    t.start();
-    if (QProcess::execute("cp", {"-r", host + "/made", host + "/copied"}) != 0) throw IoError("cp -r failed");
-    cp.push_back(t.nsecsElapsed() / 1e6);
+    cp.push_back(std::min(first, copyTree("copied again")));
   }
-  for (const char* d : {"made", "copies", "copied"}) QDir(host + "/" + d).removeRecursively();
+  for (int r = 0; r < runs; ++r) QDir(host + QStringLiteral("/run %1-%2").arg(files).arg(r)).removeRecursively();
   return {files, median(cp), median(write), median(copyNew), median(copyOver)};
 }
 
@@ -72,6 +97,7 @@ int main(int argc, char** argv) {
   if (sizes.empty()) sizes = {500, 4000, 16000};
   QTemporaryDir tmp(root + "/bench_winfs_XXXXXX");
   setDriveTable(DriveTable::fromSetting("C=/;T=" + tmp.path()));
+  spreadSubfolders(tmp.path());
 
   std::vector<Figures> all;
   try {

@@ -19,8 +19,10 @@ using namespace ostrivane::platform;
 
 namespace {
 
-// Records moved per read or write: whole buffers, never one call per record.
-constexpr int kChunkRecords = 4096;
+// Records moved per write: whole buffers, never one call per record, and
+// small enough to stay in the processor's cache between the conversion and
+// the write.
+constexpr int kChunkRecords = 256;
 
 bool fits(const std::uint8_t* bytes, int offset, int capacity) { return bytes[offset] <= capacity; }
 
@@ -57,7 +59,7 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
     auto flush = [&] {
       if (out->write(buffer) != buffer.size())
         throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(temp, out->errorString()));
-      buffer.clear();
+      buffer.truncate(0);  // keeps its memory for the next records
     };
     const winfs::FolderFiles folder(baseDir);
     for (const TEnregPage& page : pages) {

@@ -86,6 +86,23 @@ class FolderIndex {
     return found == index->names.constEnd() ? QString() : found->first();
   }
 
+  // What a current index of folder says of name, without reading the folder:
+  // Unknown when there is no index or the folder changed since; else whether
+  // name is there and in which spelling (the exact one first).
+  enum class Answer { Unknown, Missing, Found };
+  Answer ask(const QString& folder, const QString& name, QString& match) {
+    std::lock_guard lock(mutex_);
+    const auto it = indexes_.find(folder);
+    if (it == indexes_.end() || it->racy) return Answer::Unknown;
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !sameStamp(it->st, st)) return Answer::Unknown;
+    it->used = ++uses_;
+    const auto found = it->names.constFind(name.toCaseFolded());
+    if (found == it->names.constEnd()) return Answer::Missing;
+    match = std::binary_search(found->begin(), found->end(), name) ? name : found->first();
+    return Answer::Found;
+  }
+
   // Folder stamp before one of the layer's own changes in it.
   struct Stamp {
     bool valid = false;
@@ -241,18 +258,33 @@ class OwnChange {
 
 // The existing entry of folder that matches name, exact spelling first, else
 // name itself; found tells whether what it names exists (a link may dangle).
-QString matchEntry(const QString& folder, const QString& name, bool& found) {
+// For the last part of a path found is not needed (last).
+QString matchEntry(const QString& folder, const QString& name, bool& found, bool last) {
+  // A folder whose names the layer holds answers from them: a name missing or
+  // in another case costs no search of the folder.  A part found so may be a
+  // dangling link: the parts after it then find nothing and stay as given.
+  QString known;
+  switch (folderIndex().ask(folder, name, known)) {
+    case FolderIndex::Answer::Missing:
+      found = false;
+      return name;
+    case FolderIndex::Answer::Found:
+      found = true;
+      return known;
+    case FolderIndex::Answer::Unknown:
+      break;
+  }
   // One system call for a plain entry: this runs for every part of every path.
   const QByteArray exact = QFile::encodeName(childOf(folder, name));
   struct stat st {};
   if (::lstat(exact.constData(), &st) == 0) {
-    found = !S_ISLNK(st.st_mode) || ::stat(exact.constData(), &st) == 0;
+    found = last || !S_ISLNK(st.st_mode) || ::stat(exact.constData(), &st) == 0;
     return name;
   }
   found = false;
   const QString variant = folderIndex().variant(folder, name);
   if (variant.isNull()) return name;
-  found = QFileInfo::exists(childOf(folder, variant));
+  found = last || QFileInfo::exists(childOf(folder, variant));
   return variant;
 }
 
@@ -262,38 +294,76 @@ IoError ioError(const QString& what, const QString& path, const QString& detail 
   return IoError(msg);
 }
 
+QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
 // A whole file at a host path; failures name shown, the path as the caller gave it.
 QByteArray readHost(const QString& host, const QString& shown) {
   // Opened without blocking and read only when it is a file: a named pipe
   // would wait for a writer, and a device such as /dev/zero never ends.
   const int fd = ::open(QFile::encodeName(host).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw ioError("Cannot open file", shown, QString::fromLocal8Bit(std::strerror(errno)));
+  if (fd < 0) throw ioError("Cannot open file", shown, errnoText());
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     throw ioError("Cannot open file", shown, QStringLiteral("It is not a file."));
   }
-  QFile f;
-  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    throw ioError("Cannot open file", shown, f.errorString());
-  }
   // A file's size comes from outside: one above the budget is refused before any memory is given for it.
-  if (!platform::fileWithinBudget(f.size()))
+  if (!platform::fileWithinBudget(info.st_size)) {
+    ::close(fd);
     throw ioError("Cannot read file", shown,
                   QStringLiteral("It is larger than %1 bytes.").arg(platform::kBitmapBudget));
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFile::NoError) throw ioError("Cannot read file", shown, f.errorString());
+  }
+  // Read into one block of the size the file has, then to its end should it have grown.
+  QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+  qsizetype got = 0;
+  const auto fail = [&](const QString& why) {
+    ::close(fd);
+    return ioError("Cannot read file", shown, why);
+  };
+  for (;;) {
+    char more[4096];
+    const bool full = got == bytes.size();
+    const ssize_t n = full ? ::read(fd, more, sizeof more) : ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw fail(errnoText());
+    if (n == 0) break;
+    if (full) {
+      if (!platform::fileWithinBudget(got + n))
+        throw fail(QStringLiteral("It is larger than %1 bytes.").arg(platform::kBitmapBudget));
+      bytes.append(more, n);
+    }
+    got += n;
+  }
+  ::close(fd);
+  bytes.truncate(got);
   return bytes;
 }
 
+// Writes all of bytes to fd; false with errno set when the disk refuses.
+bool writeFully(int fd, const char* bytes, qsizetype size) {
+  for (qsizetype done = 0; done < size;) {
+    const ssize_t w = ::write(fd, bytes + done, size_t(size - done));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      if (w == 0) errno = EIO;
+      return false;
+    }
+    done += w;
+  }
+  return true;
+}
+
 void writeHost(const QString& host, const QString& shown, const QByteArray& bytes, QIODevice::OpenMode mode) {
-  QFile f(host);
+  const bool append = mode.testFlag(QIODevice::Append);
   OwnChange change(host);
-  if (!f.open(mode))
-    throw ioError(mode.testFlag(QIODevice::Append) ? "Cannot open file" : "Cannot create file", shown, f.errorString());
+  const int fd = ::open(QFile::encodeName(host).constData(),
+                        O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+  if (fd < 0) throw ioError(append ? "Cannot open file" : "Cannot create file", shown, errnoText());
   change.added();
-  if (f.write(bytes) != bytes.size() || !f.flush()) throw ioError("Cannot write file", shown, f.errorString());
+  const bool written = writeFully(fd, bytes.constData(), bytes.size());
+  const QString why = written ? QString() : errnoText();
+  if (::close(fd) != 0 && written) throw ioError("Cannot write file", shown, errnoText());
+  if (!written) throw ioError("Cannot write file", shown, why);
 }
 
 QRegularExpression wildcard(const QString& pattern) {
@@ -324,14 +394,85 @@ bool modeGrantsWrite(const struct stat& st) {
   return st.st_mode & S_IWOTH;
 }
 
+// Copies the rest of in to out: in the kernel where the file systems allow
+// it, else through a buffer.
+bool copyBytes(int in, int out) {
+  bool inKernel = true, any = false;
+  for (;;) {
+    if (inKernel) {
+      const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+      any = any || n > 0;
+      if (n > 0) continue;
+      // Some files say they are empty to the kernel's copy and not to a read.
+      if (n == 0 && any) return true;
+      if (n < 0 && errno == EINTR) continue;
+      // Across file systems or on one that cannot: the plain way, from where it stopped.
+      if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
+        return false;
+      inKernel = false;
+    }
+    char buffer[1 << 16];
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0;
+    if (!writeFully(out, buffer, n)) return false;
+  }
+}
+
+// A new file made whole before it gets its name: written unnamed in target's
+// folder and linked in at the end, so that no half file ever carries the name
+// and the folder is changed once.  NotPossible, with nothing left behind,
+// where the file system cannot make unnamed files or target has come to exist
+// meanwhile: the caller then takes the named temporary file.
+enum class Unnamed { Done, Failed, NotPossible };
+Unnamed copyUnnamed(int in, const QByteArray& target) {
+  const qsizetype cut = target.lastIndexOf('/');
+  const QByteArray folder = cut < 0 ? QByteArray(".") : cut == 0 ? QByteArray("/") : target.left(cut);
+  const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) return Unnamed::NotPossible;
+  const off_t start = ::lseek(in, 0, SEEK_CUR);
+  if (!copyBytes(in, fd)) {
+    ::close(fd);
+    return Unnamed::Failed;
+  }
+  // By the descriptor where the system lets its opener do so, else through /proc.
+  bool linked = ::linkat(fd, "", AT_FDCWD, target.constData(), AT_EMPTY_PATH) == 0;
+  if (!linked && errno != EEXIST) {
+    char self[32];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    linked = ::linkat(AT_FDCWD, self, AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0;
+  }
+  const bool closed = ::close(fd) == 0;
+  if (linked) return closed ? Unnamed::Done : Unnamed::Failed;
+  // Read again from the start by the named way.
+  return start >= 0 && ::lseek(in, start, SEEK_SET) == start ? Unnamed::NotPossible : Unnamed::Failed;
+}
+
+// Puts a copy's temp in place of target in one step.  An existing target is
+// swapped with temp and then removed: a file system that allocates late
+// writes a new file out at once when it is renamed over another, and copies
+// over existing ones come by the thousand (the saves' own renames keep that
+// write-out).  A rename where there is nothing to swap with or swapping is
+// not to be had.
+bool swapIn(const QByteArray& temp, const QByteArray& target) {
+  struct stat st {};
+  // Only a file is swapped: a rename refuses to replace a folder, and so must this.
+  if (::lstat(target.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+      ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+    ::unlink(temp.constData());
+    return true;
+  }
+  return ::rename(temp.constData(), target.constData()) == 0;
+}
+
 // Writes in's bytes to a new file beside target and renames it over target,
 // so that a failed copy never leaves half a file in place of the previous one.
 // Not forced to disk: copies come by the thousand, and a crash of the program
 // still leaves either file whole.  As a save file: an existing target keeps its
-// permissions and a link is followed to the file it names.
-bool copyOver(int in, qint64 size, QString target) {
-  struct stat old {};
-  bool replacing = ::lstat(QFile::encodeName(target).constData(), &old) == 0;
+// permissions and a link is followed to the file it names.  known tells
+// whether target's lstat is in old (false: target is missing).
+bool copyOver(int in, QString target, struct stat old, bool known) {
+  bool replacing = known;
   if (replacing && S_ISLNK(old.st_mode)) {
     QFileInfo existing(target);
     for (int depth = 0; depth < 128 && existing.isSymLink(); ++depth) existing.setFile(existing.symLinkTarget());
@@ -341,35 +482,24 @@ bool copyOver(int in, qint64 size, QString target) {
   if (replacing && S_ISDIR(old.st_mode)) return false;
   if (replacing && !modeGrantsWrite(old)) return false;
   OwnChange change(target);
+  const QByteArray name = QFile::encodeName(target);
+  if (!replacing) {
+    const Unnamed made = copyUnnamed(in, name);
+    if (made == Unnamed::Done) change.added();
+    if (made != Unnamed::NotPossible) return made == Unnamed::Done;
+  }
   QByteArray temp;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temp = QFile::encodeName(target) + '.' + QByteArray::number(qint64(::getpid())) + '.' + QByteArray::number(attempt);
+    temp = name + '.' + QByteArray::number(qint64(::getpid())) + '.' + QByteArray::number(attempt);
     fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
     if (fd < 0 && errno != EEXIST) return false;
   }
   if (fd < 0) return false;
   bool ok = !replacing || ::fchmod(fd, old.st_mode & 0777) == 0;
-  // Blocks given now, not at the rename: a file system that allocates late
-  // otherwise writes the new file out before it may replace an existing one.
-  if (ok && replacing) ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size);
-  char buffer[1 << 16];
-  while (ok) {
-    const ssize_t n = ::read(in, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    for (qint64 done = 0; ok && done < n;) {
-      const ssize_t w = ::write(fd, buffer + done, size_t(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      ok = w > 0;
-      done += w;
-    }
-  }
+  ok = ok && copyBytes(in, fd);
   ok = ::close(fd) == 0 && ok;
-  if (ok && ::rename(temp.constData(), QFile::encodeName(target).constData()) == 0) {
+  if (ok && (replacing ? swapIn(temp, name) : ::rename(temp.constData(), name.constData()) == 0)) {
     change.added();
     return true;
   }
@@ -407,7 +537,9 @@ QString toHost(const QString& winPathIn) {
   }
   QString host = root;
   bool existing = true;
-  for (const QString& part : components(rest)) host = childOf(host, existing ? matchEntry(host, part, existing) : part);
+  const QStringList parts = components(rest);
+  for (qsizetype i = 0; i < parts.size(); ++i)
+    host = childOf(host, existing ? matchEntry(host, parts[i], existing, i + 1 == parts.size()) : parts[i]);
   return host;
 }
 
@@ -503,15 +635,19 @@ bool tryCopyFile(const QString& from, const QString& to, bool failIfExists) {
   // Not blocking on a source that is no file; the check follows on the open file.
   const int in = ::open(QFile::encodeName(src).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (in < 0) return false;
-  struct stat source {}, target {};
+  struct stat source {}, target {}, entry {};
   bool ok = ::fstat(in, &source) == 0 && S_ISREG(source.st_mode);
   bool same = false;
-  if (ok && ::stat(QFile::encodeName(dst).constData(), &target) == 0) {
+  const QByteArray dstName = QFile::encodeName(dst);
+  // The entry itself first: for a plain file its stat is the target's.
+  const bool present = ok && ::lstat(dstName.constData(), &entry) == 0;
+  if (present && (!S_ISLNK(entry.st_mode) || ::stat(dstName.constData(), &target) == 0)) {
+    if (!S_ISLNK(entry.st_mode)) target = entry;
     ok = !failIfExists;
     same = ok && source.st_dev == target.st_dev && source.st_ino == target.st_ino &&
            QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath();
   }
-  ok = ok && (same || copyOver(in, source.st_size, dst));
+  ok = ok && (same || copyOver(in, dst, entry, present));
   ::close(in);
   return ok;
 }
@@ -557,7 +693,7 @@ void replaceFile(const QString& from, const QString& to) {
   const QString src = toHost(from);
   const QString dst = toHost(to);
   const auto fail = [&] {
-    return ioError("Cannot rename file", from, "to \"" + to + "\". " + QString::fromLocal8Bit(std::strerror(errno)));
+    return ioError("Cannot rename file", from, "to \"" + to + "\". " + errnoText());
   };
   if (src.isEmpty() || dst.isEmpty()) throw fail();
   OwnChange out(src), in(dst);
@@ -630,13 +766,18 @@ bool isInside(const QString& inner, const QString& folder) {
 
 FolderFiles::FolderFiles(const QString& winFolder) : winFolder_(winFolder), hostFolder_(toHost(winFolder)) {
   if (hostFolder_.isEmpty()) throw ioError("Cannot open folder", winFolder);
-  const QStringList entries =
-      QDir(hostFolder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  for (const QString& e : entries) {
-    const QString key = e.toLower();
+  // Names only, without a stat per entry.
+  DIR* dir = ::opendir(QFile::encodeName(hostFolder_).constData());
+  if (!dir) return;  // nothing there yet: every name is new
+  while (const dirent* e = ::readdir(dir)) {
+    const char* n = e->d_name;
+    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+    const QString entry = QFile::decodeName(n);
     // The exact spelling wins; otherwise the first in name order, as toHost takes it.
-    if (!spelling_.contains(key)) spelling_.insert(key, e);
+    QString& kept = spelling_[entry.toLower()];
+    if (kept.isNull() || entry < kept) kept = entry;
   }
+  ::closedir(dir);
 }
 
 QString FolderFiles::hostPath(const QString& name) const {
@@ -650,7 +791,9 @@ QString FolderFiles::hostPath(const QString& name) const {
 QString FolderFiles::path(const QString& name) const { return join(winFolder_, spelling_.value(name.toLower(), name)); }
 
 bool FolderFiles::fileExists(const QString& name) const {
-  return spelling_.contains(name.toLower()) && QFileInfo(hostPath(name)).isFile();
+  struct stat st {};
+  return spelling_.contains(name.toLower()) && ::stat(QFile::encodeName(hostPath(name)).constData(), &st) == 0 &&
+         S_ISREG(st.st_mode);
 }
 
 QByteArray FolderFiles::readAll(const QString& name) const { return readHost(hostPath(name), path(name)); }

@@ -191,6 +191,53 @@ class TestWinfs : public QObject {
     QCOMPARE(QDir(host("k")).entryList(QDir::Files | QDir::System), QStringList({"from.txt", "link.txt", "to.txt"}));
   }
 
+  // Once the layer has made a change of its own in a folder it answers from
+  // the names it holds; the answers stay those of the folder itself.
+  void namesHeldAnswerAsTheFolderWould() {
+    touch(host("h/aB.txt"), "aB");
+    touch(host("h/Ab.txt"), "Ab");
+    QVERIFY(QFile::link(host("nowhere"), host("h/Link")));
+    QCOMPARE(winfs::toHost("T:\\H\\AB.TXT"), host("h/Ab.txt"));
+    winfs::writeAll("T:\\h\\Own.txt", "own");
+    QCOMPARE(winfs::toHost("T:\\h\\aB.txt"), host("h/aB.txt"));  // the exact spelling first
+    QCOMPARE(winfs::toHost("T:\\h\\ab.TXT"), host("h/Ab.txt"));  // else the first in name order
+    QCOMPARE(winfs::toHost("T:\\h\\OWN.TXT"), host("h/Own.txt"));
+    QCOMPARE(winfs::toHost("T:\\h\\Missing\\A.TXT"), host("h/Missing/A.TXT"));
+    // Below a link to nowhere nothing is matched: the parts stay as given.
+    QCOMPARE(winfs::toHost("T:\\h\\LINK\\X.TXT"), host("h/Link/X.TXT"));
+    QVERIFY(!winfs::exists("T:\\h\\link\\x.txt"));
+    QVERIFY(QFile::remove(host("h/Ab.txt")));
+    QCOMPARE(winfs::readAll("T:\\h\\AB.txt"), QByteArray("aB"));
+  }
+
+  // Copies and whole reads of files whose size the system does not give
+  // beforehand (its own status files say 0 bytes) still take every byte.
+  void filesOfUntoldSizeAreTakenWhole() {
+    QFile status("/proc/self/mounts");
+    QVERIFY(status.open(QIODevice::ReadOnly));
+    QVERIFY(QFileInfo(status).size() == 0 && !status.readAll().isEmpty());
+    QVERIFY(winfs::readAll("C:\\proc\\self\\MOUNTS").contains(" / "));
+    winfs::copyFile("C:\\proc\\version", "T:\\Version.txt");
+    QFile version("/proc/version");
+    QVERIFY(version.open(QIODevice::ReadOnly));
+    QCOMPARE(winfs::readAll("T:\\version.TXT"), version.readAll());
+  }
+
+  // A copy appears whole under its name or not at all, with nothing left beside it.
+  void copiesLeaveNothingBeside() {
+    const QByteArray big(3 << 20, 'b');
+    touch(host("s/Big.bin"), big);
+    touch(host("s/small.txt"), "small");
+    winfs::copyFile("T:\\s\\big.BIN", "T:\\s\\Copy.bin");
+    winfs::copyFile("T:\\s\\small.txt", "T:\\s\\COPY.BIN");  // over the first copy
+    QCOMPARE(winfs::readAll("T:\\s\\copy.bin"), QByteArray("small"));
+    winfs::copyFile("T:\\s\\big.bin", "T:\\s\\copy.bin");
+    QCOMPARE(winfs::readAll("T:\\s\\Copy.bin"), big);
+    QVERIFY(!winfs::tryCopyFile("T:\\s\\missing.bin", "T:\\s\\Other.bin"));
+    QCOMPARE(QDir(host("s")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList({"Big.bin", "Copy.bin", "small.txt"}));
+  }
+
   void listingWithSeveralWildcards() {
     touch(host("w/Photo.JPG"));
     touch(host("w/clip.avi"));
