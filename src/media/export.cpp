@@ -1,5 +1,7 @@
 #include "media/export.h"
 
+#include "platform/mediadevice.h"
+
 #include <QDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -161,6 +163,10 @@ bool Exportation::Execute(SuiviExport& suivi) {
                   {inProg("xpl.bmp"), winfs::join(x.RepExport, "xpl.bmp"), false},
                   {inProg("$setup.ex_"), winfs::join(x.RepExport, etat_.Traduction(465)), true},
                   {inProg("$setup.res"), winfs::join(x.RepExport, "setup.res"), false}});
+    // The player loads its sound and video module from beside itself: a
+    // published player without it would play no media.
+    if (winfs::fileExists(inProg(platform::kMediaModule)))
+      files.append({inProg(platform::kMediaModule), winfs::join(x.RepExport, QString::fromLatin1(platform::kMediaModule)), false});
     const int maximum = int(files.size());
     int step = 0;
     suivi.progress(0, maximum);

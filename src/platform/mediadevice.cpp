@@ -26,7 +26,7 @@ struct MediaModule {
 const MediaModule& mediaModule() {
   static const MediaModule module = [] {
     MediaModule m;
-    constexpr char kName[] = "libostrivane_qtmedia.so";
+    constexpr const char* kName = kMediaModule;
     void* handle = nullptr;
     if (QCoreApplication::instance()) {
       const QByteArray beside = QFile::encodeName(QCoreApplication::applicationDirPath() + '/' + kName);

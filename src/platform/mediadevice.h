@@ -22,6 +22,10 @@ class QWidget;
 
 namespace ostrivane::platform {
 
+// The module that plays sounds and videos, loaded from beside the program
+// when the first device is made.
+inline constexpr char kMediaModule[] = "libostrivane_qtmedia.so";
+
 // A command the device cannot carry out (for instance play while closed).
 class MediaError : public AppError {
  public:

@@ -142,7 +142,8 @@ class TestExport : public QObject {
 
     // The program folder: the staged shipped files and a stand-in player.
     winfs::makeFolder(prog_);
-    for (const char* f : {"rlang.asc", "xpl.bmp", "tovique.res", "$setup.ini", "$setup.ex_", "$setup.res"})
+    for (const char* f : {"rlang.asc", "xpl.bmp", "tovique.res", "$setup.ini", "$setup.ex_", "$setup.res",
+                          "libostrivane_qtmedia.so"})
       QVERIFY2(tryCopyProgram(winfs::fromHost(PROGRAM_DIR "/" + QString(f)), winfs::join(prog_, f)), f);
     put(winfs::join(prog_, "tovique"), "#!/bin/sh\necho player\n");
     QFile::setPermissions(winfs::toHost(winfs::join(prog_, "tovique")), QFile::ReadOwner | QFile::WriteOwner |
@@ -243,12 +244,14 @@ class TestExport : public QObject {
 
     // Layout of the published folder.
     QCOMPARE(winfs::list(out_, "*.*", winfs::ListKind::Both),
-             (QStringList{"base", "demo", "demo.ini", "demo.osv", "demo.pmg", "demo.res", "Images", "rlang.asc",
+             (QStringList{"base", "demo", "demo.ini", "demo.osv", "demo.pmg", "demo.res", "Images", "libostrivane_qtmedia.so", "rlang.asc",
                           "setup", "setup.ini", "setup.res", "Sound", "Text", "Video", "xpl.bmp"}));
     QCOMPARE(winfs::readAll(out_ + "\\base\\mine.txt"), QByteArray("the user's"));
     QVERIFY(QFileInfo(winfs::toHost(out_ + "\\demo")).isExecutable());
     QVERIFY(QFileInfo(winfs::toHost(out_ + "\\setup")).isExecutable());
     QCOMPARE(winfs::readAll(out_ + "\\demo"), winfs::readAll(prog_ + "\\tovique"));
+    // The published player plays its sounds and videos through the module beside it.
+    QCOMPARE(winfs::readAll(out_ + "\\libostrivane_qtmedia.so"), winfs::readAll(prog_ + "\\libostrivane_qtmedia.so"));
     QCOMPARE(winfs::readAll(out_ + "\\demo.pmg"), before["demo.pmg"]);
     QCOMPARE(winfs::readAll(out_ + "\\xpl.bmp"), winfs::readAll(prog_ + "\\xpl.bmp"));
     QCOMPARE(winfs::list(out_ + "\\Video"), QStringList{"clip.avi"});
