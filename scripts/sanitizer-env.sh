@@ -6,3 +6,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 export QT_QPA_PLATFORM=offscreen
+# Mesa's software renderer compiles its shaders with LLVM, which registers the
+# code's unwind tables with libgcc; the first unwind after that sorts them under
+# libgcc's lock and allocates there, and the sanitizer's full unwind of that
+# allocation waits on the same lock for ever (seen with a video shown on the
+# virtual display).  Mesa's other software renderer compiles nothing.
+export GALLIUM_DRIVER=${GALLIUM_DRIVER:-softpipe}
