@@ -6,9 +6,10 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 export QT_QPA_PLATFORM=offscreen
-# Mesa's software renderer compiles its shaders with LLVM, which registers the
-# code's unwind tables with libgcc; the first unwind after that sorts them under
-# libgcc's lock and allocates there, and the sanitizer's full unwind of that
-# allocation waits on the same lock for ever (seen with a video shown on the
-# virtual display).  Mesa's other software renderer compiles nothing.
-export GALLIUM_DRIVER=${GALLIUM_DRIVER:-softpipe}
+# On the virtual display, Qt would draw windows and video frames through
+# Mesa's software OpenGL, which compiles its shaders with LLVM and registers
+# their unwind tables with libgcc; the next unwind sorts them under libgcc's
+# lock and allocates there, and the sanitizer's full unwind of that allocation
+# waits on the same lock for ever.  Mesa's renderer that compiles nothing is
+# too slow for video beside other tests, so Qt draws without OpenGL here.
+export QT_XCB_GL_INTEGRATION=${QT_XCB_GL_INTEGRATION:-none}
