@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs the fuzz targets for a bounded time each, from their committed seeds,
+# Runs the fuzz targets for a bounded time each, side by side, from their committed seeds,
 # in the sanitizer build (address, undefined behaviour, leaks).
 #   scripts/fuzz.sh [seconds per target] [target...]   (default 60 s, every target)
 # Build folder: $FUZZ_BUILD_DIR or build-asan; jobs: $JOBS or all cores.
@@ -22,8 +22,9 @@ for t in $targets; do build_targets="$build_targets fuzz_$t"; done
 cmake --build "$build" --parallel "$jobs" --target $build_targets
 
 . "$root/scripts/sanitizer-env.sh"
-failed=0
-for t in $targets; do
+# One target's run; its summary line and status land beside its log.
+fuzz_one() {
+  t=$1
   corpus=$build/fuzz-corpus/$t
   findings=$build/fuzz-findings/$t
   log=$build/fuzz-logs/$t.log
@@ -36,10 +37,30 @@ for t in $targets; do
     "$corpus" >"$log" 2>&1) || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   kept=$(find "$findings" -type f | wc -l)
-  echo "fuzz $t: ${runs:-?} runs in $(( $(date +%s) - started )) s, findings kept: $kept (log $log)"
+  echo "fuzz $t: ${runs:-?} runs in $(( $(date +%s) - started )) s, findings kept: $kept (log $log)" >"$log.summary"
   if [ "$status" -ne 0 ] || [ "$kept" -ne 0 ]; then
-    failed=1
-    grep -E "ERROR|SUMMARY|runtime error|Test unit written" "$log" | head -n 20 || true
+    grep -E "ERROR|SUMMARY|runtime error|Test unit written" "$log" | head -n 20 >>"$log.summary" || true
+    echo 1 >"$log.status"
+  else
+    echo 0 >"$log.status"
   fi
+}
+# The targets run side by side, as many at once as there are jobs, so that
+# the whole takes about the time of one.
+running=0
+for t in $targets; do
+  fuzz_one "$t" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait
+    running=0
+  fi
+done
+wait
+failed=0
+for t in $targets; do
+  log=$build/fuzz-logs/$t.log
+  cat "$log.summary"
+  [ "$(cat "$log.status")" = 0 ] || failed=1
 done
 exit $failed

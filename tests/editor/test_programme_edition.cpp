@@ -44,6 +44,12 @@ class TestProgrammeEdition : public QObject {
     return QImage(file);
   }
 
+  // A screenshot kept for a person to look at.
+  static QImage keep(const QString& name, const QImage& shot) {
+    shot.save(QStringLiteral(TEST_BIN_DIR) + "/" + name);
+    return shot;
+  }
+
   // The bounding box of the cell texts drawn in blue (element names).
   static QRect blueText(const QImage& shot) {
     QRect box;
@@ -103,8 +109,10 @@ class TestProgrammeEdition : public QObject {
     QTest::qWait(500);
     clickAt(cell + QPoint(0, 40));
     display_.xdotool({"key", "ctrl+v"});
-    QTest::qWait(500);
-    const QRect pasted = blueText(screenshot("edition-pasted.png"));
+    // Each look waits for the editor, which the sanitizer build slows several times.
+    const QRect pasted = blueText(keep("edition-pasted.png", display_.waitForScreen([&](const QImage& s) {
+      return blueText(s).bottom() > name.bottom() + 30;
+    })));
     QVERIFY2(pasted.bottom() > name.bottom() + 30, "the pastes do not show");
 
     // Undo through the Edit menu: the second title of the menu bar.
@@ -125,19 +133,23 @@ class TestProgrammeEdition : public QObject {
     clickAt(QPoint(titles[1] + 8, 10));
     display_.xdotool({"key", "Down"});
     display_.xdotool({"key", "Return"});
-    QTest::qWait(800);
-    const QRect undone = blueText(screenshot("edition-undone.png"));
+    const QRect undone = blueText(keep("edition-undone.png", display_.waitForScreen([&](const QImage& s) {
+      const QRect r = blueText(s);
+      return r.bottom() < name.bottom() + 30 && r.bottom() > name.bottom() + 10;
+    })));
     QVERIFY2(undone.bottom() < name.bottom() + 30 && undone.bottom() > name.bottom() + 10,
              qPrintable(QStringLiteral("blue text down to %1, the name at %2").arg(undone.bottom()).arg(name.bottom())));
 
     // Save, then read the saved element data back.
     clickAt(cell);
     display_.xdotool({"key", "ctrl+e"});
-    QTest::qWait(1500);
-    QStringList cells;
-    for (const TEnregElementPaque& e : readRecords<TEnregElementPaque>(winfs::fromHost(tmp_.filePath("shows/cellules.OSV"))))
-      cells << QStringLiteral("%1:%2,%3:%4").arg(e.Page()).arg(e.Colonne()).arg(e.Ligne()).arg(e.Nom());
-    QCOMPARE(cells, QStringList({"1:1,5:\\images\\photo.jpg", "1:1,6:\\images\\photo.jpg"}));
+    const auto cells = [this] {
+      QStringList out;
+      for (const TEnregElementPaque& e : readRecords<TEnregElementPaque>(winfs::fromHost(tmp_.filePath("shows/cellules.OSV"))))
+        out << QStringLiteral("%1:%2,%3:%4").arg(e.Page()).arg(e.Colonne()).arg(e.Ligne()).arg(e.Nom());
+      return out;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(cells(), QStringList({"1:1,5:\\images\\photo.jpg", "1:1,6:\\images\\photo.jpg"}), 15000);
     const std::vector<TEnregElementPaque> saved =
         readRecords<TEnregElementPaque>(winfs::fromHost(tmp_.filePath("shows/cellules.OSV")));
     QCOMPARE(saved[1].Gauche(), 10);

@@ -136,7 +136,8 @@ void partialFrame(int n, int p, int W, int H, int param, RandomGenerator& model,
       const int a = horiz ? bw : bh;
       const int len = horiz ? W : H, across = horiz ? H : W;
       const long long st = rnd(double(across) / param);
-      for (long long k = 1; k <= param && (k - 1) * st < across; ++k) {
+      // Strips narrower than half a pixel round to none: nothing to walk.
+      for (long long k = 1; st > 0 && k <= param && (k - 1) * st < across; ++k) {
         const int lo = int((k - 1) * st), hi = int(std::min<long long>(k * st, across + 1));
         const bool start = ((k % 2) == 1) == oddStart;
         const int b1 = start ? 0 : len - a, b2 = start ? a : len;

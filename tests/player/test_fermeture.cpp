@@ -26,6 +26,9 @@ constexpr QRgb kPageRed = 0xFFFF0000;
 const QPoint kPageMiddle(512, 384);
 
 bool pageShown(const QImage& shot) { return !shot.isNull() && shot.pixel(kPageMiddle) == kPageRed; }
+// A cold start of the player built with the sanitizers, beside other tests,
+// can take over 15 s to show its page; the wait ends as soon as it shows.
+constexpr int kPageWaitMs = 60000;
 
 }  // namespace
 
@@ -77,7 +80,7 @@ class TestFermeture : public QObject {
   void playsAndEndsOnEscape() {
     auto player = start({good_});
     QVERIFY(player->waitForStarted(10000));
-    QVERIFY2(pageShown(display_.waitForScreen(pageShown)), "the page is not shown");
+    QVERIFY2(pageShown(display_.waitForScreen(pageShown, kPageWaitMs)), "the page is not shown");
     QCOMPARE(scratchFolders().size(), 1);
     const QString form = display_.window("^Form1");
     QVERIFY(!form.isEmpty());
@@ -136,7 +139,7 @@ class TestFermeture : public QObject {
   void ctrlCClosesLikeEscape() {
     auto player = start({good_});
     QVERIFY(player->waitForStarted(10000));
-    QVERIFY(pageShown(display_.waitForScreen(pageShown)));
+    QVERIFY(pageShown(display_.waitForScreen(pageShown, kPageWaitMs)));
     ::kill(pid_t(player->processId()), SIGINT);
     QVERIFY2(player->waitForFinished(20000), "Ctrl+C does not end the player");
     QCOMPARE(player->exitStatus(), QProcess::NormalExit);
@@ -151,7 +154,7 @@ class TestFermeture : public QObject {
     QVERIFY(QDir(runtime_).mkpath(live + "/base"));
     auto player = start({good_});
     QVERIFY(player->waitForStarted(10000));
-    QVERIFY(pageShown(display_.waitForScreen(pageShown)));
+    QVERIFY(pageShown(display_.waitForScreen(pageShown, kPageWaitMs)));
     const QString killed = QStringLiteral("tovique-%1").arg(player->processId());
     player->kill();
     player->waitForFinished();
@@ -159,7 +162,7 @@ class TestFermeture : public QObject {
     // The next start plays, and takes the dead copy's folder away.
     auto next = start({good_});
     QVERIFY(next->waitForStarted(10000));
-    QVERIFY2(pageShown(display_.waitForScreen(pageShown)), "a killed copy blocks the next start");
+    QVERIFY2(pageShown(display_.waitForScreen(pageShown, kPageWaitMs)), "a killed copy blocks the next start");
     QCOMPARE(scratchFolders(), sorted({live, QStringLiteral("tovique-%1").arg(next->processId())}));
     display_.xdotool({"key", "--window", display_.window("^Form1"), "Escape"});
     QVERIFY(next->waitForFinished(20000));
