@@ -26,6 +26,10 @@ using namespace ostrivane::model;
 
 namespace {
 
+QString copyRefused(const QString& from, const QString& to) {
+  return QStringLiteral("The file \"%1\" could not be copied to \"%2\". The export has stopped.").arg(from, to);
+}
+
 QString withoutDrive(const QString& path) { return path.mid(2); }
 
 bool readCurrent(const QString& path, QByteArray& bytes) {
@@ -102,7 +106,7 @@ bool Exportation::CreeRepertoire(const QString& path) {
 
 bool Exportation::copyFixed(const QString& from, const QString& to, bool program) {
   if (program ? tryCopyProgram(from, to) : winfs::tryCopyFile(from, to)) return true;
-  MessageOk(QStringLiteral("The file \"%1\" could not be copied to \"%2\". The export has stopped.").arg(from, to));
+  MessageOk(copyRefused(from, to));
   return false;
 }
 
@@ -146,8 +150,7 @@ bool Exportation::Execute(SuiviExport& suivi) {
     // of the run: a run killed before that leaves the previous publication's.
     const QString projectData = src + ".osv";
     if (!winfs::fileExists(projectData)) {
-      MessageOk(QStringLiteral("The file \"%1\" could not be copied to \"%2\". The export has stopped.")
-                    .arg(projectData, data));
+      MessageOk(copyRefused(projectData, data));
       return false;
     }
     const bool keywords = winfs::fileExists(src + ".pmg");

@@ -53,7 +53,7 @@ QString pageNotInTable(const QString& osv, const QByteArray& table, const QStrin
     if (page.estVivant()) live.insert(page.NumeroPage());
   }
   int stray = 0;
-  readElementData(osv, [&](int n, const QByteArray&) {
+  scanElementData(osv, [&](int n, qint64, const std::uint8_t*) {
     if (stray == 0 && !live.count(n)) stray = n;
   });
   if (stray == 0) return QString();
