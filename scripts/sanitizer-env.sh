@@ -7,9 +7,19 @@
 # sound server); scanning it crashes the checker ("Tracer caught signal 11").
 # Untracked, those blocks are found as the dynamic linker's allocations and
 # scanned all the same, so the leak check stays whole.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:fast_unwind_on_malloc=0:intercept_tls_get_addr=0:suppressions=$root/scripts/asan.supp}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
+# The suppressions name functions, which only a symbolized stack shows: the
+# symbolizer of the clang that built the tree is named outright (llvm-14 puts
+# it beside clang, not on PATH), and a machine without it stops here rather
+# than failing every test that loads Qt Multimedia or glib with a leak report.
+symbolizer=$(dirname "$(readlink -f "$(command -v clang++)")")/llvm-symbolizer
+if [ ! -x "$symbolizer" ]; then
+  echo "sanitizer-env: no llvm-symbolizer beside clang++ ($symbolizer): install llvm-14" >&2
+  exit 1
+fi
+export ASAN_SYMBOLIZER_PATH=$symbolizer
+export ASAN_OPTIONS=${ASAN_OPTIONS:-external_symbolizer_path=$symbolizer:detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:fast_unwind_on_malloc=0:intercept_tls_get_addr=0:suppressions=$root/scripts/asan.supp}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-external_symbolizer_path=$symbolizer:print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-external_symbolizer_path=$symbolizer:suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 export QT_QPA_PLATFORM=offscreen
 # On the virtual display, Qt would draw windows and video frames through
 # Mesa's software OpenGL, which compiles its shaders with LLVM and registers
