@@ -16,7 +16,7 @@ seconds=${1:-60}
 targets=${*:-$(cd "$root/fuzz" && grep -l '^ostrivane_fuzzer(' */CMakeLists.txt | sed 's|/CMakeLists.txt||' | tr '\n' ' ')}
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DOSTRIVANE_SANITIZE=ON -DOSTRIVANE_FUZZ=ON -DOSTRIVANE_BENCH=OFF >/dev/null
+  -DOSTRIVANE_SANITIZE=ON -DOSTRIVANE_FUZZ=ON -DOSTRIVANE_BENCH=OFF -DOSTRIVANE_WERROR=ON >/dev/null
 build_targets=
 for t in $targets; do build_targets="$build_targets fuzz_$t"; done
 cmake --build "$build" --parallel "$jobs" --target $build_targets

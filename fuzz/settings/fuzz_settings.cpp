@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TableLangue table;
   if (table.load(path))
     for (int n = -1; n <= table.lines().size() + 1; ++n) sum += table.Traduction(n).size();
-  static volatile qint64 sink;
+  [[maybe_unused]] static volatile qint64 sink;
   sink = sum;
   return 0;
 }

@@ -350,7 +350,7 @@ class TestExport : public QObject {
     project({page(1, "one"), page(2, "two"), page(3, "three")},
             {{1, 3, 1, "\\a.jpg"}, {2, 3, 1, "\\a.jpg"}, {3, 3, 1, "\\a.jpg"}}, false);
     onCopyLog = [this](TFCopyLog& d) {
-      connect(d.ProgressBar1, &QProgressBar::valueChanged, &d, [&d, this](int v) {
+      connect(d.ProgressBar1, &QProgressBar::valueChanged, &d, [&d](int v) {
         if (v == 1 && d.Label1->text() == "T104")
           QMetaObject::invokeMethod(d.CancelBtn, "click", Qt::QueuedConnection);
       });
