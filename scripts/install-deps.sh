@@ -15,4 +15,5 @@ $SUDO apt-get install -y \
   timgm6mb-soundfont pulseaudio \
   fonts-liberation fontconfig \
   xvfb xauth x11-apps xdotool imagemagick libmagickcore-6.q16-6-extra sox ffmpeg poppler-utils libvips-tools \
+  zenity \
   clang libclang-rt-14-dev llvm-14
