@@ -44,3 +44,18 @@ function(ostrivane_tests folder)
     endif()
   endforeach()
 endfunction()
+
+# A program the export hands out (the player and its media module) keeps its
+# debug information in a file of its own beside it (`<file>.debug`, found by
+# the debugger through the link it leaves), so that what the export copies is
+# the program alone.  The sanitizer build symbolizes its reports from the
+# binaries and keeps them whole.
+function(ostrivane_published target)
+  if(OSTRIVANE_SANITIZE OR OSTRIVANE_FUZZ OR NOT CMAKE_OBJCOPY)
+    return()
+  endif()
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> $<TARGET_FILE:${target}>.debug
+    COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=$<TARGET_FILE:${target}>.debug $<TARGET_FILE:${target}>
+    VERBATIM)
+endfunction()

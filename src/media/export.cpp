@@ -165,7 +165,9 @@ bool Exportation::Execute(SuiviExport& suivi) {
                   {inProg("rlang.asc"), winfs::join(x.RepExport, "rlang.asc"), false},
                   {inProg("xpl.bmp"), winfs::join(x.RepExport, "xpl.bmp"), false},
                   {inProg("$setup.ex_"), winfs::join(x.RepExport, etat_.Traduction(465)), true},
-                  {inProg("$setup.res"), winfs::join(x.RepExport, "setup.res"), false}});
+                  {inProg("$setup.res"), winfs::join(x.RepExport, "setup.res"), false},
+                  // What the machine it reaches must have, for whoever installs it.
+                  {inProg("$readme.txt"), winfs::join(x.RepExport, "README.txt"), false}});
     // The player loads its sound and video module from beside itself: a
     // published player without it would play no media.
     if (winfs::fileExists(inProg(platform::kMediaModule)))
@@ -266,7 +268,7 @@ bool Exportation::Execute(SuiviExport& suivi) {
 // archives, and its scratch folders when they hold nothing but page files.
 void Exportation::removeKilledRun() {
   const EtatExport& x = Export;
-  const QString fixed = QStringLiteral("%1(?:\\.(?:ini|osv|pmg|res))?|rlang\\.asc|xpl\\.bmp|setup\\.(?:ini|res)|%2")
+  const QString fixed = QStringLiteral("%1(?:\\.(?:ini|osv|pmg|res))?|rlang\\.asc|xpl\\.bmp|setup\\.(?:ini|res)|README\\.txt|%2")
                             .arg(QRegularExpression::escape(x.TitreExport),
                                  QRegularExpression::escape(etat_.Traduction(465)));
   removeKilledTemporaries(x.RepExport, QRegularExpression(fixed));

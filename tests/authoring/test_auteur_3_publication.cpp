@@ -360,13 +360,19 @@ class TestAuteur3Publication : public QObject {
   void publishedFolderHoldsThePresentation() {
     const QString dir = publie();
     for (const QString& f : {kTitre + ".osv", kTitre + ".ini", kTitre + ".pmg", kTitre + ".res", QString("rlang.asc"),
-                             QString("xpl.bmp"), QString("setup.ini"), QString("setup.res")})
+                             QString("xpl.bmp"), QString("setup.ini"), QString("setup.res"), QString("README.txt")})
       QVERIFY2(QFileInfo(dir + '/' + f).isFile(), qPrintable(f + " is not in the published folder"));
     for (const QString& program : {kTitre, QString("setup")}) {
       const QFileInfo f(dir + '/' + program);
       QVERIFY2(f.isFile() && f.isExecutable(), qPrintable(program + " is not an executable of the published folder"));
     }
     QCOMPARE(QFileInfo(dir + '/' + kTitre).size(), QFileInfo(parcours::programme() + "/tovique").size());
+    // Handed out without its debug information, which stays beside the build's own player.
+    for (const QString& program : {kTitre, QString("libostrivane_qtmedia.so")}) {
+      QFile f(dir + '/' + program);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QVERIFY2(!f.readAll().contains(".debug_info"), qPrintable(program + " carries its debug information"));
+    }
     QVERIFY(!QDir(dir).entryList({"$export*", "base"}, QDir::Dirs).size());  // the scratch copy went
 
     ParamProjet ini;

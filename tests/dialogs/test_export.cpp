@@ -143,7 +143,7 @@ class TestExport : public QObject {
     // The program folder: the staged shipped files and a stand-in player.
     winfs::makeFolder(prog_);
     for (const char* f : {"rlang.asc", "xpl.bmp", "tovique.res", "$setup.ini", "$setup.ex_", "$setup.res",
-                          "libostrivane_qtmedia.so"})
+                          "$readme.txt", "libostrivane_qtmedia.so"})
       QVERIFY2(tryCopyProgram(winfs::fromHost(PROGRAM_DIR "/" + QString(f)), winfs::join(prog_, f)), f);
     put(winfs::join(prog_, "tovique"), "#!/bin/sh\necho player\n");
     QFile::setPermissions(winfs::toHost(winfs::join(prog_, "tovique")), QFile::ReadOwner | QFile::WriteOwner |
@@ -244,8 +244,8 @@ class TestExport : public QObject {
 
     // Layout of the published folder.
     QCOMPARE(winfs::list(out_, "*.*", winfs::ListKind::Both),
-             (QStringList{"base", "demo", "demo.ini", "demo.osv", "demo.pmg", "demo.res", "Images", "libostrivane_qtmedia.so", "rlang.asc",
-                          "setup", "setup.ini", "setup.res", "Sound", "Text", "Video", "xpl.bmp"}));
+             (QStringList{"base", "demo", "demo.ini", "demo.osv", "demo.pmg", "demo.res", "Images", "libostrivane_qtmedia.so", "README.txt",
+                          "rlang.asc", "setup", "setup.ini", "setup.res", "Sound", "Text", "Video", "xpl.bmp"}));
     QCOMPARE(winfs::readAll(out_ + "\\base\\mine.txt"), QByteArray("the user's"));
     QVERIFY(QFileInfo(winfs::toHost(out_ + "\\demo")).isExecutable());
     QVERIFY(QFileInfo(winfs::toHost(out_ + "\\setup")).isExecutable());
@@ -254,6 +254,8 @@ class TestExport : public QObject {
     QCOMPARE(winfs::readAll(out_ + "\\libostrivane_qtmedia.so"), winfs::readAll(prog_ + "\\libostrivane_qtmedia.so"));
     QCOMPARE(winfs::readAll(out_ + "\\demo.pmg"), before["demo.pmg"]);
     QCOMPARE(winfs::readAll(out_ + "\\xpl.bmp"), winfs::readAll(prog_ + "\\xpl.bmp"));
+    // Whoever installs it reads what the machine needs.
+    QCOMPARE(winfs::readAll(out_ + "\\README.txt"), winfs::readAll(prog_ + "\\$readme.txt"));
     QCOMPARE(winfs::list(out_ + "\\Video"), QStringList{"clip.avi"});
     QCOMPARE(winfs::list(out_ + "\\Sound"), (QStringList{"beep.wav", "beep_2.wav", "music.wav", "step.wav"}));
     QCOMPARE(winfs::readAll(out_ + "\\Sound\\music.wav"), QByteArray("RIFF music"));

@@ -33,7 +33,8 @@ class TestExportLeftovers : public QObject {
   void theNextExportClearsAwayItsOwnLeftovers() {
     ProjetTemporaire p;
     ScriptedUi ui;
-    for (const char* name : {"tovique", "tovique.res", "rlang.asc", "xpl.bmp", "$setup.ex_", "$setup.res"})
+    for (const char* name : {"tovique", "tovique.res", "rlang.asc", "xpl.bmp", "$setup.ex_", "$setup.res",
+                            "$readme.txt"})
       p.write(p.win("prog\\") + name, name);
     winfs::writeLines(p.win("prog\\$setup.ini"), {"$", "$", "$", "$"});
     p.write(p.win("media\\a.bmp"), "BM picture");

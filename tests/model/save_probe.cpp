@@ -94,7 +94,8 @@ void writeExportVersion(EtatEditeur& etat, const QString& word) {
 
 // The files the export copies from the program folder, as stand-ins.
 void writeShippedFiles() {
-  for (const char* name : {"tovique", "tovique.res", "rlang.asc", "xpl.bmp", "$setup.ex_", "$setup.res"})
+  for (const char* name : {"tovique", "tovique.res", "rlang.asc", "xpl.bmp", "$setup.ex_", "$setup.res",
+                          "$readme.txt"})
     winfs::writeAll(QStringLiteral("T:\\prog\\") + QLatin1String(name), QByteArray(name).repeated(500));
   winfs::writeLines(QStringLiteral("T:\\prog\\$setup.ini"), {"$", "$", "$", "$", "setup"});
 }
