@@ -316,6 +316,15 @@ int main(int argc, char** argv) {
                 100 * median(s.gui) / o, median(s.cpu) / o);
   }
 
+  const auto each = [](const std::vector<double>& v) {
+    QStringList out;
+    for (double x : v) out.append(QString::number(x, 'f', 0));
+    return out.join(", ");
+  };
+  for (const Size& s : sizes)
+    std::printf("runs at %d files: vipsthumbnail %s ms; browser %s ms\n", s.files, qPrintable(each(s.vips)),
+                qPrintable(each(s.ours)));
+
   // What holds the browser back, from where its time went.
   const auto why = [&](const Size& s) {
     const double o = median(s.ours), gui = median(s.gui) / o, busy = median(s.cpu) / o;

@@ -279,18 +279,18 @@ void TForm1::buildThumbnails() {
   // Workers decode the files ahead; the window takes them in order.
   QStringList paths;
   for (int i = 0; i < files; ++i) paths.append(FileListBox1.path(i));
-  if (queue_) queue_->cancel();  // a build this one replaces
-  ThumbnailQueue queue(decoders_, paths, QSize(ImageList1.width(), ImageList1.height()), etat_.DossierNavigateur);
-  ThumbnailQueue* const replaced = queue_;
+  // The size boxes take effect at the next build only.
+  const QSize tileSize(ImageList1.width(), ImageList1.height());
+  if (queue_) queue_->cancel();  // of the build this one replaces
+  ThumbnailQueue queue(decoders_, paths, tileSize, etat_.DossierNavigateur);
   queue_ = &queue;
   struct Forget {
     ThumbnailQueue*& current;
     ThumbnailQueue* mine;
-    ThumbnailQueue* before;
     ~Forget() {
-      if (current == mine) current = before;
+      if (current == mine) current = nullptr;
     }
-  } forget{queue_, &queue, replaced};
+  } forget{queue_, &queue};
   measured_->forget();
 
   QElapsedTimer sinceTurn;
@@ -326,7 +326,7 @@ void TForm1::buildThumbnails() {
       if (thumbnail.error) std::rethrow_exception(thumbnail.error);
       if (thumbnail.outOfMemory) throw std::bad_alloc();
       if (thumbnail.loaded) {
-        showFitted(*Image1, QSize(ImageList1.width(), ImageList1.height()), thumbnail.fit);
+        showFitted(*Image1, tileSize, thumbnail.fit);
         if (ImageList1.add(thumbnail.tile) < 0) throw std::bad_alloc();
       }
       auto* item = new QListWidgetItem(FileListBox1.Items[i], ListView1);

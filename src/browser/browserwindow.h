@@ -71,7 +71,8 @@ class TForm1 : public QWidget {
   void AjusteVignette(platform::ImageControl& image, const QString& file);
 
   // Makes the thumbnails of the file list's folder (every read of the
-  // folder, and "Refresh").
+  // folder, and "Refresh"): decoded on worker threads, shown in the
+  // folder's order.
   void buildThumbnails();
   // Completed thumbnail builds since the window was created.
   int buildsDone() const { return buildsDone_; }
@@ -96,8 +97,8 @@ class TForm1 : public QWidget {
 
   EtatNavigateur& etat_;
   TForm2& loading_;
-  MeasuredOnce* measured_;
-  QThreadPool decoders_;
+  MeasuredOnce* measured_;  // the list view's item delegate
+  QThreadPool decoders_;    // of the thumbnails
   ThumbnailQueue* queue_ = nullptr;  // of the build in progress
   bool firstShown_ = false;
   bool building_ = false;
