@@ -158,6 +158,7 @@ struct BrowserRun {
   double totalMs = 0;
   double firstMs = -1;      // first thumbnail in the list view
   double longestGapMs = 0;  // longest time the event loop did not come round
+  double longestAtMs = 0;   // when that wait began
   double guiCpuMs = 0;      // CPU time of the GUI thread
   double cpuMs = 0;         // CPU time of the whole process (decoding threads included)
   int thumbnails = 0;
@@ -179,7 +180,10 @@ BrowserRun runBrowser(const QString& folderWin) {
   double last = 0;
   QObject::connect(&probe, &QTimer::timeout, [&] {
     const double now = double(clock.nsecsElapsed()) / 1e6;
-    run.longestGapMs = std::max(run.longestGapMs, now - last);
+    if (now - last > run.longestGapMs) {
+      run.longestGapMs = now - last;
+      run.longestAtMs = last;
+    }
     last = now;
   });
   QObject::connect(form.ListView1->model(), &QAbstractItemModel::rowsInserted, [&] {
@@ -231,7 +235,7 @@ struct Size {
   int files = 0;
   QString folder;
   QStringList paths;
-  std::vector<double> vips, ours, first, gaps, gui, cpu;
+  std::vector<double> vips, ours, first, gaps, gapsAt, gui, cpu;
   int thumbnails = 0, beeps = 0;
   double perFile() const { return median(ours) / files; }
   double ratio() const { return median(ours) / median(vips); }
@@ -297,6 +301,7 @@ int main(int argc, char** argv) {
       s.ours.push_back(run.totalMs);
       s.first.push_back(run.firstMs);
       s.gaps.push_back(run.longestGapMs);
+      s.gapsAt.push_back(run.longestAtMs);
       s.gui.push_back(run.guiCpuMs);
       s.cpu.push_back(run.cpuMs);
       s.thumbnails = run.thumbnails;
@@ -356,9 +361,10 @@ int main(int argc, char** argv) {
     std::printf("target: browser within %.1f x vipsthumbnail over all cores at %d files: %.2f x: %s\n", kRatioTarget,
                 s.files, s.ratio(), qPrintable(verdict(s.ratio() <= kRatioTarget, why(s))));
   for (const Size& s : sizes) {
-    const double worst = *std::max_element(s.gaps.begin(), s.gaps.end());
-    std::printf("target: no wait of the event loop over %.0f ms at %d files: longest %.1f ms: %s\n", kWaitTarget,
-                s.files, worst,
+    const size_t w = size_t(std::max_element(s.gaps.begin(), s.gaps.end()) - s.gaps.begin());
+    const double worst = s.gaps[w];
+    std::printf("target: no wait of the event loop over %.0f ms at %d files: longest %.1f ms, from %.0f ms of %.0f: %s\n",
+                kWaitTarget, s.files, worst, s.gapsAt[w], s.ours[w],
                 qPrintable(verdict(worst <= kWaitTarget, "the GUI thread does long work between two turns of its "
                                                           "event loop")));
   }

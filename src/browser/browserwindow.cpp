@@ -293,10 +293,12 @@ void TForm1::buildThumbnails() {
   } forget{queue_, &queue};
   measured_->forget();
 
+  // From the start of the last turn of the event loop, so that a frame is
+  // kFrameMs whatever the turn itself costs.
   QElapsedTimer sinceTurn;
   const auto turn = [&] {
-    QCoreApplication::processEvents();
     sinceTurn.start();
+    QCoreApplication::processEvents();
     return generation == buildGeneration_;
   };
 

@@ -36,10 +36,12 @@ QStringList listMatching(const QString& folder, const QString& mask) {
     const QFileInfo entry(host.filePath(name));
     return entry.exists() && !entry.isFile();
   });
-  std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+  const auto before = [](const QString& a, const QString& b) {
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
-  });
+  };
+  // The listing mostly comes in this order already.
+  if (!std::is_sorted(out.begin(), out.end(), before)) std::sort(out.begin(), out.end(), before);
   return out;
 }
 
