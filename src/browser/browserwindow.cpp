@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QElapsedTimer>
-#include <QHash>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyledItemDelegate>
