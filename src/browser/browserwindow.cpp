@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <new>
 
 #include "browser/answerfile.h"
@@ -21,6 +24,7 @@
 #include "browser/loadingwindow.h"
 #include "browser/mediapicture.h"
 #include "browser/slidesettings.h"
+#include "browser/thumbnails.h"
 #include "platform/drives.h"
 #include "platform/errorguard.h"
 #include "platform/imagecontrol.h"
@@ -36,6 +40,8 @@ namespace {
 const QString kStartFolder = QStringLiteral("d:\\biblio");
 const QString kViewer = QStringLiteral("preview2.exe");
 constexpr int kDefaultThumbnail = 64;
+// Input, timers and painting run once a frame while thumbnails are made.
+constexpr int kFrameMs = 16;
 
 template <class Widget, class Signal, class Handler>
 void onSignal(Widget* w, Signal signal, QObject* context, Handler handler) {
@@ -43,6 +49,40 @@ void onSignal(Widget* w, Signal signal, QObject* context, Handler handler) {
 }
 
 }  // namespace
+
+// The size of an item follows from its caption, whether it has a picture and
+// the view's options.  Qt measures every item again (text layout, icon
+// lookup) at each layout of the view, and a view that grows one item at a
+// time is laid out once per item: a large folder then costs quadratic time.
+class MeasuredOnce : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (option.decorationSize != decoration_ || option.rect.size() != rect_ || option.features != features_ ||
+        option.font != font_) {
+      forget();
+      decoration_ = option.decorationSize;
+      rect_ = option.rect.size();
+      features_ = option.features;
+      font_ = option.font;
+    }
+    const Key key{index.data(Qt::DisplayRole).toString(), index.data(Qt::DecorationRole).isValid()};
+    auto known = sizes_.constFind(key);
+    if (known != sizes_.cend()) return *known;
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    sizes_.insert(key, size);
+    return size;
+  }
+  void forget() const { sizes_.clear(); }
+
+ private:
+  using Key = QPair<QString, bool>;
+  mutable QHash<Key, QSize> sizes_;
+  mutable QSize decoration_, rect_;
+  mutable QStyleOptionViewItem::ViewItemFeatures features_;
+  mutable QFont font_;
+};
 
 TForm1::TForm1(EtatNavigateur& etat, TForm2& loading, QWidget* parent)
     : QWidget(parent), etat_(etat), loading_(loading) {
@@ -65,6 +105,8 @@ TForm1::TForm1(EtatNavigateur& etat, TForm2& loading, QWidget* parent)
   ListView1->setMouseTracking(true);  // hot tracking
   ListView1->setWordWrap(true);
   ListView1->setSpacing(4);
+  measured_ = new MeasuredOnce(ListView1);
+  ListView1->setItemDelegate(measured_);
   Image1 = new ImageControl(this);
   Image1->setVisible(false);
 
@@ -121,7 +163,10 @@ TForm1::TForm1(EtatNavigateur& etat, TForm2& loading, QWidget* parent)
   etat_.CreationEnCours = false;
 }
 
-TForm1::~TForm1() { etat_.AnnuleChargement = true; }
+TForm1::~TForm1() {
+  etat_.AnnuleChargement = true;
+  decoders_.waitForDone();
+}
 
 void TForm1::fillDriveBox() {
   DriveComboBox1->clear();
@@ -231,16 +276,40 @@ void TForm1::buildThumbnails() {
   etat_.AnnuleChargement = false;
 
   BusyCursor busy;
-  Placeholders placeholders(etat_.DossierNavigateur);
-  placeholders_ = &placeholders;
+  // Workers decode the files ahead; the window takes them in order.
+  QStringList paths;
+  for (int i = 0; i < files; ++i) paths.append(FileListBox1.path(i));
+  // The size boxes take effect at the next build only.
+  const QSize tileSize(ImageList1.width(), ImageList1.height());
+  if (queue_) queue_->cancel();  // of the build this one replaces
+  ThumbnailQueue queue(decoders_, paths, tileSize, etat_.DossierNavigateur);
+  queue_ = &queue;
   struct Forget {
-    Placeholders*& p;
-    ~Forget() { p = nullptr; }
-  } forget{placeholders_};
+    ThumbnailQueue*& current;
+    ThumbnailQueue* mine;
+    ~Forget() {
+      if (current == mine) current = nullptr;
+    }
+  } forget{queue_, &queue};
+  measured_->forget();
+
+  // From the start of the last turn of the event loop, so that a frame is
+  // kFrameMs whatever the turn itself costs.
+  QElapsedTimer sinceTurn;
+  const auto turn = [&] {
+    sinceTurn.start();
+    QCoreApplication::processEvents();
+    return generation == buildGeneration_;
+  };
 
   for (int i = 0; i < files; ++i) {
-    // 4.1 The window stays responsive, and "Cancel" can stop the loop.
-    QCoreApplication::processEvents();
+    // 4.1 The window stays responsive, and "Cancel" can stop the loop.  Queued
+    // calls come after every file; the rest of the event loop once a frame,
+    // since each of its turns lays out the whole view again.
+    if (i == 0 || sinceTurn.elapsed() >= kFrameMs)
+      turn();
+    else
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     // Another build started meanwhile (a new folder, "Refresh") and has replaced this one.
     if (generation != buildGeneration_) return;
     if (etat_.AnnuleChargement) {
@@ -250,24 +319,20 @@ void TForm1::buildThumbnails() {
     }
     loading_.ProgressBar1->setValue(i + 1);
     Image1->clearPicture();
+    while (!queue.ready(i)) {
+      const qint64 left = kFrameMs - sinceTurn.elapsed();
+      if ((left <= 0 || !queue.waitFor(i, int(left))) && !turn()) return;
+    }
+    const Thumbnail thumbnail = queue.take(i);
     try {
-      QImage tile(ImageList1.width(), ImageList1.height(), QImage::Format_RGB32);
-      if (!tile.isNull()) {
-        tile.fill(Qt::white);
-        AjusteVignette(*Image1, FileListBox1.path(i));
-        if (Image1->hasPicture()) {
-          const int w = Image1->width(), h = Image1->height();
-          const int tw = tile.width(), th = tile.height();
-          QPainter p(&tile);
-          p.drawImage(QRect(QPoint((tw - w) / 2, (th - h) / 2), QPoint((tw + w) / 2 - 1, (th + h) / 2 - 1)),
-                      Image1->picture());
-        }
-        if (ImageList1.add(tile) < 0) throw std::bad_alloc();
-      } else if (ImageList1.width() > 0 && ImageList1.height() > 0) {
-        throw std::bad_alloc();
+      if (thumbnail.error) std::rethrow_exception(thumbnail.error);
+      if (thumbnail.outOfMemory) throw std::bad_alloc();
+      if (thumbnail.loaded) {
+        showFitted(*Image1, tileSize, thumbnail.fit);
+        if (ImageList1.add(thumbnail.tile) < 0) throw std::bad_alloc();
       }
       auto* item = new QListWidgetItem(FileListBox1.Items[i], ListView1);
-      if (!tile.isNull()) item->setIcon(QIcon(QPixmap::fromImage(ImageList1.image(ImageList1.count() - 1))));
+      if (thumbnail.loaded) item->setIcon(QIcon(QPixmap::fromImage(ImageList1.image(ImageList1.count() - 1))));
     } catch (const std::bad_alloc&) {
       etat_.EspaceInsuffisant = true;
       break;
@@ -287,15 +352,13 @@ void TForm1::buildThumbnails() {
   ++buildsDone_;
 }
 
-MediaPicture TForm1::ChargeVignette(ImageControl& image, const QString& file) {
-  std::optional<Placeholders> own;
-  if (!placeholders_) own.emplace(etat_.DossierNavigateur);
-  Placeholders& ph = placeholders_ ? *placeholders_ : *own;
-  MediaPicture picture = MediaPicture::load(file, image.size(), ph);
-  switch (picture.status()) {
+void TForm1::showFitted(ImageControl& image, QSize maximum, const FittedPicture& fit) {
+  image.resize(maximum);
+  image.setStretch(false);
+  switch (fit.status) {
     case MediaPicture::Status::Ok:
-      etat_.LargeurNaturelle = picture.naturalSize().width();
-      etat_.HauteurNaturelle = picture.naturalSize().height();
+      etat_.LargeurNaturelle = fit.natural.width();
+      etat_.HauteurNaturelle = fit.natural.height();
       break;
     case MediaPicture::Status::PlaceholderMissing:
       ui().beep();
@@ -308,20 +371,17 @@ MediaPicture TForm1::ChargeVignette(ImageControl& image, const QString& file) {
     case MediaPicture::Status::NotAPicture:
       break;  // nothing drawn; the natural size stays as it was
   }
-  return picture;
+  if (fit.status != MediaPicture::Status::Ok) return;  // a failed load leaves the control as it was
+  image.setStretch(true);
+  image.resize(fit.fitted);
+  image.setPicture(fit.picture);
+  image.update();
 }
 
 void TForm1::AjusteVignette(ImageControl& image, const QString& file) {
   const QSize maximum(SpinEdit1->value(), SpinEdit2->value());
-  image.resize(maximum);
-  image.setStretch(false);
-  const MediaPicture picture = ChargeVignette(image, file);
-  if (!picture.ok()) return;  // a failed load leaves the control as it was
-  image.setStretch(true);
-  const QSize size = fittedSize(QSize(etat_.LargeurNaturelle, etat_.HauteurNaturelle), maximum);
-  image.resize(size);
-  image.setPicture(picture.rendered(size));
-  image.update();
+  Placeholders placeholders(etat_.DossierNavigateur);
+  showFitted(image, maximum, fitPicture(file, maximum, placeholders));
 }
 
 void TForm1::Button1Click() {

@@ -4,6 +4,7 @@
 // mode (a folder on the command line) "OK" answers the editor with the chosen
 // file; otherwise "Zoom" hands a file to the outside viewer and "Slide Show"
 // shows the folder one file after the other.
+#include <QThreadPool>
 #include <QWidget>
 
 #include "browser/mediafiles.h"
@@ -23,9 +24,10 @@ namespace ostrivane::browser {
 
 struct EtatNavigateur;
 class FolderList;
-class MediaPicture;
-class Placeholders;
+struct FittedPicture;
+class MeasuredOnce;
 class TForm2;
+class ThumbnailQueue;
 
 class TForm1 : public QWidget {
  public:
@@ -69,7 +71,8 @@ class TForm1 : public QWidget {
   void AjusteVignette(platform::ImageControl& image, const QString& file);
 
   // Makes the thumbnails of the file list's folder (every read of the
-  // folder, and "Refresh").
+  // folder, and "Refresh"): decoded on worker threads, shown in the
+  // folder's order.
   void buildThumbnails();
   // Completed thumbnail builds since the window was created.
   int buildsDone() const { return buildsDone_; }
@@ -83,7 +86,9 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  MediaPicture ChargeVignette(platform::ImageControl& image, const QString& file);
+  // What loading and fitting a file does to the state and to the control
+  // (ChargeVignette, then the rest of AjusteVignette).
+  void showFitted(platform::ImageControl& image, QSize maximum, const FittedPicture& fit);
   void fillDriveBox();
   void showDriveOf(const QString& folder);
   void backToOwnFolder(QChar letter);
@@ -92,7 +97,9 @@ class TForm1 : public QWidget {
 
   EtatNavigateur& etat_;
   TForm2& loading_;
-  Placeholders* placeholders_ = nullptr;  // during a build
+  MeasuredOnce* measured_;  // the list view's item delegate
+  QThreadPool decoders_;    // of the thumbnails
+  ThumbnailQueue* queue_ = nullptr;  // of the build in progress
   bool firstShown_ = false;
   bool building_ = false;
   int buildGeneration_ = 0;

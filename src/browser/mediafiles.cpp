@@ -1,5 +1,7 @@
 #include "browser/mediafiles.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "platform/bitmapbudget.h"
@@ -27,14 +29,19 @@ QStringList listMatching(const QString& folder, const QString& mask) {
   for (const QString& pattern : mask.split(';', Qt::SkipEmptyParts)) patterns.append(pattern.trimmed());
   QStringList out = winfs::list(folder, patterns, winfs::ListKind::Files);
   // A link that leads nowhere stays listed: it fails at once when it is read.
-  out.removeIf([&folder](const QString& name) {
-    const QString path = winfs::join(folder, name);
-    return winfs::exists(path) && !winfs::fileExists(path);
+  // The names are the folder's own spellings: one look at each by its host
+  // path, not a search of every part of the path per file.
+  const QDir host(winfs::toHost(folder));
+  out.removeIf([&host](const QString& name) {
+    const QFileInfo entry(host.filePath(name));
+    return entry.exists() && !entry.isFile();
   });
-  std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+  const auto before = [](const QString& a, const QString& b) {
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
-  });
+  };
+  // The listing mostly comes in this order already.
+  if (!std::is_sorted(out.begin(), out.end(), before)) std::sort(out.begin(), out.end(), before);
   return out;
 }
 

@@ -31,6 +31,7 @@ QImage onWhite(const QImage& image) {
 }  // namespace
 
 const QImage& Placeholders::load(std::optional<QImage>& slot, const QString& name) {
+  std::lock_guard lock(mutex_);
   if (!slot) {
     const QString file = winfs::join(folder_, name);
     QImage image;

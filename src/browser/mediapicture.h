@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class QPainter;
@@ -19,7 +20,8 @@ class EmfPicture;
 
 namespace ostrivane::browser {
 
-// video.bmp and son.bmp of the program folder, read at their first use.
+// video.bmp and son.bmp of the program folder, read at their first use, by
+// whichever thread needs one first.
 class Placeholders {
  public:
   explicit Placeholders(const QString& programFolder) : folder_(programFolder) {}
@@ -30,6 +32,7 @@ class Placeholders {
  private:
   const QImage& load(std::optional<QImage>& slot, const QString& name);
   QString folder_;
+  std::mutex mutex_;
   std::optional<QImage> video_, sound_;
 };
 

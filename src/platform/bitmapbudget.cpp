@@ -24,7 +24,12 @@ bool windowWithinLimits(QSize size) {
 }
 
 QImage readWithinBudget(QImageReader& reader) {
-  QImageReader::setAllocationLimit(int(kBitmapBudget >> 20));
+  // Set once, by whichever thread reads first: readers run on worker threads too.
+  static const bool limited = [] {
+    QImageReader::setAllocationLimit(int(kBitmapBudget >> 20));
+    return true;
+  }();
+  (void)limited;
   const QSize announced = reader.size();  // invalid when the header does not tell
   if (announced.isValid() && !withinBudget(announced)) return QImage();
   return reader.read();
