@@ -18,7 +18,12 @@ QString helpPagePath(const EtatEditeur& etat, const QString& pageFrancaise, cons
 }
 
 void openHelpPage(const EtatEditeur& etat, const QString& pageFrancaise, const QString& pageAnglaise) {
-  shellOpen(helpPagePath(etat, pageFrancaise, pageAnglaise));
+  // Without a program to open it the author is told where the page is, to open it by hand.
+  const bool french = etat.NomLangue == QStringLiteral("FRENCH");
+  shellOpenReporting(helpPagePath(etat, pageFrancaise, pageAnglaise), [french](const QString& file) {
+    MessageOk(french ? QStringLiteral("Aucun programme n'a pu ouvrir la page d'aide. Ouvrez-la dans un navigateur :\n%1").arg(file)
+                     : QStringLiteral("No program could open the help page. Open it in a web browser:\n%1").arg(file));
+  });
 }
 
 bool startTutorial(EtatEditeur& etat) {

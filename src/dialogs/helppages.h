@@ -11,7 +11,8 @@ struct EtatEditeur;
 namespace ostrivane::dialogs {
 
 QString helpPagePath(const model::EtatEditeur& etat, const QString& pageFrancaise, const QString& pageAnglaise);
-// Opens the page with the desktop's default application; a missing page shows nothing.
+// Opens the page with the desktop's default application; when no program
+// opens it, a message names its file.  A missing page shows nothing.
 void openHelpPage(const model::EtatEditeur& etat, const QString& pageFrancaise, const QString& pageAnglaise);
 
 // Looks \tutor\tutor.exe up on the drives and starts it from the drive that

@@ -18,6 +18,7 @@
 #include "dialogs/pagefiles.h"
 #include "elements/outilsposition.h"
 #include "media/random.h"
+#include "media/textfile.h"
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
@@ -107,6 +108,7 @@ TForm200::TForm200(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* paren
   RichEdit1->setReadOnly(true);
   // Painted as the player shows a long text.
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  media::giveClassicScrollBar(*RichEdit1);
   RichEdit1->move(-10000, -10000);
   RichEdit1->hide();
   Image1->installEventFilter(this);

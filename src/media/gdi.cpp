@@ -199,14 +199,30 @@ void GdiDevice::output(const QPainterPath& logical, bool fill, bool stroke) {
   draw(device, fill, stroke);
 }
 
-QPen GdiDevice::painterPen(const QTransform& toTarget) const {
+QPen GdiDevice::painterPen(QTransform& deviceToPen, QTransform& penToTarget) const {
+  deviceToPen = QTransform();
+  penToTarget = deviceToTarget_;
   const GdiPen& g = state_.pen;
   const int style = g.style & 0x0F;
   if (style == 5) return QPen(Qt::NoPen);
   QPen pen(g.colour);
-  // GDI draws a pen narrower than one device pixel one pixel wide.
+  // GDI draws a pen narrower than one pixel one pixel wide, on each axis on
+  // its own: under uneven scales a pen wide enough across horizontal lines
+  // can still be too thin for the vertical ones.
   const double device = g.width * scaleOf(logicalToDevice());
-  pen.setWidthF(device * scaleOf(toTarget) < 1 ? 0 : device);
+  const double across = device * std::abs(deviceToTarget_.m11()), down = device * std::abs(deviceToTarget_.m22());
+  if (across < 1 && down < 1) {
+    pen.setWidthF(0);
+  } else if (across < 1 || down < 1) {
+    // Stroked one unit wide in a space that the target stretches to the
+    // widths wanted on each axis.
+    const QTransform widths = QTransform::fromScale(std::max(1.0, across), std::max(1.0, down));
+    deviceToPen = deviceToTarget_ * widths.inverted();
+    penToTarget = widths;
+    pen.setWidthF(1);
+  } else {
+    pen.setWidthF(device);
+  }
   switch (style) {
     case 1: pen.setStyle(Qt::DashLine); break;
     case 2:
@@ -240,14 +256,23 @@ void GdiDevice::draw(const QPainterPath& device, bool fill, bool stroke) {
   if (!p_) return;
   QPainterPath path = device;
   path.setFillRule(state_.fillRule);
-  p_->setTransform(deviceToTarget_);
-  p_->setPen(stroke ? painterPen(deviceToTarget_) : QPen(Qt::NoPen));
-  p_->setBrush(fill ? state_.brush.brush : QBrush(Qt::NoBrush));
   p_->setBackground(state_.bkColour);
   p_->setBackgroundMode(state_.bkOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
   if (state_.rop2 == 7) p_->setCompositionMode(QPainter::RasterOp_SourceXorDestination);  // R2_XORPEN
   else if (state_.rop2 == 6) p_->setCompositionMode(QPainter::RasterOp_NotDestination);   // R2_NOT
-  p_->drawPath(path);
+  if (fill) {
+    p_->setTransform(deviceToTarget_);
+    p_->setPen(Qt::NoPen);
+    p_->setBrush(state_.brush.brush);
+    p_->drawPath(path);
+  }
+  if (stroke) {
+    QTransform deviceToPen, penToTarget;
+    p_->setPen(painterPen(deviceToPen, penToTarget));
+    p_->setBrush(Qt::NoBrush);
+    p_->setTransform(penToTarget);
+    p_->drawPath(deviceToPen.map(path));
+  }
   p_->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

@@ -179,7 +179,9 @@ class GdiDevice {
   void output(const QPainterPath& logical, bool fill, bool stroke);
   void finishPath(bool fill, bool stroke);
   void draw(const QPainterPath& device, bool fill, bool stroke);
-  QPen painterPen(const QTransform& toTarget) const;
+  // The pen and the spaces it strokes in: device units map to it through
+  // deviceToPen, and it maps to the target through penToTarget.
+  QPen painterPen(QTransform& deviceToPen, QTransform& penToTarget) const;
   void applyClip();
   void addBounds(const QRectF& device);
   QPainterPath arcPath(const QRectF& box, QPointF start, QPointF end, ArcKind kind) const;

@@ -21,7 +21,6 @@ using namespace ostrivane::platform;
 
 namespace {
 
-constexpr int kMaxDepth = 200;       // deeper groups are read flat
 constexpr int kMaxWordLength = 32;   // longer control words are cut
 constexpr int kDefaultHalfPoints = 24;
 
@@ -88,6 +87,13 @@ struct State {
   int unicodeSkip = 1;  // \ucN: characters that stand in for a \uN
 };
 
+// Nested groups that change nothing share one entry of the stack, so that
+// the depth costs memory only where the formatting changes.
+struct Level {
+  State state;
+  qint64 groups = 1;
+};
+
 class Reader {
  public:
   Reader(const QByteArray& data, QTextDocument& document) : data_(data), document_(document), cursor_(&document) {}
@@ -95,7 +101,7 @@ class Reader {
   void run() {
     document_.clear();
     cursor_ = QTextCursor(&document_);
-    stack_.push_back(State{});
+    stack_.push_back(Level{});
     while (pos_ < data_.size()) {
       const char c = data_[pos_++];
       switch (c) {
@@ -116,35 +122,38 @@ class Reader {
   }
 
  private:
-  State& state() { return stack_.back(); }
+  // The innermost group's state, to read.
+  const State& top() const { return stack_.back().state; }
+  // The innermost group's state, to change: split from the groups it shares its entry with.
+  State& state() {
+    if (stack_.back().groups > 1) {
+      --stack_.back().groups;
+      const State copy = stack_.back().state;
+      stack_.push_back(Level{copy});
+    }
+    return stack_.back().state;
+  }
 
   void openGroup() {
     decodeBytes();
     skipPending_ = 0;
-    if (int(stack_.size()) >= kMaxDepth) {
-      ++flatDepth_;
-      return;
-    }
-    stack_.push_back(stack_.back());
+    ++stack_.back().groups;
+    ++depth_;
   }
 
   void closeGroup() {
     decodeBytes();
     skipPending_ = 0;
-    if (flatDepth_ > 0) {
-      --flatDepth_;
-      return;
-    }
-    if (stack_.size() <= 1) return;  // a stray closing brace
-    const State closing = stack_.back();
-    if (closing.destination == Destination::FontTable) endFontName();
+    if (depth_ <= 1) return;  // a stray closing brace
+    if (top().destination == Destination::FontTable) endFontName();
     // The last paragraph takes the properties in effect where the document ends.
-    if (stack_.size() == 2 && !documentEnded_) {
+    if (depth_ == 2 && !documentEnded_) {
       flush();
       applyAlignment();
       documentEnded_ = true;
     }
-    stack_.pop_back();
+    if (--stack_.back().groups == 0) stack_.pop_back();
+    --depth_;
   }
 
   void controlSymbolOrWord() {
@@ -181,7 +190,7 @@ class Reader {
 
   // The font of the text and its code page: the font's charset, else the document's.
   const FontInfo* currentFont() const {
-    const int font = stack_.back().chars.font >= 0 ? stack_.back().chars.font : defaultFont_;
+    const int font = top().chars.font >= 0 ? top().chars.font : defaultFont_;
     const auto it = fonts_.find(font);
     return it == fonts_.end() ? nullptr : &it->second;
   }
@@ -190,7 +199,7 @@ class Reader {
     const FontInfo* f = currentFont();
     return f && f->codePage ? f->codePage : documentCodePage_;
   }
-  Destination destination() const { return stack_.back().destination; }
+  Destination destination() const { return top().destination; }
   int tableCodePage() const {
     const auto it = fonts_.find(tableFont_);
     return it != fonts_.end() && it->second.codePage ? it->second.codePage : documentCodePage_;
@@ -408,7 +417,7 @@ class Reader {
   }
   // A character already decoded: it goes where the group's text goes.
   void put(QChar ch) {
-    switch (state().destination) {
+    switch (top().destination) {
       case Destination::Skip: return;
       case Destination::FontTable:
         if (ch == ';') endFontName();
@@ -422,15 +431,15 @@ class Reader {
         return;
       case Destination::Text: break;
     }
-    if (state().chars.hidden) return;
+    if (top().chars.hidden) return;
     if (cellEnded_) {
       // Cells of a row stay apart: a tab between them.
       cellEnded_ = false;
       put(QChar('\t'));
     }
-    if (!(runProps_ == state().chars)) {
+    if (!(runProps_ == top().chars)) {
       flush();
-      runProps_ = state().chars;
+      runProps_ = top().chars;
     }
     run_ += ch;
   }
@@ -471,23 +480,23 @@ class Reader {
 
   void applyAlignment() {
     QTextBlockFormat block = cursor_.blockFormat();
-    block.setAlignment(state().alignment);
+    block.setAlignment(top().alignment);
     cursor_.setBlockFormat(block);
   }
 
   // The text of the next cell of the row follows a tab; the row ends in a paragraph.
   void endCell() {
-    if (state().destination != Destination::Text) return;
+    if (top().destination != Destination::Text) return;
     cellEnded_ = true;
   }
   void endRow() {
-    if (state().destination != Destination::Text) return;
+    if (top().destination != Destination::Text) return;
     cellEnded_ = false;
     paragraph();
   }
 
   void paragraph() {
-    if (state().destination != Destination::Text) return;
+    if (top().destination != Destination::Text) return;
     cellEnded_ = false;
     flush();
     applyAlignment();
@@ -498,8 +507,8 @@ class Reader {
   QTextDocument& document_;
   QTextCursor cursor_;
   qsizetype pos_ = 0;
-  std::vector<State> stack_;
-  int flatDepth_ = 0;
+  std::vector<Level> stack_;
+  qint64 depth_ = 1;  // the groups open, and the document's outside
   bool documentEnded_ = false;
   int skipPending_ = 0;
 

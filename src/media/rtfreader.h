@@ -9,9 +9,10 @@
 // characters as their Unicode ones; everything else (pictures, objects,
 // style sheets, document information) is skipped.
 //
-// Any input is safe: groups nest to a fixed depth at most (deeper groups
-// still balance but inherit their parent's formatting), control words and
-// numbers have bounded lengths, and the document grows only with the text.
+// Any input is safe: groups nest to any depth without recursion (their
+// states on a stack that grows only where the formatting changes), control
+// words and numbers have bounded lengths, and the document grows only with
+// the text.
 #include <QByteArray>
 
 class QTextDocument;

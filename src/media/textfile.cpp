@@ -1,5 +1,8 @@
 #include "media/textfile.h"
 
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextEdit>
 
 #include "media/rtfreader.h"
@@ -31,6 +34,20 @@ bool ChargeFichierTexte(QTextEdit& edit, DriveCells drives, const TableLangue& l
   // The box's own cursor followed the insertion to the end: the reader starts at the top.
   edit.moveCursor(QTextCursor::Start);
   return true;
+}
+
+void giveClassicScrollBar(QTextEdit& edit) {
+  // Fusion draws its thumb lighter than the track: a long thumb at the top
+  // read as a short one at the bottom.
+  QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
+  if (!classic) return;
+  QScrollBar* bar = edit.verticalScrollBar();
+  classic->setParent(&edit);
+  bar->setStyle(classic);
+  QPalette pal = bar->palette();
+  pal.setColor(QPalette::Button, QColor(192, 192, 192));
+  pal.setColor(QPalette::Light, Qt::white);
+  bar->setPalette(pal);
 }
 
 }  // namespace ostrivane::media

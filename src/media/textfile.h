@@ -22,4 +22,8 @@ inline constexpr qint64 kTexteLongMax = qint64(1) << 20;
 // cannot be read, or is larger than kTexteLongMax, raises IoError.
 bool ChargeFichierTexte(QTextEdit& edit, DriveCells drives, const model::TableLangue& langue, const QString& path);
 
+// Gives a long-text box the scroll bar its viewers know: a raised grey thumb
+// on a light track.
+void giveClassicScrollBar(QTextEdit& edit);
+
 }  // namespace ostrivane::media

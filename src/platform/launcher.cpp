@@ -1,6 +1,7 @@
 #include "platform/launcher.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -26,6 +27,35 @@ class DesktopLauncher : public Launcher {
     processId = 0;
     return QProcess::startDetached(hostProgram, arguments, workingFolder, &processId);
   }
+  // The desktop's opener is run and watched, since it tells a failure only by
+  // its exit status.  Where it runs the browser itself it ends with it: what
+  // it says after a while is no longer about the opening.
+  void openUrlReporting(const QUrl& url, std::function<void()> failed) override {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+      if (!openUrl(url)) failed();
+      return;
+    }
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QElapsedTimer started;
+    started.start();
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed, started](int code, QProcess::ExitStatus status) {
+                       if ((status != QProcess::NormalExit || code != 0) && started.elapsed() < kOpenerVerdictMs) failed();
+                       process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+      if (error != QProcess::FailedToStart) return;
+      failed();
+      process->deleteLater();
+    });
+    process->start(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+  }
+
+ private:
+  static constexpr qint64 kOpenerVerdictMs = 10000;
 };
 
 DesktopLauncher& desktop() {
@@ -102,6 +132,10 @@ QStringList splitArguments(const QString& line, int i) {
 
 }  // namespace
 
+void Launcher::openUrlReporting(const QUrl& url, std::function<void()> failed) {
+  if (!openUrl(url)) failed();
+}
+
 bool Launcher::startDetachedWatched(const QString& hostProgram, const QStringList& arguments,
                                     const QString& workingFolder, qint64& processId) {
   processId = 0;
@@ -173,6 +207,13 @@ bool shellOpen(const QString& winPathOrUrl) {
   const QString host = winfs::toHost(winPathOrUrl);
   if (host.isEmpty() || !QFileInfo::exists(host)) return false;
   return launcher().openUrl(QUrl::fromLocalFile(host));
+}
+
+bool shellOpenReporting(const QString& winPath, std::function<void(const QString& hostPath)> failed) {
+  const QString host = winfs::toHost(winPath);
+  if (host.isEmpty() || !QFileInfo::exists(host)) return false;
+  launcher().openUrlReporting(QUrl::fromLocalFile(host), [failed, host] { failed(host); });
+  return true;
 }
 
 bool processRunning(qint64 processId) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 namespace ostrivane::platform {
 
@@ -26,6 +27,10 @@ class Launcher {
   // cannot tell (it then started nothing that can be watched).
   virtual bool startDetachedWatched(const QString& hostProgram, const QStringList& arguments,
                                     const QString& workingFolder, qint64& processId);
+  // Opens it as openUrl does, and runs failed when no program opened it:
+  // there was none to open it with, or the opener said it failed (then a
+  // moment later, from the event loop).
+  virtual void openUrlReporting(const QUrl& url, std::function<void()> failed);
 };
 
 Launcher& launcher();
@@ -54,6 +59,10 @@ bool winExec(const QString& commandLine);
 
 // Opens a document (Windows path) or a web address with the default application.
 bool shellOpen(const QString& winPathOrUrl);
+// Opens a document (Windows path) that exists, and runs failed with its
+// host path when no program opened it (see Launcher::openUrlReporting).
+// False, with nothing run, when there is no such file.
+bool shellOpenReporting(const QString& winPath, std::function<void(const QString& hostPath)> failed);
 
 // Whether the process of that id (from startDetachedWatched) still runs.
 bool processRunning(qint64 processId);

@@ -6,10 +6,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <cstring>
 
 #include "media/picture.h"
+#include "media/textfile.h"
 #include "model/messageboxes.h"
 #include "model/recordfile.h"
 #include "model/settings.h"
@@ -132,8 +134,10 @@ QTextEdit& TForm1::boiteTexteLong() {
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setReadOnly(true);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    giveClassicScrollBar(*RichEdit1);
     RichEdit1->hide();
     RichEdit1->installEventFilter(this);
+    RichEdit1->viewport()->installEventFilter(this);
   }
   return *RichEdit1;
 }
@@ -254,6 +258,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) guarded([&] { FormMouseDown(*this, etat_.Elements, at); });
     else guarded([&] { Im1MouseMove(*this, etat_.Elements, at); });
   }
+  // A click on the long text scrolls it down a page.
+  if (RichEdit1 && watched == RichEdit1->viewport() && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    RichEdit1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
   if (event->type() == QEvent::KeyPress) {
     keyPressEvent(static_cast<QKeyEvent*>(event));
     if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;

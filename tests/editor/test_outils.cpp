@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 #include "common/projet.h"
@@ -276,6 +277,48 @@ class TestOutils : public QObject {
     QCOMPARE(page("FRENCH"), prog + "aide_france/aideosv/" + francaise);
     QCOMPARE(page("TEST"), prog + "aide_us/aideqlv/" + anglaise);
     QCOMPARE(page("french"), prog + "aide_us/aideqlv/" + anglaise);
+  }
+
+  // Where no program opens a help page, F1, a Help button and the welcome
+  // dialog's first steps each name the page's file, to open by hand.
+  void helpWithoutAnOpenerNamesThePage() {
+    ouvre(true);
+    launcher_->result = false;
+    EtatEditeur& e = banc_->etat;
+    const QString us = banc_->host + "/prog/aide/aide_us/aideqlv/";
+    const QString fr = banc_->host + "/prog/aide/aide_france/aideosv/";
+    ScriptedUi& ui = banc_->ui;
+    ui.clear();
+    const auto messages = [&ui] { return ui.messages(); };
+
+    outils::Aide2Click(*w_);
+    QCOMPARE(messages().size(), 1);
+    QVERIFY2(messages().last().contains(us + "homeqlv.htm"), qPrintable(messages().last()));
+
+    e.NomLangue = "FRENCH";
+    {
+      TForm26 d(e);
+      d.show();
+      d.BitBtn5->click();
+    }
+    QCOMPARE(messages().size(), 2);
+    QVERIFY2(messages().last().contains(fr + "parametrage.htm"), qPrintable(messages().last()));
+
+    e.NomLangue = "TEST";
+    e.IntroLancee = true;
+    ActionsAccueil actions;
+    TForm50 d(e, w_->document(), *w_, actions);
+    d.show();
+    d.RadioButton5->click();
+    d.BitBtn1->click();
+    QCOMPARE(messages().size(), 3);
+    QVERIFY2(messages().last().contains(us + "quickstart.htm"), qPrintable(messages().last()));
+    QVERIFY(d.isVisible());
+
+    // With an opener that opens it, nothing is said.
+    launcher_->result = true;
+    outils::Aide2Click(*w_);
+    QCOMPARE(messages().size(), 3);
   }
 };
 

@@ -25,11 +25,14 @@ namespace {
 // reference device has 96 pixels an inch.
 class EmfWriter {
  public:
-  // bounds in device pixels, frame in hundredths of a millimetre.
-  EmfWriter(const QString& path, QRect bounds, QRect frame) : path_(path) {
+  // bounds in device pixels, frame in hundredths of a millimetre; the
+  // reference device's size in pixels and in millimetres.
+  EmfWriter(const QString& path, QRect bounds, QRect frame, QSize device = {960, 960}, QSize millimetres = {254, 254})
+      : path_(path) {
     emf_start(path.toLocal8Bit().constData(), 1 << 16, 1 << 16, &et_);
     emf_htable_create(128, 128, &eht_);
-    add(U_EMRHEADER_set(rect(bounds), rect(frame), nullptr, 0, nullptr, sizel_set(960, 960), sizel_set(254, 254), 0));
+    add(U_EMRHEADER_set(rect(bounds), rect(frame), nullptr, 0, nullptr, sizel_set(device.width(), device.height()),
+                        sizel_set(millimetres.width(), millimetres.height()), 0));
   }
   void add(char* record) { emf_append(reinterpret_cast<U_ENHMETARECORD*>(record), et_, 1); }
   void select(uint32_t h) { add(selectobject_set(h, eht_)); }
@@ -233,6 +236,37 @@ class TestEmf : public QObject {
     w.add(U_EMRPOLYLINE_set(EmfWriter::box(0, 0, 100, 100), 2, line));
     const QImage image = played(w.finish(), {100, 100});
     QVERIFY(countOf(image, QRect(5, 48, 90, 4), kWhitePixel) >= 88);
+  }
+
+  // Under uneven scales (a device of 4 by 3.336 pixels a millimetre shown at
+  // 96 dpi: x by 0.945, y by 1.133) a pen one device pixel wide is too thin
+  // only across vertical lines: each of them is still drawn, one pixel wide.
+  void hairlinesUnderUnevenScales() {
+    // 300 x 100 pixels at 96 dpi: 317.5 x 88.3 device pixels.
+    EmfWriter w(dir_.path() + "/uneven.emf", QRect(0, 0, 317, 88), QRect(0, 0, 7938, 2646), {4000, 3336}, {1000, 1000});
+    w.select(w.pen(U_PS_SOLID, 1, kWhitePixel));
+    std::vector<int> columns;
+    for (int x = 5; x < 315; x += 7) {
+      const U_POINTL line[] = {pointl_set(x, 10), pointl_set(x, 80)};
+      w.add(U_EMRPOLYLINE_set(EmfWriter::box(x, 10, x, 80), 2, line));
+      columns.push_back(x);
+    }
+    for (int y = 5; y < 85; y += 20) {
+      const U_POINTL line[] = {pointl_set(0, y), pointl_set(3, y)};
+      w.add(U_EMRPOLYLINE_set(EmfWriter::box(0, y, 3, y), 2, line));
+    }
+    const QImage image = played(w.finish(), {300, 100});
+    const double sx = 300 / 317.5;
+    for (int x : columns) {
+      const int at = int(x * sx);
+      const int width = countOf(image, QRect(at - 2, 50, 5, 1), kWhitePixel);
+      QVERIFY2(width >= 1 && width <= 2, qPrintable(QString("line at %1: %2 pixels wide").arg(x).arg(width)));
+    }
+    // Across the other axis the pen keeps its own width.
+    for (int y = 5; y < 85; y += 20) {
+      const int height = countOf(image, QRect(1, int(y * 1.133) - 3, 1, 7), kWhitePixel);
+      QVERIFY2(height >= 1 && height <= 2, qPrintable(QString("line at %1: %2 pixels high").arg(y).arg(height)));
+    }
   }
 
   // Bitmaps keep their rows the right way up; text is drawn in its colour.

@@ -180,9 +180,30 @@ class TestRtf : public QObject {
     QCOMPARE(read(rtf, doc), text);
   }
 
+  // Documents converted from web pages nest thousands deep, with the
+  // page's markup in ignorable groups at every depth: that stays hidden,
+  // and the text beside it and after it is all shown.
+  void deepNesting_data() {
+    QTest::addColumn<int>("depth");
+    QTest::newRow("250 deep") << 250;
+    QTest::newRow("3000 deep") << 3000;
+  }
+  void deepNesting() {
+    QFETCH(int, depth);
+    QByteArray rtf = "{\\rtf1\\ansi before\\par ";
+    for (int i = 0; i < depth; ++i) rtf += "{\\*\\htmltag64 <div>}{";
+    rtf += "{\\*\\htmltag <p>}middle{\\*\\htmltag </p>}\\par";
+    for (int i = 0; i < depth; ++i) rtf += "}{\\*\\htmltag </div>}";
+    rtf += "after\\par {\\b last}}";
+    QTextDocument doc;
+    QCOMPARE(read(rtf, doc), QString("before\nmiddle\nafter\nlast"));
+    QCOMPARE(formatAt(doc, "last").fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatAt(doc, "after").fontWeight(), int(QFont::Normal));
+  }
+
   void deepGroupsStillBalance() {
-    // Past the nesting limit groups read flat, yet the text after them
-    // returns to the outer formatting.
+    // Deep groups keep their formatting, and the text after them returns to
+    // the outer formatting.
     QTextDocument doc;
     read("{\\rtf1 " + QByteArray(300, '{') + "\\b in" + QByteArray(300, '}') + " out}", doc);
     QCOMPARE(formatAt(doc, "in").fontWeight(), int(QFont::Bold));

@@ -113,6 +113,46 @@ class TestLauncher : public QObject {
     QCOMPARE(rec.opened[0], QUrl::fromLocalFile(QFileInfo(dir_.filePath("notes.txt")).absoluteFilePath()));
     QCOMPARE(rec.opened[1].scheme(), QString("https"));
   }
+
+  // The desktop's own opener: a failure is told by its exit status, or by
+  // there being none; the file reaches it as a host path.
+  void desktopOpenerTellsItsFailure_data() {
+    QTest::addColumn<QByteArray>("opener");  // empty: none on the search path
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("opens it") << QByteArray("#!/bin/sh\nprintf '%s' \"$1\" > \"$OPENED\"\n") << false;
+    QTest::newRow("no program for it") << QByteArray("#!/bin/sh\nprintf '%s' \"$1\" > \"$OPENED\"\nexit 3\n") << true;
+    QTest::newRow("no opener") << QByteArray() << true;
+  }
+  void desktopOpenerTellsItsFailure() {
+    QFETCH(QByteArray, opener);
+    QFETCH(bool, fails);
+    QTemporaryDir bin;
+    if (!opener.isEmpty()) writeProgram(bin.filePath("xdg-open"), opener);
+    const QString opened = bin.filePath("opened.txt");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    qputenv("OPENED", opened.toLocal8Bit());
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    QString failedFor;
+    const bool exists = shellOpenReporting(winfs::join(win_, "NOTES.TXT"), [&](const QString& host) { failedFor = host; });
+    qputenv("PATH", path);
+    QVERIFY(exists);
+    const QString notes = QFileInfo(dir_.filePath("notes.txt")).absoluteFilePath();
+    if (fails) {
+      QTRY_COMPARE_WITH_TIMEOUT(failedFor, notes, 10000);
+    } else {
+      QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(opened), 10000);
+      QTest::qWait(200);
+      QVERIFY(failedFor.isEmpty());
+    }
+    if (!opener.isEmpty()) {
+      QFile f(opened);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(QString::fromLocal8Bit(f.readAll()), notes);
+    }
+    QVERIFY(!shellOpenReporting(winfs::join(win_, "missing.htm"), [&](const QString&) { QFAIL("a missing file is not opened"); }));
+  }
 };
 
 QTEST_MAIN(TestLauncher)

@@ -3,7 +3,11 @@
 #include <QtTest>
 
 #include <QTextBlock>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "media/textfile.h"
 #include "support_elements.h"
@@ -22,6 +26,43 @@ QTextCharFormat formatOf(QTextDocument& doc, const QString& word) {
   if (c.isNull()) return {};
   c.setPosition(c.selectionStart() + 1);
   return c.charFormat();
+}
+
+// Where the scroll bar's thumb is, read from its pixels as a viewer reads
+// it: the darker of the two shades that fill the track between the arrows
+// (edges of a row or two aside), as a fraction of the track (0 at the top,
+// 1 at the bottom); -1 when the track is of one shade.
+double thumbCentre(QScrollBar& bar) {
+  const QImage shot = bar.grab().toImage();
+  const int arrow = shot.width();
+  std::vector<int> rows;
+  std::map<int, int> shades;
+  for (int y = arrow; y < shot.height() - arrow; ++y) {
+    int sum = 0;
+    for (int x = 2; x < shot.width() - 2; ++x) sum += qGray(shot.pixel(x, y));
+    rows.push_back(sum / (shot.width() - 4));
+    ++shades[rows.back()];
+  }
+  const auto commonest = [&](int awayFrom) {
+    int best = -1;
+    for (auto [shade, n] : shades)
+      if (std::abs(shade - awayFrom) >= 12 && (best < 0 || n > shades[best])) best = shade;
+    return best;
+  };
+  const int first = commonest(-100), second = commonest(first);
+  if (second < 0) return -1;
+  const int threshold = (first + second) / 2;
+  int best = 0, bestStart = 0;
+  for (int y = 0; y < int(rows.size());) {
+    int end = y;
+    while (end < int(rows.size()) && rows[size_t(end)] < threshold) ++end;
+    if (end - y > best) {
+      best = end - y;
+      bestStart = y;
+    }
+    y = std::max(end, y + 1);
+  }
+  return (bestStart + best / 2.0) / rows.size();
 }
 
 }  // namespace
@@ -127,6 +168,40 @@ class TestTexteLong : public QObject {
       QCOMPARE(l.ui.messages().size(), 1);
       QVERIFY2(l.ui.messages()[0].contains("gros.txt"), qPrintable(l.ui.messages()[0]));
     }
+  }
+
+  // A click on the box scrolls its text down, as the long-text dialog tells
+  // the author, a page at a time down to its end; the scroll bar's thumb
+  // shows the text's start at the top and goes down with it.
+  void clickScrollsDown() {
+    LecteurElements l;
+    QByteArray text;
+    for (int i = 1; i <= 60; ++i) text += "Line " + QByteArray::number(i) + "\r\n";
+    TEnregElement texte = element(geTexteLong, 1, l.fichier("long.txt", text), QRect(20, 20, 300, 200));
+    texte.setTexte1("Liberation Mono");
+    texte.setParamEffet(12);
+    texte.setValeur2(qint32(win(0xFAF5E6)));
+    l.ouvre({{1, {texte}}});
+    l.start();
+    l.finit();
+    QTextEdit& box = *l.form->RichEdit1;
+    QScrollBar& bar = *box.verticalScrollBar();
+    QVERIFY(bar.maximum() > 2 * bar.pageStep());
+    const double atStart = thumbCentre(bar);
+    QVERIFY2(atStart >= 0 && atStart < 0.25, qPrintable(QString::number(atStart)));
+
+    const QImage before = box.grab().toImage();
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+    QVERIFY(box.grab().toImage() != before);
+    QCOMPARE(bar.value(), bar.pageStep());
+    const double further = thumbCentre(bar);
+    QVERIFY2(further > atStart, qPrintable(QString::number(further)));
+
+    for (int i = 0; i < 10; ++i) QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+    QCOMPARE(bar.value(), bar.maximum());
+    QVERIFY(box.toPlainText().endsWith("Line 60"));
+    const double atEnd = thumbCentre(bar);
+    QVERIFY2(atEnd > 0.75, qPrintable(QString::number(atEnd)));
   }
 
   void missingFileLetsThePageGoOn() {
