@@ -1,7 +1,8 @@
 // Printing to PDF, read back with poppler: the element table of a page of
-// every kind with its header, gap and frame, a page long enough for a second
-// sheet, a page that has no play-order file, copies, and the storyboard's
-// thumbnails across sheets.
+// every kind with its header, gap and frame, its columns apart and in the
+// same place on every sheet, a page long enough for a second sheet, a page
+// that has no play-order file, copies, and the storyboard's thumbnails
+// across sheets.
 #include <QtTest>
 
 #include <QPrinter>
@@ -55,7 +56,7 @@ QStringList sheetsOf(const QString& pdf) {
 }
 
 // The lines of a sheet that list elements (they begin with the cell's
-// words), without their blanks: the columns stand close together.
+// words), without their blanks: the gaps between columns vary with their widths.
 QStringList elementLines(const QString& sheet) {
   QStringList out;
   for (QString l : sheet.split('\n')) {
