@@ -50,18 +50,21 @@ QPushButton* addButton(QWidget* form, const QString& caption, int x) {
 TForm23::TForm23(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* parent)
     : QDialog(parent), etat_(etat), fenetre_(fenetre) {
   setWindowTitle(QStringLiteral("Keywords list"));
-  setFixedSize(384, 298);
   auto* columns = new QStandardItemModel(0, 3, this);
   columns->setHorizontalHeaderLabels({QStringLiteral("Keyword"), QStringLiteral("Go to Page"), QStringLiteral("Go to Column")});
   Header1 = new QHeaderView(Qt::Horizontal, this);
   Header1->setModel(columns);
-  Header1->setGeometry(8, 8, 344, 22);
   Header1->setStretchLastSection(false);
+  // The columns widen for titles wider than they are, the window with them.
+  int plus = 0;
+  for (int c = 0; c < 3; ++c) plus += largeurColonne(c) - kLargeursColonnes[c];
+  setFixedSize(384 + plus, 298);
+  Header1->setGeometry(8, 8, 344 + plus, 22);
   ListBox1 = new QListWidget(this);
-  ListBox1->setGeometry(8, 30, 344, 200);
+  ListBox1->setGeometry(8, 30, 344 + plus, 200);
   ListBox1->setItemDelegate(new KeywordLineDelegate(this));
   Label1 = new QLabel(this);
-  Label1->setGeometry(8, 236, 344, 20);
+  Label1->setGeometry(8, 236, 344 + plus, 20);
   BitBtn1 = addButton(this, QStringLiteral("New"), 8);
   BitBtn2 = addButton(this, QStringLiteral("Modify"), 82);
   BitBtn2->setEnabled(false);
@@ -100,10 +103,10 @@ void TForm23::done(int result) {
   QDialog::done(result);
 }
 
+int TForm23::largeurColonne(int c) const { return std::max(kLargeursColonnes[c], Header1->sectionSizeHint(c)); }
+
 void TForm23::FormActivate() {
-  Header1->resizeSection(0, 220);
-  Header1->resizeSection(1, 60);
-  Header1->resizeSection(2, 60);
+  for (int c = 0; c < 3; ++c) Header1->resizeSection(c, largeurColonne(c));
   const QString path = winfs::join(etat_.Base(), QStringLiteral("MOTS.PMG"));
   if (!winfs::fileExists(path)) {
     etat_.FichierMotsCles.create(path);

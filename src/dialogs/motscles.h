@@ -52,6 +52,9 @@ class TForm23 : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;  // FormKeyDown
 
  private:
+  // The keyword, page and column widths, or what a wider title needs.
+  static constexpr int kLargeursColonnes[3] = {220, 60, 60};
+  int largeurColonne(int c) const;
   void newOrModify(bool modify);
   void selectFirstLine();
   model::EtatEditeur& etat_;

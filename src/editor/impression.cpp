@@ -90,7 +90,6 @@ class Feuille {
   int regle2() const { return 3 * L() + L14_; }
   int corps() const { return 3 * L() + 2 * L14_; }
   QPainter& p() { return travaux_.painter(); }
-  int largeurTexte(const QString& s) { return QFontMetrics(petite_, &printer_).horizontalAdvance(s); }
 
   void texte(int x, int y, const QString& s) {
     p().drawText(QRect(x, y, std::max(1, largeur() - x), L()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
@@ -156,20 +155,44 @@ class PageSauvee {
   TEnregPage tampon_;
 };
 
-void imprimeTable(EtatEditeur& e, QPrinter& printer, Travaux& travaux, int page) {
-  const std::vector<TEnregElement> elements = elementsDe(e, page);
+// The table's columns: where each text starts and where each separator runs.
+// The widths come from every element of the print, so that every sheet of it
+// shows the same columns; a gap of two blanks on each side of a separator
+// keeps the columns apart at any printer resolution.
+struct Colonnes {
+  int x[4] = {10, 0, 0, 0};
+  int separateur[3] = {0, 0, 0};
+};
+Colonnes colonnesDe(EtatEditeur& e, QPrinter& printer, const std::vector<std::vector<TEnregElement>>& pages) {
+  QFont petite(e.Traduction(142));
+  petite.setPointSize(8);
+  const QFontMetrics fm(petite, &printer);
+  int W1 = 0, W2 = 0, W3 = 0;
+  for (const std::vector<TEnregElement>& elements : pages)
+    for (const TEnregElement& r : elements) {
+      W1 = std::max(W1, fm.horizontalAdvance(colonneCellule(e, r)) + 3);
+      if (r.Colonne() > 2) W1 = std::max(W1, fm.horizontalAdvance(e.Traduction(160)) + 3);
+      W2 = std::max(W2, fm.horizontalAdvance(colonneGenre(e, r.Ligne())) + 3);
+      W3 = std::max(W3, fm.horizontalAdvance(colonneNom(e, r)) + 3);
+    }
+  const int ecart = std::max(1, fm.horizontalAdvance(QStringLiteral("  ")));
+  Colonnes c;
+  c.x[0] = std::max(c.x[0], ecart);  // off the frame's left line too
+  const int largeurs[3] = {W1, W2, W3};
+  for (int i = 0; i < 3; ++i) {
+    c.separateur[i] = c.x[i] + largeurs[i] + ecart;
+    c.x[i + 1] = c.separateur[i] + ecart;
+  }
+  return c;
+}
+
+void imprimeTable(EtatEditeur& e, QPrinter& printer, Travaux& travaux, int page, const std::vector<TEnregElement>& elements,
+                  const Colonnes& colonnes) {
   const QString titre = TitrePageNumero(e, page);
   travaux.commence();
   Feuille f(e, printer, travaux);
   f.entete(page, titre);
 
-  int W1 = 0, W2 = 0, W3 = 0;
-  for (const TEnregElement& r : elements) {
-    W1 = std::max(W1, f.largeurTexte(colonneCellule(e, r)) + 3);
-    if (r.Colonne() > 2) W1 = std::max(W1, f.largeurTexte(e.Traduction(160)) + 3);
-    W2 = std::max(W2, f.largeurTexte(colonneGenre(e, r.Ligne())) + 3);
-    W3 = std::max(W3, f.largeurTexte(colonneNom(e, r)) + 3);
-  }
   const int L = f.L();
   auto cadre = [&](int y, bool basDeFeuille) {
     QPainter& p = f.p();
@@ -177,20 +200,20 @@ void imprimeTable(EtatEditeur& e, QPrinter& printer, Travaux& travaux, int page)
     p.drawLine(f.largeur() - 1, f.regle1(), f.largeur() - 1, y);
     if (basDeFeuille) p.drawLine(0, f.hauteur() - 1, f.largeur(), f.hauteur() - 1);
     else p.drawLine(0, y, f.largeur(), y);
-    for (int x : {W1 + 11, W1 + W2 + 11, W1 + W2 + W3 + 11}) p.drawLine(x, f.regle2(), x, y);
+    for (int x : colonnes.separateur) p.drawLine(x, f.regle2(), x, y);
   };
 
   int y = f.corps(), lignes = 5, precedente = 1;
   for (const TEnregElement& r : elements) {
     if (r.Colonne() > precedente + 1) {
-      f.texte(10, y + L, e.Traduction(160));
+      f.texte(colonnes.x[0], y + L, e.Traduction(160));
       y += 3 * L;
       lignes += 3;
     }
-    f.texte(10, y, colonneCellule(e, r));
-    f.texte(W1 + 12, y, colonneGenre(e, r.Ligne()));
-    f.texte(W1 + W2 + 14, y, colonneNom(e, r));
-    f.texte(W1 + W2 + W3 + 16, y, colonneDetails(e, r));
+    f.texte(colonnes.x[0], y, colonneCellule(e, r));
+    f.texte(colonnes.x[1], y, colonneGenre(e, r.Ligne()));
+    f.texte(colonnes.x[2], y, colonneNom(e, r));
+    f.texte(colonnes.x[3], y, colonneDetails(e, r));
     y += L;
     ++lignes;
     precedente = r.Colonne();
@@ -227,11 +250,14 @@ void imprimeTexte(TSommaire& w, bool toutes) {
   } else {
     pages.push_back(e.PageCourante);
   }
+  std::vector<std::vector<TEnregElement>> elements;
+  for (int page : pages) elements.push_back(elementsDe(e, page));
+  const Colonnes colonnes = colonnesDe(e, printer, elements);
   const int copies = copiesDemandees(printer);
   Travaux travaux(printer);
-  for (int page : pages) {
-    e.PageCourante = page;
-    for (int c = 0; c < copies; ++c) imprimeTable(e, printer, travaux, page);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    e.PageCourante = pages[i];
+    for (int c = 0; c < copies; ++c) imprimeTable(e, printer, travaux, pages[i], elements[i], colonnes);
   }
 }
 

@@ -127,7 +127,8 @@ void TSommaire::creeControles() {
   Panel1->setFixedHeight(kHauteurPanneau);
   creeBarreOutils();
   Label1 = new QLabel(QStringLiteral("Page:"), Panel1);
-  Label1->setGeometry(304, 5, 32, 17);
+  // Against the page list, as wide as its text.
+  Label1->setGeometry(336 - Label1->sizeHint().width(), 5, Label1->sizeHint().width(), 17);
   ComboPage = new QComboBox(Panel1);
   ComboPage->setObjectName(QStringLiteral("ComboPage"));
   ComboPage->setToolTip(QStringLiteral("Page"));
@@ -318,6 +319,8 @@ void TSommaire::InitSommaire() {
   QStringList libelles;
   for (int r = 1; r <= kRows; ++r) libelles << e.Traduction(299 + r);
   StringGrid1->setVerticalHeaderLabels(libelles);
+  // The row captions come from the language table: the column widens for the longest.
+  StringGrid1->verticalHeader()->setFixedWidth(std::max(90, StringGrid1->verticalHeader()->sizeHint().width()));
 
   transitions_.ChargeTransitions(e.DossierProg);
 

@@ -130,6 +130,7 @@ Storyboard::Storyboard(TSommaire& w)
   vue->setSelectionMode(QAbstractItemView::SingleSelection);
   vue->setMouseTracking(true);
   connect(vue, &QListWidget::itemClicked, this, [this] { guarded([this] { ListView1Click(); }); });
+  connect(vue, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { w_.ListView1DblClick(); }); });
   w.StringGrid1->installEventFilter(this);
 }
 

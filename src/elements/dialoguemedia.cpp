@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
 #include <climits>
@@ -71,6 +72,17 @@ DialogueMedia::DialogueMedia(Contexte& contexte, const Description& description,
   connect(RadioButton4, &QRadioButton::clicked, this, [this] { guarded([this] { RadioButton4Click(); }); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });
   connect(BRetouch, &QPushButton::clicked, this, [this] { guarded([this] { BRetouchClick(); }); });
+  compteur_.setInterval(100);
+  compteur_.setOnTimer([this] { suitLecture(); });
+}
+
+void DialogueMedia::suitLecture() {
+  const bool joue = Lecteur.isOpen() && Lecteur.mode() == MediaDevice::Mode::Playing;
+  if (!joue) compteur_.setEnabled(false);
+  if (!Lecteur.isOpen()) return;
+  // Shown only: the counter's own change seeks the player.
+  const QSignalBlocker bloque(SpinEdit3);
+  SpinEdit3->setValue(int(std::min<qint64>(Lecteur.position(), INT_MAX)));
 }
 
 void DialogueMedia::rangeBoutons(int y, std::initializer_list<QPushButton*> boutons) {
@@ -82,7 +94,10 @@ void DialogueMedia::rangeBoutons(int y, std::initializer_list<QPushButton*> bout
   ajusteTaille(y + 35);
 }
 
-DialogueMedia::~DialogueMedia() { Lecteur.close(); }
+DialogueMedia::~DialogueMedia() {
+  compteur_.setEnabled(false);
+  Lecteur.close();
+}
 
 void DialogueMedia::nouveau() {
   for (QComboBox* liste : listes_) liste->setCurrentIndex(liste->count() > 0 ? 0 : -1);
@@ -137,13 +152,16 @@ void DialogueMedia::MediaPlayer1Click(BarreLecteur::Bouton bouton) {
     case BarreLecteur::Bouton::Lecture:
       Lecteur.setNotify(false);
       Lecteur.play();
+      compteur_.setEnabled(true);
       break;
     case BarreLecteur::Bouton::Arret:
+      compteur_.setEnabled(false);
       Lecteur.stop();
       SpinEdit3->setEnabled(true);
       SpinEdit3->setValue(int(Lecteur.position()));
       break;
     case BarreLecteur::Bouton::Precedent:
+      compteur_.setEnabled(false);
       Lecteur.setNotify(true);
       Lecteur.stop();
       Lecteur.setPosition(0);

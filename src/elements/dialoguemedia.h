@@ -8,6 +8,7 @@
 
 #include "elements/dialogueelement.h"
 #include "platform/mediadevice.h"
+#include "platform/windowtimer.h"
 
 class QLabel;
 class QSpinBox;
@@ -102,6 +103,11 @@ class DialogueMedia : public DialogueElement {
 
   Fichiers fichiers_;
   std::vector<QComboBox*> listes_;  // the kind's own lists
+
+ private:
+  // The position counter follows the player while it plays.
+  void suitLecture();
+  platform::WindowTimer compteur_;
 };
 
 }  // namespace ostrivane::elements

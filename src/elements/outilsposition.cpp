@@ -72,13 +72,18 @@ TForm101::TForm101(TForm200& scene)
       scene_(scene) {
   setObjectName(QStringLiteral("Form101"));
   setWindowTitle(QStringLiteral("Positioning"));
-  setFixedSize(130, 472);
+  // Wide enough for the title beside the window manager's buttons, and for
+  // the transition button's caption in both languages.
+  constexpr int W = 180;
+  // Controls run across from x 4 to W - 4; those beside a label start at 56.
+  constexpr int plein = W - 8, droite = W - 60;
+  setFixedSize(W, 472);
   setAttribute(Qt::WA_DeleteOnClose, false);
   const TableLangue& t = scene_.etat().Langue;
   int y = 4;
   const auto liste = [&](int h = 22) {
     auto* l = new Liste(this);
-    l->setGeometry(4, y, 122, h);
+    l->setGeometry(4, y, plein, h);
     l->deroule = [this] { scene_.OutilsAppliques = true; };
     y += h + 2;
     return l;
@@ -95,7 +100,7 @@ TForm101::TForm101(TForm200& scene)
   };
   const auto bouton = [&](const QString& texte) {
     auto* b = new QPushButton(texte, this);
-    b->setGeometry(4, y, 122, 22);
+    b->setGeometry(4, y, plein, 22);
     b->setFocusPolicy(Qt::NoFocus);
     y += 24;
     return b;
@@ -103,7 +108,7 @@ TForm101::TForm101(TForm200& scene)
   ComboBox2 = liste();
   Label6 = etiquette(QStringLiteral("Column:"), 4, 50);
   ComboBox6 = new Liste(this);
-  ComboBox6->setGeometry(56, y, 70, 22);
+  ComboBox6->setGeometry(56, y, droite, 22);
   static_cast<Liste*>(ComboBox6)->deroule = [this] { scene_.OutilsAppliques = true; };
   y += 24;
   BitBtn1 = bouton(QStringLiteral("Go to"));
@@ -111,7 +116,7 @@ TForm101::TForm101(TForm200& scene)
   QLineEdit** champs[4] = {&Edit1, &Edit2, &Edit3, &Edit4};
   for (int i = 0; i < 4; ++i) {
     etiquette(QLatin1String(noms[i]), 4, 50);
-    *champs[i] = champ(56, 70);
+    *champs[i] = champ(56, droite);
     y += 22;
   }
   const int yBoutons = y;
@@ -121,66 +126,66 @@ TForm101::TForm101(TForm200& scene)
   BBougPoint2->hide();
   const int yParticulier = y;
   // Text element.
-  Labfont = etiquette(QStringLiteral("Font"), 4, 122);
+  Labfont = etiquette(QStringLiteral("Font"), 4, plein);
   Labfont->setAlignment(Qt::AlignCenter);
   y += 18;
-  Labstyle = etiquette(QStringLiteral("Style"), 4, 122);
+  Labstyle = etiquette(QStringLiteral("Style"), 4, plein);
   Labstyle->setAlignment(Qt::AlignCenter);
   y += 18;
-  Labtaill = etiquette(QStringLiteral("Size"), 4, 122);
+  Labtaill = etiquette(QStringLiteral("Size"), 4, plein);
   Labtaill->setAlignment(Qt::AlignCenter);
   y += 20;
   for (QLabel* l : {Labfont, Labstyle, Labtaill}) l->installEventFilter(this);
   PaintBox1 = new QWidget(this);
-  PaintBox1->setGeometry(4, y, 58, 20);
+  PaintBox1->setGeometry(4, y, plein / 2 - 3, 20);
   PaintBox2 = new QWidget(this);
-  PaintBox2->setGeometry(68, y, 58, 20);
+  PaintBox2->setGeometry(4 + plein / 2 + 3, y, plein / 2 - 3, 20);
   PaintBox1->installEventFilter(this);
   PaintBox2->installEventFilter(this);
   y += 22;
   Label14 = etiquette(QStringLiteral("X:"), 4, 16);
   SpinEdit1 = new QSpinBox(this);
-  SpinEdit1->setGeometry(20, y, 42, 20);
-  Label5 = etiquette(QStringLiteral("Y:"), 66, 16);
+  SpinEdit1->setGeometry(20, y, plein / 2 - 20, 20);
+  Label5 = etiquette(QStringLiteral("Y:"), 4 + plein / 2, 16);
   SpinEdit2 = new QSpinBox(this);
-  SpinEdit2->setGeometry(82, y, 44, 20);
+  SpinEdit2->setGeometry(20 + plein / 2, y, plein / 2 - 16, 20);
   y += 22;
   Label12 = etiquette(QStringLiteral("Line spacing:"), 4, 80);
-  Editinter = champ(86, 40);
+  Editinter = champ(86, W - 90);
   y += 22;
   ComboBox1 = liste();
   // Character and animation (share the place of the text's controls).
   y = yParticulier;
   ComboBox7 = liste();
   SpinEdit3 = new QSpinBox(this);
-  SpinEdit3->setGeometry(20, y, 106, 20);
+  SpinEdit3->setGeometry(20, y, W - 24, 20);
   y += 22;
   ComboBox8 = liste();
-  Label7 = etiquette(QStringLiteral("Arrival:"), 4, 122);
+  Label7 = etiquette(QStringLiteral("Arrival:"), 4, plein);
   y += 18;
   Label9 = etiquette(QStringLiteral("Left 2"), 4, 50);
-  Edit5 = champ(56, 70);
+  Edit5 = champ(56, droite);
   y += 22;
   Label11 = etiquette(QStringLiteral("Top 2"), 4, 50);
-  Edit7 = champ(56, 70);
+  Edit7 = champ(56, droite);
   y += 22;
   Label13 = etiquette(QStringLiteral("Segments:"), 4, 60);
   SpinEdit4 = new QSpinBox(this);
-  SpinEdit4->setGeometry(66, y, 60, 20);
+  SpinEdit4->setGeometry(66, y, W - 70, 20);
   y += 22;
   BitBtn3 = bouton(QStringLiteral("See arrival"));
   y = std::max(y, yParticulier + 190);
   Label10 = etiquette(QStringLiteral("Lines:"), 4, 50);
-  Edit8 = champ(56, 70);
+  Edit8 = champ(56, droite);
   Label10->hide();
   Edit8->hide();
   CheckBox1 = new QCheckBox(QStringLiteral("Stretch"), this);
-  CheckBox1->setGeometry(4, y, 122, 20);
+  CheckBox1->setGeometry(4, y, plein, 20);
   CheckBox1->hide();
   y += 22;
   Label8 = etiquette(QStringLiteral("Speed:"), 4, 50);
   ComboBox4 = new Liste(this);
-  ComboBox4->setGeometry(56, y, 70, 22);
+  ComboBox4->setGeometry(56, y, droite, 22);
   static_cast<Liste*>(ComboBox4)->deroule = [this] { scene_.OutilsAppliques = true; };
   for (const char* v : {"100", "90", "80", "70", "60", "50", "40", "30", "20", "10", "9", "8", "7", "6", "5", "4", "3",
                         "2", "1"})
@@ -192,7 +197,7 @@ TForm101::TForm101(TForm200& scene)
   BitBtn2 = bouton(QStringLiteral("Close"));
   // As tall as its controls reach: the transition button and Close are the
   // last ones, and Close is the only way out with the mouse.
-  setFixedSize(130, y + 4);
+  setFixedSize(W, y + 4);
 
   // The bounds of the element dialogs and of the record: segments 1..500, repeats 1..100, shadows unbounded.
   SpinEdit1->setRange(-1000000, 1000000);

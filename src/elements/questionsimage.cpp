@@ -1,6 +1,7 @@
 #include "elements/questionsimage.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,15 +17,18 @@ QuestionImage::QuestionImage(const QString& titre, const QString& oui, const QSt
   setWindowTitle(titre);
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setModal(true);
-  setFixedSize(420, 170);
+  BoutonOui = new QPushButton(oui, this);
+  BoutonNon = new QPushButton(non, this);
+  // Two buttons side by side, each as wide as the longer answer needs.
+  const int bouton = std::max({190, BoutonOui->sizeHint().width(), BoutonNon->sizeHint().width()});
+  const int largeur = 2 * bouton + 40;
+  setFixedSize(largeur, 170);
   Label1 = new QLabel(message, this);
-  Label1->setGeometry(12, 10, 396, 110);
+  Label1->setGeometry(12, 10, largeur - 24, 110);
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setWordWrap(true);
-  BoutonOui = new QPushButton(oui, this);
-  BoutonOui->setGeometry(12, 130, 190, 28);
-  BoutonNon = new QPushButton(non, this);
-  BoutonNon->setGeometry(218, 130, 190, 28);
+  BoutonOui->setGeometry(12, 130, bouton, 28);
+  BoutonNon->setGeometry(largeur - 12 - bouton, 130, bouton, 28);
   connect(BoutonOui, &QPushButton::clicked, this, [this] { done(ModalResult::Yes); });
   connect(BoutonNon, &QPushButton::clicked, this, [this] { done(ModalResult::No); });
 }

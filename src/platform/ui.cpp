@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTreeView>
 #include <memory>
 
 #include "platform/messageforms.h"
@@ -31,6 +34,17 @@ QStringList qtFilters(const QString& windowsFilter) {
 
 quint32 toWindowsRgb(const QColor& c) { return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16; }
 QColor fromWindowsRgb(quint32 v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+
+// The detail view's size, type and date columns are sized for a sample text
+// narrower than what they show: each folder read widens them to their cells.
+void fitDetailColumns(QFileDialog& dialog) {
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!model || !view) return;
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] {
+    for (int column = 1; column < view->header()->count(); ++column) view->resizeColumnToContents(column);
+  });
+}
 
 // Set by the programs that print (see printdialog.h).
 bool (*printDialog_)(QPrinter&) = nullptr;
@@ -111,6 +125,7 @@ class DesktopUi : public Ui {
     }
     if (!r.defaultExtension.isEmpty()) dialog.setDefaultSuffix(r.defaultExtension);
     if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
+    fitDetailColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     QStringList chosen;
     for (const QString& f : dialog.selectedFiles()) chosen.append(winfs::fromHost(f));

@@ -494,6 +494,15 @@ class TestAuteur1Projet : public QObject {
       return p().find(pid_, Critere{.classe = "QListWidget"}).items().size() >= 8;
     }, 10000));
     photo("storyboard");
+    // A double click on the text's picture opens its dialog on the element.
+    const QRect vignette = p().find(pid_, Critere{.classe = "QListWidget"}).itemRect("Text: Bienvenue,ici ");
+    QVERIFY2(!vignette.isEmpty(), "the text has no picture in the storyboard");
+    p().doubleClick(vignette.center());
+    QVERIFY(fenetre("Edit text", 4000));
+    QCOMPARE(attend(Critere{.fenetre = "Edit text", .classe = "QPlainTextEdit"}).text(), QString("Bienvenue\nici"));
+    photo("storyboard-double-clic");
+    QVERIFY(bouton("Edit text", "Cancel"));
+    QVERIFY(fermee("Edit text"));
     QVERIFY(menu({"Mode", "Grid"}));
     QVERIFY(grille().valid());
   }

@@ -63,8 +63,10 @@ class TestMotsCles : public QObject {
     QCOMPARE(winfs::fileSize(s.file()), 0);
     QCOMPARE(f.ListBox1->count(), 0);
     QVERIFY(!f.BitBtn2->isEnabled() && !f.BitBtn3->isEnabled());
+    // 220, 60 and 60, or wider where a title needs it, the header showing them all.
     QCOMPARE(f.Header1->sectionSize(0), 220);
-    QCOMPARE(f.Header1->sectionSize(2), 60);
+    QVERIFY(f.Header1->sectionSize(1) >= 60 && f.Header1->sectionSize(2) >= 60);
+    QVERIFY(f.Header1->sectionPosition(2) + f.Header1->sectionSize(2) <= f.Header1->width());
 
     answerKeyword("accueil", "3");
     f.BitBtn1->click();
@@ -127,9 +129,11 @@ class TestMotsCles : public QObject {
     const QImage expected = draw([&](QPainter& p) {
       p.fillRect(r, f.ListBox1->palette().base());
       p.setPen(f.ListBox1->palette().text().color());
-      EcritCellule(p, QRect(2, 0, 216, 18), "deux", 1);
-      EcritCellule(p, QRect(222, 0, 56, 18), "12", 1);
-      EcritCellule(p, QRect(282, 0, 56, 18), "3", 1);
+      // Each cell under its header column, 2 pixels in from either side.
+      const auto cellule = [&](int c) { return QRect(f.Header1->sectionPosition(c) + 2, 0, f.Header1->sectionSize(c) - 4, 18); };
+      EcritCellule(p, cellule(0), "deux", 1);
+      EcritCellule(p, cellule(1), "12", 1);
+      EcritCellule(p, cellule(2), "3", 1);
     });
     QCOMPARE(line, expected);
   }

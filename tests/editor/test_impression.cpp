@@ -1,7 +1,8 @@
 // Printing to PDF, read back with poppler: the element table of a page of
-// every kind with its header, gap and frame, a page long enough for a second
-// sheet, a page that has no play-order file, copies, and the storyboard's
-// thumbnails across sheets.
+// every kind with its header, gap and frame, its columns apart and in the
+// same place on every sheet, a page long enough for a second sheet, a page
+// that has no play-order file, copies, and the storyboard's thumbnails
+// across sheets.
 #include <QtTest>
 
 #include <QPrinter>
@@ -55,7 +56,7 @@ QStringList sheetsOf(const QString& pdf) {
 }
 
 // The lines of a sheet that list elements (they begin with the cell's
-// words), without their blanks: the columns stand close together.
+// words), without their blanks: the gaps between columns vary with their widths.
 QStringList elementLines(const QString& sheet) {
   QStringList out;
   for (QString l : sheet.split('\n')) {
@@ -172,6 +173,67 @@ class TestImpression : public QObject {
     }
     QCOMPARE(elementLines(sheets[6]).size(), 0);
     QVERIFY(sheets[6].contains("T151"));
+  }
+
+  // All pages in one print: every element line splits into its columns
+  // (two blanks at least between them), each column starts at the same place
+  // on every sheet, and on the printed picture no text touches a separator.
+  void theColumnsStandApartAndKeepTheirPlace() {
+    PdfUi ui;
+    ui.pdf = banc_->host + "/colonnes.pdf";
+    ui.printAnswers = {true};
+    impression::ImprimePagesTexte(*w_);
+    const QStringList sheets = sheetsOf(ui.pdf);
+    QCOMPARE(sheets.size(), 4);
+    const QRegularExpression ecart(" {2,}");
+    QList<int> debuts;  // where the kind, name and details columns start
+    QStringList premiere;
+    for (int i = 0; i < sheets.size(); ++i)
+      for (const QString& ligne : sheets[i].split('\n')) {
+        const qsizetype a = ligne.indexOf("T156");
+        if (a < 0) continue;
+        const QString l = ligne.mid(a);
+        QList<int> ici;
+        for (auto m = ecart.globalMatch(l); m.hasNext();) ici << int(a + m.next().capturedEnd());
+        const QStringList champs = l.trimmed().split(ecart);
+        QVERIFY2(champs.size() >= 3, qPrintable(QStringLiteral("sheet %1: %2").arg(i + 1).arg(l)));
+        if (i == 0) premiere << champs.mid(0, 3).join('|');
+        if (debuts.isEmpty()) debuts = ici.mid(0, 2);
+        QVERIFY2(ici.mid(0, 2) == debuts, qPrintable(QStringLiteral("sheet %1: %2").arg(i + 1).arg(ligne)));
+      }
+    // The background prints as a picture, its name apart.
+    QVERIFY2(premiere.contains("T1561 T1573|T163|T120"), qPrintable(premiere.join('\n')));
+    QVERIFY(premiere.contains("T1561 T1574|T163|\\pics\\a.bmp"));
+    QVERIFY(premiere.contains("T1565 T15760|T170|T170"));
+
+    run("pdftoppm", {"-r", "100", "-png", "-f", "1", "-l", "1", "-singlefile", ui.pdf, banc_->host + "/colonnes"});
+    const QImage sheet(banc_->host + "/colonnes.png");
+    QVERIFY(!sheet.isNull());
+    if (const QString photos = qEnvironmentVariable("OSTRIVANE_SHOTS"); !photos.isEmpty())
+      sheet.save(QDir(photos).filePath("impression-table.png"));
+    const auto sombre = [&](int x, int y) { return qGray(sheet.pixel(x, y)) < 160; };
+    // A separator: a vertical run of line pixels longer than any letter.
+    struct Trait {
+      int x, haut, bas;
+    };
+    QList<Trait> traits;
+    for (int x = 5; x < sheet.width() - 5; ++x) {
+      int debut = -1;
+      for (int y = 0; y <= sheet.height(); ++y) {
+        const bool ligne = y < sheet.height() && qGray(sheet.pixel(x, y)) < 230;
+        if (ligne && debut < 0) debut = y;
+        if (!ligne && debut >= 0) {
+          if (y - debut > 100) traits.append({x, debut, y});
+          debut = -1;
+        }
+      }
+    }
+    QVERIFY2(traits.size() >= 3, qPrintable(QString::number(traits.size())));
+    for (const Trait& t : traits)
+      for (int y = t.haut; y < t.bas; ++y)
+        for (int d : {-4, -3, 3, 4})
+          QVERIFY2(!sombre(t.x + d, y),
+                   qPrintable(QStringLiteral("text at %1,%2 against the separator at %3").arg(t.x + d).arg(y).arg(t.x)));
   }
 
   void noPageOpenOrCancelled() {

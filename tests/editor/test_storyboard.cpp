@@ -227,6 +227,44 @@ class TestStoryboard : public QObject {
     QCOMPARE(w_->StringGrid1->currentRow(), 60);
   }
 
+  // A double click of the mouse on an item, as the window system sends it,
+  // opens the dialog of the item's row in edit mode; on a placeholder it only
+  // selects the empty column's cell.
+  void aMouseDoubleClickOpensTheElementsDialog() {
+    BancFenetre& b = *banc_;
+    Storyboard::of(*w_).ConstruitStoryboard();
+    QStringList ouverts;
+    OuvreurDialogues& o = w_->Ouvreurs;
+    for (auto [slot, nom] : {std::pair{&o.OuvreDialogueSon, "Son"}, {&o.OuvreDialogueImage, "Image"},
+                             {&o.OuvreDialogueTexte, "Texte"}, {&o.OuvreDialogueLgT, "LgT"},
+                             {&o.OuvreDialogueAnim, "Anim"}})
+      *slot = [&ouverts, &b, nom = QString(nom)] {
+        ouverts << nom + (b.etat.ModeModif ? " edit" : " new");
+        return 2;
+      };
+    QListWidget* vue = w_->ListView1;
+    const auto doubleClic = [&](int item) {
+      vue->scrollToItem(vue->item(item));
+      // As the window system sends it: a click, then the second press that makes it double.
+      const QPoint at = vue->visualItemRect(vue->item(item)).center();
+      QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(vue->viewport(), Qt::LeftButton, {}, at);
+    };
+    const struct {
+      int item;
+      int ligne, colonne;
+      QString ouvert;
+    } cas[] = {{4, 30, 2, "Texte edit"}, {12, 61, 9, "LgT edit"}, {5, 1, 3, ""}};
+    for (const auto& c : cas) {
+      ouverts.clear();
+      b.etat.ModeModif = false;
+      doubleClic(c.item);
+      QCOMPARE(b.etat.LigneCourante, c.ligne);
+      QCOMPARE(b.etat.ColonneCourante, c.colonne);
+      QCOMPARE(ouverts.join('|'), c.ouvert);
+    }
+  }
+
   // The window answers between thumbnails: a return to the grid, or a new
   // build (the page changed), meanwhile ends the build under way untouched.
   void theWindowAnswersDuringTheBuild_data() {

@@ -7,6 +7,7 @@
 // the player, Cancel, the tools and help.  Run with a sound server and once
 // more without one.
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -410,6 +411,9 @@ class TestVideo : public QObject {
     QCOMPARE(f.SpinEdit2->value(), 700);
   }
 
+  // The clip plays in the panel, and the position counter follows it while
+  // it plays (following it never seeks the player); stopped, and at its end,
+  // the counter shows where the player is.
   void theVideoIsShownInThePanel() {
     ScriptedUi ui;
     Banc b;
@@ -417,12 +421,29 @@ class TestVideo : public QObject {
     TFormvid f(b.contexte);
     f.show();
     medias_.choisit(ui, f, "clip.avi");
+    QCOMPARE(f.SpinEdit3->value(), 0);
     f.MediaPlayer1->Lecture->click();
     // Frames reach the panel's video window (drawn by the window system, so checked as frames).
     QTRY_VERIFY_WITH_TIMEOUT(f.Lecteur.framesShown() > 0, 5000);
     QVERIFY(f.Lecteur.videoSink() != nullptr);
+    QList<int> vus;
+    QElapsedTimer horloge;
+    horloge.start();
+    while (horloge.elapsed() < 500 && f.Lecteur.mode() == MediaDevice::Mode::Playing) {
+      if (vus.isEmpty() || vus.last() != f.SpinEdit3->value()) vus << f.SpinEdit3->value();
+      QTest::qWait(20);
+    }
+    QStringList montres;
+    for (int v : vus) montres << QString::number(v);
+    QVERIFY2(std::count_if(vus.begin(), vus.end(), [](int v) { return v > 0; }) >= 3,
+             qPrintable("the counter showed " + montres.join(' ') + " while the clip played"));
+    QVERIFY(std::is_sorted(vus.begin(), vus.end()));
     f.MediaPlayer1->Arret->click();
     QCOMPARE(f.SpinEdit3->value(), int(f.Lecteur.position()));
+    f.MediaPlayer1->Lecture->click();
+    QTRY_COMPARE_WITH_TIMEOUT(f.Lecteur.mode(), MediaDevice::Mode::Stopped, 5000);
+    QTRY_COMPARE(f.SpinEdit3->value(), int(f.Lecteur.position()));
+    QVERIFY(f.SpinEdit3->value() > f.longueur() / 2);
   }
 
   void theDialogAsShown() {

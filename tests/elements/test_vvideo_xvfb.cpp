@@ -81,6 +81,9 @@ class TestVideoEcran : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(f.Lecteur.framesShown() > 3, 5000);
     QTest::qWait(100);
     const QImage pendant = capture(dir_.filePath("pendant.png"));
+    if (const QString photos = qEnvironmentVariable("OSTRIVANE_SHOTS"); !photos.isEmpty())
+      pendant.save(QDir(photos).filePath("video-dialogue-lecture.png"));
+    QVERIFY2(f.SpinEdit3->value() > 0, "the position counter does not follow the play");
     const int couleursPendant = int(couleurs(pendant, video, vive).size());
     // The test pattern's bars: many strong colours where the panel was plain.
     QVERIFY2(vive && couleursPendant > couleursAvant + 10,
