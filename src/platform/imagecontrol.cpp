@@ -72,6 +72,8 @@ std::optional<QRgb> ImageControl::keyColour() const {
 }
 
 QImage ImageControl::rendered() const {
+  // A control sized from a file above the bitmap budget renders nothing.
+  if (!withinBudget(width(), height())) return QImage();
   QImage out(std::max(width(), 0), std::max(height(), 0), QImage::Format_ARGB32);
   out.fill(Qt::transparent);
   if (picture_.isNull() || out.isNull()) return out;
@@ -101,7 +103,16 @@ void ImageControl::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, picture_);
     return;
   }
-  p.drawImage(0, 0, rendered());
+  const QImage shown = rendered();
+  if (!shown.isNull()) {
+    p.drawImage(0, 0, shown);
+    return;
+  }
+  // Above the bitmap budget: the picture drawn straight over the part on
+  // screen, without keying, rather than a copy of the control's whole size.
+  if (picture_.isNull()) return;
+  if (stretch_) p.drawImage(rect(), picture_);
+  else p.drawImage(0, 0, picture_);
 }
 
 }  // namespace ostrivane::platform

@@ -63,7 +63,8 @@ class ImageControl : public QWidget {
   std::optional<QRgb> keyColour() const;
 
   // What the control shows at its size: ARGB32, the keyed pixels and the
-  // area outside an unstretched picture with alpha 0.
+  // area outside an unstretched picture with alpha 0; null when that size is
+  // above the bitmap budget.
   QImage rendered() const;
 
  protected:
