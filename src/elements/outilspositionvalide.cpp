@@ -192,6 +192,7 @@ void TForm200::ValidePosi2(int L, int T, int W, int H) {
       FermeJou ferme{etat};
       if (!dialogs::OuvreJou(etat, this)) return;
       etat.TamponJou = etat.FichierJou.read(etat.IndexPosi2);
+      clampPosition(etat.TamponJou);
       etat.LignePosi2 = etat.TamponJou.Ligne();
       etat.ColonnePosi2 = etat.TamponJou.Colonne();
       ImageDeplacement = std::make_unique<ImageList>(std::max(W, 1), std::max(H, 1));
