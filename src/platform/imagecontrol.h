@@ -75,6 +75,9 @@ class ImageControl : public QWidget {
   bool stretch_ = false;
   bool transparent_ = false;
   std::optional<WinColour> transparentColour_;
+
+  // The picture as ARGB32 with the key colour's pixels at alpha 0.
+  QImage keyed() const;
 };
 
 }  // namespace ostrivane::platform

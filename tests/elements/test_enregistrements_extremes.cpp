@@ -96,9 +96,11 @@ class TestEnregistrementsExtremes : public QObject {
     // a picture of it, from them.
     QTest::newRow("picture tall") << 4 << 100 << 100 << 200 << kMost << "100,100,200," + M << true;
     QTest::newRow("picture wide") << 4 << 100 << 100 << kMost << 200 << "100,100," + M + ",200" << true;
-    // A corner and a width at the minimum: the row's rectangle summed them in an int.
+    // The largest picture the budget takes: drawn, painted stretched without a copy of its size.
+    QTest::newRow("picture at the budget") << 4 << 0 << 0 << 8000 << 8000 << "0,0,8000,8000" << false;
     // The background takes the page whatever its record holds.
     QTest::newRow("background most") << 3 << kMost << kMost << kMost << kMost << "0,0,640,480" << false;
+    // A corner and a width at the minimum: the row's rectangle summed them in an int.
     QTest::newRow("picture least") << 4 << kLeast << 0 << kLeast << 50 << m + ",0," + m + ",50" << false;
     // The text dialog measures its text for the size.
     QTest::newRow("text left and width most") << 30 << kMost << 10 << kMost << 40 << M + ",10," << false;
@@ -142,6 +144,7 @@ class TestEnregistrementsExtremes : public QObject {
     bool auRepos = false;
     QString messages;
     surLaScene([&](TForm200& s) {
+      s.grab();  // painted, the element and its handles with it
       auRepos = s.Form101 != nullptr && s.Image1->isVisible();
       messages = ui.messages().join('|');
     });

@@ -79,11 +79,13 @@ class TestBitmapBudget : public QObject {
     control.resize(200, 400000);
     QImage picture(20, 40, QImage::Format_RGB32);
     picture.fill(Qt::red);
+    picture.setPixel(0, 39, qRgb(0, 0, 255));  // the colour keyed out
     control.setPicture(picture);
     control.setStretch(true);
     control.setTransparent(true);
     QVERIFY(control.rendered().isNull());
     QImage shown(200, 100, QImage::Format_RGB32);
+    shown.fill(Qt::green);
     control.render(&shown);
     QCOMPARE(QColor(shown.pixel(100, 50)), QColor(Qt::red));
     QVERIFY(ostrivane::testing::peakMegabytes() < 200);
