@@ -388,7 +388,9 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
 
   if (K == gePanorama) {
     CouleurTransparente = kColourNone;
-    const int pw = strToIntDef(r.Texte2().trimmed(), 0), ph = strToIntDef(r.Parametre2().trimmed(), 0);
+    // The natural size is any number its texts hold: kept where the centring stays within an int.
+    const int pw = clampCoordinate(strToIntDef(r.Texte2().trimmed(), 0));
+    const int ph = clampCoordinate(strToIntDef(r.Parametre2().trimmed(), 0));
     ImageControl vue;
     vue.resize(auMoinsUn(QSize(pw, ph)));
     if (!AfficheImage(ctx, r.Nom(), vue, QStringLiteral("Position 1"), QStringLiteral("Position 2"), kWhite, kWhite,

@@ -136,8 +136,8 @@ void transmetDisparition(Ecriture& e, const TEnregElement& r) {
   if (row == geVideo || row == gePersonnage || row == gePanorama || (row >= geTexte && row <= 49))
     q = e.rect;
   else if (estAnimation(row))
-    q = QRect(strToIntDef(r.Texte1().trimmed(), 0), strToIntDef(r.Texte2().trimmed(), 0), e.rect.width(),
-              e.rect.height());
+    q = clampedRect(strToIntDef(r.Texte1().trimmed(), 0), strToIntDef(r.Texte2().trimmed(), 0), e.rect.width(),
+                    e.rect.height());
   else
     return;
   dialogs::PositionDisparitionJou(e.etat, row, e.etat.ColonnePosi2, q);

@@ -216,6 +216,8 @@ class TestEnregistrementsExtremes : public QObject {
     QTest::newRow("zone least") << 50 << kLeast << kLeast << -kMaxCoordinate;
     QTest::newRow("picture most") << 4 << kMost << kMost << kMaxCoordinate;
     QTest::newRow("text most") << 30 << kMost << kMost << kMaxCoordinate;
+    // Its natural size at the minimum as well: the panorama is centred on it.
+    QTest::newRow("panorama least") << 25 << kLeast << kLeast << -kMaxCoordinate;
   }
 
   void sceneSurEnregistrementBrut() {
@@ -224,8 +226,15 @@ class TestEnregistrementsExtremes : public QObject {
     QFETCH(qint32, largeur);
     QFETCH(int, attendu);
     scenetest::Banc b;
-    b.page({colourElement(geFond, 1, 0x00FF00, QRect(0, 0, 640, 480)),
-            extreme(ligne, gauche, gauche, largeur, largeur, ligne == 4 ? QStringLiteral("\\img\\absent.bmp") : QStringLiteral("zone"))});
+    QImage image(32, 24, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(b.p.dir.filePath("a.bmp"), "BMP"));
+    TEnregElement e = extreme(ligne, gauche, gauche, largeur, largeur, ligne == 50 ? QStringLiteral("zone") : QStringLiteral("\\a.bmp"));
+    if (ligne == gePanorama) {
+      e.setTexte2(QString::number(kLeast));
+      e.setParametre2(QString::number(kLeast));
+    }
+    b.page({colourElement(geFond, 1, 0x00FF00, QRect(0, 0, 640, 480)), e});
     b.ouvre(2);
     QVERIFY(b.scene->Form101);
     QCOMPARE(b.outils()->Edit1->text(), QString::number(attendu));
