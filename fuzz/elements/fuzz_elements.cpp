@@ -1,9 +1,10 @@
 // Feeds a page of element records cut from arbitrary bytes (952 bytes each,
 // at most four) to the editor, offscreen: the page is saved as a project and
-// opened in the main window, the first record's dialog is built on its cell,
-// the positioning stage is opened from it and left once it rests with its
-// tool window, OK is pressed, then the storyboard is built and the page and
-// the storyboard are printed to a PDF file.  Each record's row and column are
+// opened in the main window; Position Element opens the stage on the first
+// record's cell, then that record's dialog is built, the stage is opened
+// from it, each stage left once it rests with its tool window, OK is
+// pressed, then the storyboard is built and the page and the storyboard are
+// printed to a PDF file.  Each record's row and column are
 // folded into the grid and its name made non-empty, so that every record is
 // a live element; every other byte reaches the editor as it came.
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -97,12 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TEnregElement& premier = records.front();
   etat.LigneCourante = premier.Ligne();
   etat.ColonneCourante = premier.Colonne();
+  const std::function<void()> scene = [&] {
+    quitteLaScene();
+    OuvreScene(etat, w);
+  };
+  // Position Element from the grid: the stage on the record as the page file holds it.
+  w.Ouvreurs.OuvreScene = scene;
+  w.PositionnementGrille();
   etat.ModeModif = !w.cellule(etat.ColonneCourante, etat.LigneCourante).isEmpty();
-  Contexte contexte{etat, w, w.ImagesTransitions(), {}, [&] {
-                      quitteLaScene();
-                      OuvreScene(etat, w);
-                    },
-                    {}};
+  Contexte contexte{etat, w, w.ImagesTransitions(), {}, scene, {}};
   {
     std::unique_ptr<DialogueElement> f = elementstest::dialogueDeLigne(contexte, etat.LigneCourante);
     f->show();
