@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <limits>
 
 #include "common/projet.h"
 #include "common/records.h"
@@ -124,6 +125,43 @@ std::vector<Page> everyKind() {
 
 QByteArray packed(const std::vector<Page>& pages) { return recordsFile(packPages(pages)); }
 
+// The elements target's pages: each kind's record first (its dialog is the
+// one opened) over the background, as written, then with the numbers a
+// damaged file may hold: a side at the int limit, a corner and a side at the
+// minimum, everything at the maximum, and the counts and texts read as
+// numbers at their extremes.
+void elementSeeds(const std::vector<Page>& pages) {
+  constexpr qint32 kMost = std::numeric_limits<qint32>::max(), kLeast = std::numeric_limits<qint32>::min();
+  const TEnregElement fond = pages[0].elements[0];
+  const auto deux = [&](const TEnregElement& e) { return recordsFile(std::vector<TEnregElement>{e, fond}).mid(TEnregElement::Size); };
+  for (TEnregElement e : pages[0].elements) {
+    const QString nom = QStringLiteral("row%1").arg(e.Ligne());
+    e.setColonne(2);
+    seed("elements", nom, deux(e));
+    TEnregElement haut = e;
+    haut.setHauteur(kMost);
+    seed("elements", nom + "-tall", deux(haut));
+    TEnregElement bas = e;
+    bas.setGauche(kLeast);
+    bas.setLargeur(kLeast);
+    seed("elements", nom + "-least", deux(bas));
+    TEnregElement max = e;
+    for (auto set : {&TEnregElement::setGauche, &TEnregElement::setHaut, &TEnregElement::setLargeur, &TEnregElement::setHauteur})
+      (max.*set)(kMost);
+    seed("elements", nom + "-most", deux(max));
+    TEnregElement comptes = e;
+    comptes.setValeur1(kMost);
+    comptes.setValeur2(kLeast);
+    comptes.setVitesse(kMost);
+    comptes.setParamEffet(kMost);
+    comptes.setTexte1(QString::number(kMost));
+    comptes.setTexte2(QString::number(kLeast));
+    comptes.setParametre2(QString::number(kMost));
+    comptes.setFiltre(QStringLiteral("2147483647,2147483647,-2147483648,2147483647"));
+    seed("elements", nom + "-counts", deux(comptes));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +193,8 @@ int main(int argc, char** argv) {
 
   seed("player", "every-kind", joined({osv, playerIni, pmg}));
   seed("player", "second-page-first", joined({osv, settingsFile({"x", "320", "240", "2", ""}), pmg}));
+
+  elementSeeds(pages);
 
   seed("settings", "project", ini);
   seed("settings", "player", playerIni);

@@ -25,12 +25,16 @@ QString pageFile(const EtatEditeur& etat, int page, const char* extension) {
   return winfs::join(etat.Base(), QString::number(page) + QLatin1String(extension));
 }
 
-// Kept as four numbers: a rectangle read from a damaged file may hold any value.
 struct Rectangle {
   int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
 };
 
-Rectangle rectangleOf(const TEnregElement& e) { return {e.Gauche(), e.Haut(), e.Largeur(), e.Hauteur()}; }
+// A rectangle read from a damaged file may hold any value: the tables keep it within the limits every reader keeps.
+Rectangle rectangleOf(qint64 gauche, qint64 haut, qint64 largeur, qint64 hauteur) {
+  const QRect r = clampedRect(gauche, haut, largeur, hauteur);
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+Rectangle rectangleOf(const TEnregElement& e) { return rectangleOf(e.Gauche(), e.Haut(), e.Largeur(), e.Hauteur()); }
 
 // Slot of a row in the per-row tables (rows 2..63), -1 for a row without one.
 int slotOf(int row) {
@@ -169,7 +173,7 @@ void CalculEtatLignesAnim(EtatEditeur& etat, int colonne, int ligne) {
   // Converted before anything is set: a text that is no number stops the caller.
   const int gauche = strToInt(e.Texte1());
   const int haut = strToInt(e.Texte2());
-  setRow(etat, ligne, {gauche, haut, e.Largeur(), e.Hauteur()});
+  setRow(etat, ligne, rectangleOf(gauche, haut, e.Largeur(), e.Hauteur()));
 }
 
 void CompacteAct(EtatEditeur& etat) {

@@ -21,6 +21,7 @@
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
 #include "model/recordfile.h"
+#include "platform/bitmapbudget.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
 #include "platform/imagecontrol.h"
@@ -291,7 +292,8 @@ bool Storyboard::VignettesPages() {
   TexteLongAffiche = false;
   pages_ = e.TablePages.isOpen() ? e.TablePages.readAll() : std::vector<TEnregPage>();
 
-  const std::vector<TEnregElement> records = readRecords<TEnregElement>(jouDe(e));
+  std::vector<TEnregElement> records = readRecords<TEnregElement>(jouDe(e));
+  for (TEnregElement& r : records) clampPosition(r);
   const QString t122 = e.Traduction(122), t123 = e.Traduction(123);
   int precedente = 1;
   for (int i = 0; i < int(records.size()); ++i) {
@@ -374,7 +376,7 @@ void Storyboard::DessineVideoVignette(const TEnregElement& r) {
 
 void Storyboard::DessineImageVignette(const TEnregElement& r) {
   const QRect zone = rangee(r.Ligne());
-  if (zone.width() <= 0 || zone.height() <= 0) return;
+  if (zone.width() <= 0 || zone.height() <= 0 || !withinBudget(zone.size())) return;
   Image1->resize(zone.size());
   Image1->clearPicture();
   PictureContext contexte{etat_.Langue, DriveCells(etat_), cellules_};
@@ -392,7 +394,7 @@ bool Storyboard::premiereImage(const TEnregElement& r, const QString& etiquette)
   const QRect zone = rangee(r.Ligne());
   if (zone.width() <= 0 || zone.height() <= 0 || r.Valeur1() <= 0) return false;
   const qint64 large = qint64(r.Valeur1()) * zone.width();
-  if (large > 1 << 20) return false;  // no strip is that long
+  if (large > 1 << 20 || !withinBudget(large, zone.height())) return false;  // no strip is that large
   bande_->resize(int(large), zone.height());
   bande_->clearPicture();
   PictureContext contexte{etat_.Langue, DriveCells(etat_), cellules_};
@@ -416,7 +418,7 @@ void Storyboard::DessinePersoVignette(const TEnregElement& r) {
 void Storyboard::DessinePanoVignette(const TEnregElement& r) {
   const QRect zone = rangee(r.Ligne());
   const int large = nombre(r.Texte2()), haut = nombre(r.Parametre2());
-  if (zone.width() <= 0 || zone.height() <= 0 || large <= 0 || haut <= 0) return;
+  if (zone.width() <= 0 || zone.height() <= 0 || large <= 0 || haut <= 0 || !withinBudget(zone.size())) return;
   bande_->resize(large, haut);
   bande_->clearPicture();
   PictureContext contexte{etat_.Langue, DriveCells(etat_), cellules_};
@@ -436,7 +438,7 @@ void Storyboard::DessineAnimVignette(const TEnregElement& r) {
   if (!premiereImage(r, QStringLiteral("Listv 5"))) return;
   if (r.ParamEffet() == 3) return;
   QRect zone = rangee(r.Ligne());
-  zone.moveTopLeft(QPoint(nombre(r.Texte1()), nombre(r.Texte2())));
+  zone.moveTopLeft(QPoint(clampCoordinate(nombre(r.Texte1())), clampCoordinate(nombre(r.Texte2()))));
   setRangee(r.Ligne(), zone);
   pose(Image1->rendered(), zone.topLeft());
 }
@@ -461,7 +463,7 @@ void Storyboard::DessineTexteVignette(const TEnregElement& r) {
 }
 
 void Storyboard::DessineMotsClesVignette(const TEnregElement& r) {
-  if (r.Largeur() <= 0 || r.Hauteur() <= 0) return;
+  if (r.Largeur() <= 0 || r.Hauteur() <= 0 || !withinBudget(r.Largeur(), r.Hauteur())) return;
   ComboView->setCurrentIndex(0);
   ComboView->setGeometry(-10000, 0, r.Largeur(), r.Hauteur());
   FixeFonte(etat_, *ComboView, r.Texte1(), QString::number(r.ParamEffet()), r.Texte2(), WinColour(r.Valeur1()),
@@ -478,7 +480,7 @@ void Storyboard::DessineMotsClesVignette(const TEnregElement& r) {
 }
 
 void Storyboard::DessineTexteLongVignette(const TEnregElement& r) {
-  if (r.Largeur() <= 0 || r.Hauteur() <= 0) return;
+  if (r.Largeur() <= 0 || r.Hauteur() <= 0 || !withinBudget(r.Largeur(), r.Hauteur())) return;
   RichView->setFrameStyle(r.Vitesse() == 1 ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
   RichView->setLineWidth(1);
   RichView->setGeometry(-10000, 0, r.Largeur(), r.Hauteur());

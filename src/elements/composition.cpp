@@ -26,6 +26,7 @@
 #include "model/messageboxes.h"
 #include "model/records.h"
 #include "platform/errorguard.h"
+#include "platform/bitmapbudget.h"
 #include "platform/errors.h"
 #include "platform/mediadevice.h"
 #include "platform/numeric.h"
@@ -44,8 +45,20 @@ namespace {
 bool estAnimation(int row) { return row >= geAnimation && row <= 29; }
 bool estTexte(int row) { return row >= geTexte && row <= 49; }
 
-QRect rectangle(const TEnregElement& r) { return QRect(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur()); }
 QSize auMoinsUn(QSize s) { return s.expandedTo(QSize(1, 1)); }
+
+// The pictures an element of the stage is drawn through (its picture, its
+// strip of frames, its panorama, its control painted) are within the bitmap
+// budget.  The sides are clamped already; frames times width is taken in 64 bits.
+bool dansLeBudget(const TEnregElement& r, QSize ligne, QSize propre) {
+  const int K = r.Ligne();
+  if (K >= geFond && K <= 23) return withinBudget(ligne);
+  if (K == gePersonnage || estAnimation(K))
+    return withinBudget(qint64(std::max(r.Valeur1(), 1)) * ligne.width(), ligne.height());
+  if (K == gePanorama)
+    return withinBudget(ligne) && withinBudget(strToIntDef(r.Texte2().trimmed(), 0), strToIntDef(r.Parametre2().trimmed(), 0));
+  return withinBudget(propre);
+}
 
 // The transparent colour of a transparency filter (201 white, 202 black,
 // 203 the bottom-left pixel), none for any other.
@@ -95,6 +108,7 @@ void TForm200::InitPosi2() {
   if (!dialogs::OuvreJou(etat, this)) return;
   try {
     etat.TamponJou = etat.FichierJou.read(etat.IndexPosi2);
+    clampPosition(etat.TamponJou);
   } catch (const AppError&) {
     etat.FichierJou.close();
     throw;
@@ -167,6 +181,7 @@ void TForm200::DessinePagePosi2() {
   bool courantTraite = false;
   for (int i = 1; i < n && !courantTraite && isVisible(); ++i) {
     TEnregElement r = etat.FichierJou.read(i);
+    clampPosition(r);
     ElementCourantPosi2 = i == etat.IndexPosi2;
     const int K = r.Ligne(), C = r.Colonne();
     const bool dessine = !r.Nom().isEmpty() &&
@@ -236,7 +251,7 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
   const QRect ligne(etat.LigneGauche[size_t(s)], etat.LigneHaut[size_t(s)], etat.LigneLargeur[size_t(s)],
                     etat.LigneHauteur[size_t(s)]);
   const QSize taille = auMoinsUn(ligne.size());
-  const QRect enregRect = rectangle(r);
+  const QRect enregRect = clampedPosition(r);
   PictureCells cellules;
   PictureContext ctx{t, DriveCells(etat), cellules};
   const auto auReposOuApercu = [&] {
@@ -270,6 +285,21 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     Image1->setPicture(vu);
   };
   if (K == geSon) return;
+
+  if (!dansLeBudget(r, taille, auMoinsUn(enregRect.size()))) {
+    // Too large to be given memory: nothing is drawn, a media element says so
+    // as for a file that cannot be opened, and the current one still comes to
+    // rest where its record places it.
+    const bool fichier = (K >= geFond && K <= 29) || K == geVideo || K == geTexteLong;
+    if (fichier && r.Nom() != t.Traduction(122) && r.Nom() != t.Traduction(123))
+      MessageOk(QStringLiteral("Position 2 ") + cannotOpen(t, r.Nom()));
+    if (!courant) return;
+    Image1->clearPicture();
+    const bool parLigne = K >= geFond && K <= 29;
+    Image1->setGeometry(parLigne ? QRect(ligne.topLeft(), taille) : QRect(enregRect.topLeft(), auMoinsUn(enregRect.size())));
+    auRepos();
+    return;
+  }
 
   if (r.Nom() == t.Traduction(122) || r.Nom() == t.Traduction(123)) {
     // The element before it disappears: what lies behind it comes back.
@@ -336,7 +366,8 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
       AppliqueTransparence(*Image1, r.Filtre(), t, CouleurTransparente);
       if (estAnimation(K)) {
         // An earlier animation stands at its arrival point.
-        ou.moveTo(strToIntDef(r.Texte1().trimmed(), 0), strToIntDef(r.Texte2().trimmed(), 0));
+        ou.moveTo(clampCoordinate(strToIntDef(r.Texte1().trimmed(), 0)),
+                  clampCoordinate(strToIntDef(r.Texte2().trimmed(), 0)));
         etat.LigneGauche[size_t(s)] = ou.x();
         etat.LigneHaut[size_t(s)] = ou.y();
       }
@@ -357,7 +388,9 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
 
   if (K == gePanorama) {
     CouleurTransparente = kColourNone;
-    const int pw = strToIntDef(r.Texte2().trimmed(), 0), ph = strToIntDef(r.Parametre2().trimmed(), 0);
+    // The natural size is any number its texts hold: kept where the centring stays within an int.
+    const int pw = clampCoordinate(strToIntDef(r.Texte2().trimmed(), 0));
+    const int ph = clampCoordinate(strToIntDef(r.Parametre2().trimmed(), 0));
     ImageControl vue;
     vue.resize(auMoinsUn(QSize(pw, ph)));
     if (!AfficheImage(ctx, r.Nom(), vue, QStringLiteral("Position 1"), QStringLiteral("Position 2"), kWhite, kWhite,
@@ -542,8 +575,8 @@ void TForm200::demarreApercu(TEnregElement& r) {
       }
     } else {
       DecoupeAnimationCouleur(bande, *Anim.ListeImagesAnim, n, taille.width(), taille.height(), cle);
-      Anim.ArriveeX = strToIntDef(r.Texte1().trimmed(), 0);
-      Anim.ArriveeY = strToIntDef(r.Texte2().trimmed(), 0);
+      Anim.ArriveeX = clampCoordinate(strToIntDef(r.Texte1().trimmed(), 0));
+      Anim.ArriveeY = clampCoordinate(strToIntDef(r.Texte2().trimmed(), 0));
       EnregApercu->setEffet(t.Traduction(261));
       Anim.SegmentsAnim = r.Valeur2();
       Anim.SegmentAnim = 0;

@@ -178,7 +178,8 @@ void DialogueBande::ComboBox5Change() {
 bool DialogueBande::valideBande() {
   if (!genreFichier()) return true;
   if (!valideFichier()) return false;
-  if (strToInt(Edit4->text()) * SpinEdit2->value() != cellules_.LargeurImage) {
+  // In 64 bits: the width edit holds whatever was typed or read.
+  if (qint64(strToInt(Edit4->text())) * SpinEdit2->value() != cellules_.LargeurImage) {
     MessageOk(etat_.Traduction(85));
     BitBtn1->setFocus();
     return false;

@@ -182,6 +182,8 @@ int DialogueElement::chercheCellule(RecordFile<TEnregElement>& fichier, TEnregEl
     const TEnregElement e = fichier.read(i);
     if (!e.Nom().isEmpty() && e.Ligne() == etat_.LigneCourante && e.Colonne() == etat_.ColonneCourante) {
       tampon = e;
+      // What the dialog shows and computes with: the rectangle within the limits every reader keeps.
+      clampPosition(tampon);
       if (&fichier == &etat_.FichierAct) etat_.IndexAct = i;
       return i;
     }
@@ -226,7 +228,7 @@ QRect DialogueElement::rectangleEdits() const {
   const int haut = strToInt(Edit3->text());
   const int largeur = strToInt(Edit4->text());
   const int hauteur = strToInt(Edit5->text());
-  return QRect(gauche, haut, largeur, hauteur);
+  return clampedRect(gauche, haut, largeur, hauteur);
 }
 
 double DialogueElement::pauseEdit(QLineEdit& edit) {
@@ -248,13 +250,13 @@ void DialogueElement::montreRectangle(QRect r) {
 QRect DialogueElement::rectangleLigne() const {
   const int slot = EtatEditeur::rowIndex(etat_.LigneCourante);
   if (slot < 0 || slot >= int(etat_.LigneGauche.size())) return QRect();
-  return QRect(etat_.LigneGauche[slot], etat_.LigneHaut[slot], etat_.LigneLargeur[slot], etat_.LigneHauteur[slot]);
+  return clampedRect(etat_.LigneGauche[slot], etat_.LigneHaut[slot], etat_.LigneLargeur[slot], etat_.LigneHauteur[slot]);
 }
 
 // ---- OK and the play-order copy ----
 
 QRect DialogueElement::rectangleDisparition(const TEnregElement& e) const {
-  return QRect(e.Gauche(), e.Haut(), e.Largeur(), e.Hauteur());
+  return clampedPosition(e);
 }
 
 void DialogueElement::remplit(TEnregElement& e, const Champs& applique) const {

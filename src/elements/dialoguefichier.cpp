@@ -93,7 +93,7 @@ void DialogueFichier::prepare() { Image1->clearPicture(); }
 
 void DialogueFichier::initFichier() {
   const TEnregElement& e = etat_.TamponAct;
-  montreRectangle(QRect(e.Gauche(), e.Haut(), e.Largeur(), e.Hauteur()));
+  montreRectangle(clampedPosition(e));
   selectionneTexte(*ComboBox4, QString::number(e.Vitesse()));
   CheckBox4->setChecked(TEnregElement::oui(e.InsereFond()));
   CheckBox2->setChecked(TEnregElement::oui(e.DisparitionAuto()));
@@ -129,8 +129,9 @@ void DialogueFichier::BitBtn1Click() {
 }
 
 void DialogueFichier::centre(int largeur, int hauteur) {
-  Edit2->setText(QString::number(divTrunc(etat_.LargeurPage - largeur, 2)));
-  Edit3->setText(QString::number(divTrunc(etat_.HauteurPage - hauteur, 2)));
+  // In 64 bits, truncated toward zero: a size typed or read may be any int.
+  Edit2->setText(QString::number((qint64(etat_.LargeurPage) - largeur) / 2));
+  Edit3->setText(QString::number((qint64(etat_.HauteurPage) - hauteur) / 2));
 }
 
 // ---- The disappear kind ----

@@ -509,6 +509,7 @@ void TForm101::BitBtn1Click() {
     etat.IndexPosi2 = garde;
     if (garde >= 1 && garde <= int(jou.size())) {
       etat.TamponJou = jou[size_t(garde - 1)];
+      clampPosition(etat.TamponJou);
       etat.LignePosi2 = etat.TamponJou.Ligne();
       etat.ColonnePosi2 = etat.TamponJou.Colonne();
     }

@@ -136,8 +136,8 @@ void transmetDisparition(Ecriture& e, const TEnregElement& r) {
   if (row == geVideo || row == gePersonnage || row == gePanorama || (row >= geTexte && row <= 49))
     q = e.rect;
   else if (estAnimation(row))
-    q = QRect(strToIntDef(r.Texte1().trimmed(), 0), strToIntDef(r.Texte2().trimmed(), 0), e.rect.width(),
-              e.rect.height());
+    q = clampedRect(strToIntDef(r.Texte1().trimmed(), 0), strToIntDef(r.Texte2().trimmed(), 0), e.rect.width(),
+                    e.rect.height());
   else
     return;
   dialogs::PositionDisparitionJou(e.etat, row, e.etat.ColonnePosi2, q);
@@ -192,6 +192,7 @@ void TForm200::ValidePosi2(int L, int T, int W, int H) {
       FermeJou ferme{etat};
       if (!dialogs::OuvreJou(etat, this)) return;
       etat.TamponJou = etat.FichierJou.read(etat.IndexPosi2);
+      clampPosition(etat.TamponJou);
       etat.LignePosi2 = etat.TamponJou.Ligne();
       etat.ColonnePosi2 = etat.TamponJou.Colonne();
       ImageDeplacement = std::make_unique<ImageList>(std::max(W, 1), std::max(H, 1));

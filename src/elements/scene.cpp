@@ -23,6 +23,7 @@
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
 #include "model/records.h"
+#include "platform/bitmapbudget.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
 #include "platform/mediadevice.h"
@@ -247,6 +248,11 @@ void TForm200::auRepos() {
 
 bool TForm200::PrepareDeplacement() {
   const QSize taille(std::max(Image1->width(), 1), std::max(Image1->height(), 1));
+  // An element above the bitmap budget is moved without its picture.
+  if (!withinBudget(taille)) {
+    ImageDeplacement = std::make_unique<ImageList>(taille.width(), taille.height());
+    return false;
+  }
   QImage image;
   const int row = etat_.LignePosi2;
   const QImage brut = Image1->picture().isNull() ? QImage(taille, QImage::Format_RGB32) : Image1->picture();

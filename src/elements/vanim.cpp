@@ -109,7 +109,7 @@ DialogueElement::Champs TFormanim::champs() {
 
 QRect TFormanim::rectangleDisparition(const TEnregElement& e) const {
   // The next disappear element takes the frame where the animation arrives.
-  return QRect(e.Texte1().toInt(), e.Texte2().toInt(), e.Largeur(), e.Hauteur());
+  return clampedRect(e.Texte1().toInt(), e.Texte2().toInt(), e.Largeur(), e.Hauteur());
 }
 
 int OuvreDialogueAnim(Contexte& contexte) {

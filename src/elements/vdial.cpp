@@ -396,7 +396,7 @@ void TFormVis::TailleDefaut() {
 }
 
 void TFormVis::montreRectangleLigne() {
-  montreRectangle(QRect(RectangleLigne.Gauche, RectangleLigne.Haut, RectangleLigne.Largeur, RectangleLigne.Hauteur));
+  montreRectangle(clampedRect(RectangleLigne.Gauche, RectangleLigne.Haut, RectangleLigne.Largeur, RectangleLigne.Hauteur));
 }
 
 void TFormVis::centre(int largeur, int hauteur) {
@@ -481,7 +481,7 @@ bool TFormVis::valide() {
   }
   if (fond()) return true;
   const QRect saisi = rectangleEdits();
-  const QRect ligne(RectangleLigne.Gauche, RectangleLigne.Haut, RectangleLigne.Largeur, RectangleLigne.Hauteur);
+  const QRect ligne = clampedRect(RectangleLigne.Gauche, RectangleLigne.Haut, RectangleLigne.Largeur, RectangleLigne.Hauteur);
   if (saisi == ligne) return true;
   const QChar b(' ');
   const Rectangle& r = RectangleLigne;

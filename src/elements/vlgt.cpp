@@ -110,7 +110,7 @@ void TFormLgT::nouveau() {
 void TFormLgT::InitLongTexte() {
   const TEnregElement& e = etat_.TamponAct;
   CheckBox1->setChecked(e.Vitesse() == 1);
-  montreRectangle(QRect(e.Gauche(), e.Haut(), e.Largeur(), e.Hauteur()));
+  montreRectangle(clampedPosition(e));
   etat_.Couleur1 = quint32(e.Valeur1());
   etat_.Couleur2 = quint32(e.Valeur2());
   Fonte.depuis(etat_, e);

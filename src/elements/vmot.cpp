@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "dialogs/assistants.h"
 #include "dialogs/motscles.h"
 #include "elements/vdial.h"
 #include "media/fontstyles.h"
 #include "model/etatediteur.h"
+#include "platform/bitmapbudget.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
 #include "platform/imagecontrol.h"
@@ -86,7 +88,14 @@ void TFormmot::afficheFonte() {
   palette.setColor(QPalette::Button, toQColor(WinColour(etat_.Couleur2)));
   ComboBox1->setPalette(palette);
   // The list is as high as its font makes it.
-  ComboBox1->resize(largeurApercu_, ComboBox1->sizeHint().height());
+  tailleApercu(ComboBox1->sizeHint().height());
+}
+
+void TFormmot::tailleApercu(int hauteur) {
+  // The style paints the list through a picture of its size, and nothing of
+  // it beyond the dialog's edge is ever seen: a width and a font read from a
+  // file cost no more than the dialog's width.
+  ComboBox1->resize(std::min(largeurApercu_, std::max(width(), 1)), std::clamp(hauteur, 1, kMaxWindowSide));
 }
 
 void TFormmot::nouveau() {
@@ -101,7 +110,7 @@ void TFormmot::nouveau() {
 void TFormmot::InitMot() {
   const TEnregElement& e = etat_.TamponAct;
   SpinEdit1->setValue(e.Vitesse());
-  montreRectangle(QRect(e.Gauche(), e.Haut(), e.Largeur(), e.Hauteur()));
+  montreRectangle(clampedPosition(e));
   etat_.Couleur1 = quint32(e.Valeur1());
   etat_.Couleur2 = quint32(e.Valeur2());
   Fonte.depuis(etat_, e);
@@ -128,7 +137,7 @@ void TFormmot::Edit4Change() {
   const int largeur = strToIntDef(Edit4->text(), -1);
   if (largeur < 0) return;
   largeurApercu_ = largeur;
-  ComboBox1->resize(largeurApercu_, ComboBox1->height());
+  tailleApercu(ComboBox1->height());
 }
 
 void TFormmot::PaintBox1Click() {

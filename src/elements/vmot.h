@@ -43,6 +43,8 @@ class TFormmot : public DialogueElement {
 
  private:
   void afficheFonte();
+  // The list at the width asked and the given height, cut to what can be painted.
+  void tailleApercu(int hauteur);
   void repeintPastilles();
   int largeurApercu_ = 401;
 };

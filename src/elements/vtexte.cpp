@@ -219,7 +219,7 @@ void TFormtext::InitTexte() {
   (TEnregElement::oui(e.ApresClic()) ? RadioButton5 : RadioButton6)->setChecked(true);
   CheckBox2->setChecked(TEnregElement::oui(e.DisparitionAuto()));
   Edit8->setText(QString::number(e.ParamEffet()));
-  montreRectangle(QRect(e.Gauche(), e.Haut(), e.Largeur(), e.Hauteur()));
+  montreRectangle(clampedPosition(e));
   const QStringList fonte = splitCommaText(e.Texte1());
   const QString nom = fonte.value(0), style = fonte.value(1), taille = fonte.value(2);
   Fonte.Labfont->setText(nom);

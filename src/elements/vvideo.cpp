@@ -102,7 +102,7 @@ void TFormvid::changements() {
 
 void TFormvid::InitVideo() {
   const TEnregElement& e = etat_.TamponAct;
-  montreRectangle(QRect(e.Gauche(), e.Haut(), e.Largeur(), e.Hauteur()));
+  montreRectangle(clampedPosition(e));
   CheckBox5->setChecked(e.Vitesse() == 1);
   CheckBox3->setChecked(TEnregElement::oui(e.TransitionInverse()));
   selectionneTexte(*ComboBox2, e.NomAction());

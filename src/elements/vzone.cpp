@@ -41,7 +41,7 @@ void TFormZone::InitZone() {
   Edit6->setText(e.Parametre1());
   Editd->setText(e.Parametre2());
   (TEnregElement::oui(e.ApresClic()) ? RadioButton5 : RadioButton6)->setChecked(true);
-  montreRectangle(QRect(e.Gauche(), e.Haut(), e.Largeur(), e.Hauteur()));
+  montreRectangle(clampedPosition(e));
 }
 
 DialogueElement::Champs TFormZone::champs() {

@@ -65,6 +65,8 @@ void drawMasked(QImage& target, const QImage& overlay, QRgb key) {
 }  // namespace
 
 QImage textPicture(int width, int height) {
+  // A rectangle read from a file may be of any size: none above the bitmap budget.
+  if (!withinBudget(width, height)) return QImage();
   QImage picture(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   picture.setDotsPerMeterX(kDotsPerMeter96);
   picture.setDotsPerMeterY(kDotsPerMeter96);

@@ -55,7 +55,8 @@ void InitMemoTexte(const QFont& fonteCourante, QPlainTextEdit& memo, const QStri
                    const QString& shadowYText, QLineEdit& widthField, QLineEdit& heightField,
                    const QString& spacingText, QWidget& measuring);
 
-// A 96-dpi picture of the size, in the format the renderers use.
+// A 96-dpi picture of the size, in the format the renderers use; null when
+// empty or above the bitmap budget.
 QImage textPicture(int width, int height);
 
 }  // namespace ostrivane::media

@@ -1,5 +1,7 @@
 #include "model/records.h"
 
+#include "platform/bitmapbudget.h"
+
 namespace ostrivane::model {
 
 using namespace ostrivane::platform;
@@ -51,5 +53,20 @@ void paqueteElement(const std::uint8_t* from, std::int32_t page, std::uint8_t* t
 }
 
 void depaqueteElement(const std::uint8_t* from, std::uint8_t* to) { copyFields(from, kPackedLayout, to, kElementLayout); }
+
+QRect clampedRect(qint64 left, qint64 top, qint64 width, qint64 height) {
+  using platform::clampCoordinate;
+  return QRect(clampCoordinate(left), clampCoordinate(top), clampCoordinate(width), clampCoordinate(height));
+}
+
+QRect clampedPosition(const TEnregElement& e) { return clampedRect(e.Gauche(), e.Haut(), e.Largeur(), e.Hauteur()); }
+
+void clampPosition(TEnregElement& e) {
+  const QRect r = clampedPosition(e);
+  e.setGauche(r.x());
+  e.setHaut(r.y());
+  e.setLargeur(r.width());
+  e.setHauteur(r.height());
+}
 
 }  // namespace ostrivane::model

@@ -2,6 +2,7 @@
 // The project's records as exact byte images.  Editor and player read each
 // other's files, so every field sits at its fixed offset; bytes the format
 // leaves undefined (alignment gaps, string tails) keep whatever the buffer held.
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -163,6 +164,17 @@ void depaqueteElement(const TEnregElementPaque& from, TEnregElement& to);  // to
 // The same on record images inside whole-file buffers (952 and 949 bytes).
 void paqueteElement(const std::uint8_t* from, std::int32_t page, std::uint8_t* to);
 void depaqueteElement(const std::uint8_t* from, std::uint8_t* to);
+
+// A record from a file may hold any numbers.  Every reader, player and editor,
+// computes with its rectangle through these: each side and corner
+// kept within platform::kMaxCoordinate, so that corners, centres and moves
+// stay within an int; the file keeps its bytes.  Sizes are then checked
+// against the bitmap budget (platform/bitmapbudget.h) before anything is
+// given memory or a widget is sized.
+QRect clampedRect(qint64 left, qint64 top, qint64 width, qint64 height);
+QRect clampedPosition(const TEnregElement& e);
+// The record's four rectangle fields clamped in place: a copy read to be drawn or played.
+void clampPosition(TEnregElement& e);
 
 // A page of the page table.
 class TEnregPage : public RecordBytes<208> {

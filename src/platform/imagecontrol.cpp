@@ -71,10 +71,7 @@ std::optional<QRgb> ImageControl::keyColour() const {
   return toQRgb(*transparentColour_);
 }
 
-QImage ImageControl::rendered() const {
-  QImage out(std::max(width(), 0), std::max(height(), 0), QImage::Format_ARGB32);
-  out.fill(Qt::transparent);
-  if (picture_.isNull() || out.isNull()) return out;
+QImage ImageControl::keyed() const {
   QImage source = picture_.convertToFormat(QImage::Format_ARGB32);
   if (auto key = keyColour()) {
     const QRgb k = *key & 0xFFFFFF;
@@ -84,24 +81,33 @@ QImage ImageControl::rendered() const {
         if ((line[x] & 0xFFFFFF) == k) line[x] = 0;
     }
   }
+  return source;
+}
+
+QImage ImageControl::rendered() const {
+  // A control sized from a file above the bitmap budget renders nothing.
+  if (!withinBudget(width(), height())) return QImage();
+  QImage out(std::max(width(), 0), std::max(height(), 0), QImage::Format_ARGB32);
+  out.fill(Qt::transparent);
+  if (picture_.isNull() || out.isNull()) return out;
   QPainter p(&out);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   if (stretch_)
-    p.drawImage(QRect(0, 0, out.width(), out.height()), source);  // nearest pixel, as the control stretched
+    p.drawImage(QRect(0, 0, out.width(), out.height()), keyed());  // nearest pixel, as the control stretched
   else
-    p.drawImage(0, 0, source);
+    p.drawImage(0, 0, keyed());
   return out;
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
   QPainter p(this);
-  // An opaque picture shown as it is: drawn straight, without the full-size
-  // copies that keying or stretching needs; the same pixels on screen.
-  if (!picture_.isNull() && !keyColour() && (!stretch_ || picture_.size() == size())) {
-    p.drawImage(0, 0, picture_);
-    return;
-  }
-  p.drawImage(0, 0, rendered());
+  // Drawn straight over what is on screen, keyed at the picture's own size:
+  // the same pixels as rendered(), without a copy of the control's size,
+  // whatever size a file gave the control.
+  const QImage source = keyColour() ? keyed() : picture_;
+  if (stretch_) p.drawImage(rect(), source);
+  else p.drawImage(0, 0, source);
 }
 
 }  // namespace ostrivane::platform

@@ -63,7 +63,8 @@ class ImageControl : public QWidget {
   std::optional<QRgb> keyColour() const;
 
   // What the control shows at its size: ARGB32, the keyed pixels and the
-  // area outside an unstretched picture with alpha 0.
+  // area outside an unstretched picture with alpha 0; null when that size is
+  // above the bitmap budget.
   QImage rendered() const;
 
  protected:
@@ -74,6 +75,9 @@ class ImageControl : public QWidget {
   bool stretch_ = false;
   bool transparent_ = false;
   std::optional<WinColour> transparentColour_;
+
+  // The picture as ARGB32 with the key colour's pixels at alpha 0.
+  QImage keyed() const;
 };
 
 }  // namespace ostrivane::platform

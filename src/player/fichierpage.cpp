@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "platform/bitmapbudget.h"
 #include "platform/winfs.h"
 
 namespace ostrivane::player {
@@ -21,10 +20,7 @@ bool FichierPage::open(const QString& winPath) {
     std::memcpy(rec.data(), bytes.constData() + i * TEnregElement::Size, TEnregElement::Size);
     // The rectangle may hold any numbers: every element's arithmetic on it
     // (its corners, moves, centring) then stays within an int.
-    rec.setGauche(clampCoordinate(rec.Gauche()));
-    rec.setHaut(clampCoordinate(rec.Haut()));
-    rec.setLargeur(clampCoordinate(rec.Largeur()));
-    rec.setHauteur(clampCoordinate(rec.Hauteur()));
+    clampPosition(rec);
     records_.push_back(rec);
   }
   path_ = winPath;

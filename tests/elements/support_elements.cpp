@@ -10,6 +10,16 @@
 #include <uwmf.h>
 
 #include "dialogs/pagefiles.h"
+#include "elements/vanim.h"
+#include "elements/vdial.h"
+#include "elements/vlgt.h"
+#include "elements/vmot.h"
+#include "elements/vpano.h"
+#include "elements/vperso.h"
+#include "elements/vson.h"
+#include "elements/vtexte.h"
+#include "elements/vvideo.h"
+#include "elements/vzone.h"
 #include "model/etatediteur.h"
 #include "model/recordfile.h"
 #include "platform/winfs.h"
@@ -19,6 +29,20 @@ using namespace ostrivane::model;
 using namespace ostrivane::testing;
 
 namespace elementstest {
+
+std::unique_ptr<ostrivane::elements::DialogueElement> dialogueDeLigne(ostrivane::elements::Contexte& c, int ligne) {
+  using namespace ostrivane::elements;
+  if (ligne == geSon) return std::make_unique<TFormSon>(c);
+  if (ligne == geVideo) return std::make_unique<TFormvid>(c);
+  if (ligne <= 23) return std::make_unique<TFormVis>(c);
+  if (ligne == gePersonnage) return std::make_unique<Tformperso>(c);
+  if (ligne == gePanorama) return std::make_unique<Tvpan>(c);
+  if (ligne <= 29) return std::make_unique<TFormanim>(c);
+  if (ligne <= 49) return std::make_unique<TFormtext>(c);
+  if (ligne <= 59) return std::make_unique<TFormZone>(c);
+  if (ligne == geMotsCles) return std::make_unique<TFormmot>(c);
+  return std::make_unique<TFormLgT>(c);
+}
 
 void FenetreGrille::EcritJou(int page) {
   FenetreEnregistreuse::EcritJou(page);

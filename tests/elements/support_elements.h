@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "common/projet.h"
@@ -20,7 +21,14 @@
 #include "elements/contexte.h"
 #include "model/records.h"
 
+namespace ostrivane::elements {
+class DialogueElement;
+}  // namespace ostrivane::elements
+
 namespace elementstest {
+
+// The dialog of a grid row's kind, built over the context, not yet shown.
+std::unique_ptr<ostrivane::elements::DialogueElement> dialogueDeLigne(ostrivane::elements::Contexte& contexte, int ligne);
 
 // The recording main window with the editor's grid reload and play-order rebuild.
 class FenetreGrille : public ostrivane::testing::FenetreEnregistreuse {

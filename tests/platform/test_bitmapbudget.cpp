@@ -1,5 +1,6 @@
 // The bitmap budget: sizes multiplied without overflow, its edge, the window
-// system's limit, and a file read whole above it refused before it is read.
+// system's limit, a file read whole above it refused before it is read, and
+// an image control above it drawn without a copy of its size.
 #include <QtTest>
 
 #include "common/oversized.h"
@@ -67,6 +68,26 @@ class TestBitmapBudget : public QObject {
     } catch (const IoError& e) {
       QVERIFY2(e.message().contains(file), qPrintable(e.message()));
     }
+    QVERIFY(ostrivane::testing::peakMegabytes() < 200);
+  }
+
+  // An image control sized from a file above the budget (200 x 400,000, a
+  // picture row's height read as is) renders nothing and paints its picture
+  // straight, stretched or keyed, without a copy of its own size.
+  void imageControlAboveTheBudget() {
+    ImageControl control;
+    control.resize(200, 400000);
+    QImage picture(20, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.setPixel(0, 39, qRgb(0, 0, 255));  // the colour keyed out
+    control.setPicture(picture);
+    control.setStretch(true);
+    control.setTransparent(true);
+    QVERIFY(control.rendered().isNull());
+    QImage shown(200, 100, QImage::Format_RGB32);
+    shown.fill(Qt::green);
+    control.render(&shown);
+    QCOMPARE(QColor(shown.pixel(100, 50)), QColor(Qt::red));
     QVERIFY(ostrivane::testing::peakMegabytes() < 200);
   }
 };
