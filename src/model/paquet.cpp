@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <cstring>
+#include <set>
 #include <vector>
 
+#include "model/commit.h"
 #include "model/elementdata.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
@@ -34,7 +36,23 @@ QString damagedFileMessage(const QString& path, const QString& reason) {
 
 QString keywordFileOf(const QString& dataPath) { return dataPath.left(dataPath.size() - 4) + QStringLiteral(".PMG"); }
 
+QString unplacedMessage(const QString& dataPath, const Unplaced& unplaced) {
+  QStringList pages;
+  for (const auto& [page, count] : unplaced.byPage) pages << QStringLiteral("page %1: %2").arg(page).arg(count);
+  return QStringLiteral("%1 element(s) in \"%2\" belong to no page of the project's page table (%3). The editor "
+                        "cannot show them; they are kept as they are and saved with the project.")
+      .arg(unplaced.count)
+      .arg(dataPath, pages.join(QStringLiteral(", ")));
+}
+
 bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir) {
+  FileSetCommit commit(journalOf(dataPath.left(dataPath.size() - 4)));
+  if (!PaqueterDonnees(etat, dataPath, baseDir, commit)) return false;
+  commit.commit();
+  return true;
+}
+
+bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir, FileSetCommit& commit) {
   BusyCursor busy;
   etat.TablePages.close();
   etat.TablePages.open(winfs::join(etat.Base(), QStringLiteral("PAGES.TAE")));
@@ -46,9 +64,9 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
     return false;
   }
 
-  // Built beside the target and renamed over it once complete, so that a
-  // failure never leaves a half-written file in place of the previous one.
-  const QString temp = dataPath + QStringLiteral(".part");
+  // Staged beside the target and renamed over it with the rest of the
+  // change, so that a failure never leaves a half-written file in its place.
+  const QString temp = commit.stage(dataPath);
   try {
     // Written a buffer at a time straight from the conversion: this is the
     // save's longest step.
@@ -61,6 +79,11 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
         throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(temp, out->errorString()));
       buffer.truncate(0);  // keeps its memory for the next records
     };
+    // Record 0 is never data: the hole in front of the first record holds zero bytes.
+    auto startRecord = [&] {
+      if (etat.IndexDonnees == 0) buffer.append(QByteArray(TEnregElementPaque::Size, '\0'));
+      ++etat.IndexDonnees;
+    };
     const winfs::FolderFiles folder(baseDir);
     for (const TEnregPage& page : pages) {
       if (!page.estVivant()) continue;
@@ -70,13 +93,20 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
       const auto* src = reinterpret_cast<const std::uint8_t*>(bytes.constData());
       for (qsizetype at = TEnregElement::Size; at + TEnregElement::Size <= bytes.size(); at += TEnregElement::Size) {
         if (!liveAt(src + at, kElementLayout)) continue;
-        // Record 0 is never data: the hole in front of the first record holds zero bytes.
-        if (etat.IndexDonnees == 0) buffer.append(QByteArray(TEnregElementPaque::Size, '\0'));
+        startRecord();
         // Every byte of the packed form is a field: converted in place.
         const qsizetype to = buffer.size();
         buffer.resize(to + TEnregElementPaque::Size);
         paqueteElement(src + at, page.NumeroPage(), reinterpret_cast<std::uint8_t*>(buffer.data() + to));
-        ++etat.IndexDonnees;
+        if (buffer.size() >= qsizetype(kChunkRecords) * TEnregElementPaque::Size) flush();
+      }
+    }
+    // What unpacking could not place goes back as it came.
+    if (folder.fileExists(kUnplacedFile)) {
+      const QByteArray kept = folder.readAll(kUnplacedFile);
+      for (qsizetype at = 0; at + TEnregElementPaque::Size <= kept.size(); at += TEnregElementPaque::Size) {
+        startRecord();
+        buffer.append(kept.constData() + at, TEnregElementPaque::Size);
         if (buffer.size() >= qsizetype(kChunkRecords) * TEnregElementPaque::Size) flush();
       }
     }
@@ -84,19 +114,17 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
     if (!out->flush()) throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(temp, out->errorString()));
     out.reset();
     etat.TablePages.close();
-    winfs::replaceFile(temp, dataPath);
   } catch (...) {
     etat.TablePages.close();
-    winfs::tryRemoveFile(temp);
     throw;
   }
 
   const QString mots = winfs::join(baseDir, QStringLiteral("MOTS.PMG"));
-  if (winfs::fileExists(mots)) winfs::copyFile(mots, keywordFileOf(dataPath));
+  if (winfs::fileExists(mots)) commit.stageCopy(mots, keywordFileOf(dataPath));
   return true;
 }
 
-bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir) {
+bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir, Unplaced* unplaced) {
   // The keywords come in whenever they exist, with or without elements.
   const QString keywords = keywordFileOf(dataPath);
   auto copyKeywords = [&] {
@@ -111,8 +139,30 @@ bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString
     MessageOk(damagedFileMessage(dataPath, QStringLiteral("its last record is cut short")));
     return false;
   }
+  // The pages the records may go to: the live ones of the page table, or
+  // any from 1 on when the folder has none.
+  std::set<int> live;
+  const QString table = winfs::join(baseDir, QStringLiteral("PAGES.TAE"));
+  const bool listed = winfs::fileExists(table);
+  if (listed)
+    for (const TEnregPage& page : readRecords<TEnregPage>(table))
+      if (page.estVivant()) live.insert(page.NumeroPage());
   PageFileWriter writer(baseDir, {QStringLiteral(".Jou"), QStringLiteral(".ACT")});
-  readElementData(dataPath, std::ref(writer));
+  QByteArray aside;
+  Unplaced counted;
+  readElementData(
+      dataPath, std::ref(writer), [&](int page) { return listed ? live.count(page) > 0 : page >= 1; },
+      [&](int page, qint64, const std::uint8_t* packed) {
+        aside.append(reinterpret_cast<const char*>(packed), TEnregElementPaque::Size);
+        ++counted.count;
+        ++counted.byPage[page];
+      });
+  const QString keep = winfs::join(baseDir, kUnplacedFile);
+  if (!aside.isEmpty())
+    winfs::writeAll(keep, aside);
+  else if (winfs::fileExists(keep))
+    winfs::removeFile(keep);
+  if (unplaced) *unplaced = counted;
   etat.IndexJou = 0;
   copyKeywords();
   return true;
