@@ -90,24 +90,19 @@ void DocumentProjet::emptyBase() {
 // Everything a document set must be before the open project is given up for it.
 bool DocumentProjet::checkDocumentSet(const Identity& id, QByteArray& pages, QByteArray& settings) {
   const QString ini = id.base + QStringLiteral(".ini");
-  for (const QString& path : {id.file, ini}) {
-    if (!winfs::fileExists(path)) {
-      MessageOk(path + QLatin1Char(' ') + etat_.Traduction(3));
-      return false;
-    }
-  }
   auto refuseWith = [&](const QString& message) {
     MessageOk(message);
     MessageOk(notOpened(id.file));
     return false;
   };
   auto refuse = [&](const QString& path, const QString& reason) { return refuseWith(damagedFileMessage(path, reason)); };
+  for (const QString& path : {id.file, ini})
+    if (!winfs::fileExists(path)) return refuseWith(path + QLatin1Char(' ') + etat_.Traduction(3));
   try {
     pages = winfs::readAll(id.file);
     settings = winfs::readAll(ini);
   } catch (const IoError& e) {
-    MessageOk(e.message());
-    return false;
+    return refuseWith(e.message());
   }
   int livePages = 0;
   if (QString why = checkPageTable(pages, &livePages); !why.isEmpty()) return refuse(id.file, why);
@@ -133,10 +128,8 @@ bool DocumentProjet::checkDocumentSet(const Identity& id, QByteArray& pages, QBy
   qint64 free = winfs::freeSpace(etat_.Base());
   if (free >= 0)
     for (const QString& name : winfs::list(etat_.Base())) free += std::max<qint64>(0, winfs::fileSize(inBase(name)));
-  if (free >= 0 && free < needed) {
-    MessageOk(QStringLiteral("Not enough free disk space to open \"%1\".").arg(id.file));
-    return false;
-  }
+  if (free >= 0 && free < needed)
+    return refuseWith(QStringLiteral("Not enough free disk space to open \"%1\".").arg(id.file));
   return true;
 }
 
