@@ -220,6 +220,9 @@ bool Exportation::Execute(SuiviExport& suivi) {
         MessageOk(etat_.Traduction(20));
         return false;
       }
+      // The project keeps the elements of no page; the presentation, which
+      // only plays its pages, is published without them.
+      winfs::tryRemoveFile(winfs::join(scratch.Base(), kUnplacedFile));
     } catch (const AppError& e) {
       MessageOk(etat_.Traduction(20) + QLatin1Char('\n') + e.message());
       return false;
