@@ -82,7 +82,7 @@ qint64 scanElementData(const QString& dataPath, const PackedVisitor& visit) {
   });
 }
 
-qint64 readElementData(const QString& dataPath, const PageVisitor& visit, const std::function<bool(int)>& placed,
+qint64 readElementData(const QString& dataPath, const PageVisitor& visit, const PlacedTest& placed,
                        const PackedVisitor& aside) {
   // The records of the page in hand, converted; handed on at a change of
   // page and at the end.
@@ -93,7 +93,7 @@ qint64 readElementData(const QString& dataPath, const PageVisitor& visit, const 
     run.truncate(0);
   };
   const qint64 records = walkElementData(dataPath, [&](int at, qint64 offset, const std::uint8_t* rec) {
-    if (!placed(at)) {
+    if (!placed(at, rec)) {
       if (aside) aside(at, offset, rec);
       return;
     }
@@ -110,7 +110,7 @@ qint64 readElementData(const QString& dataPath, const PageVisitor& visit, const 
 }
 
 qint64 readElementData(const QString& dataPath, const PageVisitor& visit) {
-  return readElementData(dataPath, visit, [](int page) { return page >= 1; }, {});
+  return readElementData(dataPath, visit, [](int page, const std::uint8_t*) { return page >= 1; }, {});
 }
 
 PageFileWriter::PageFileWriter(const QString& folder, QStringList extensions)

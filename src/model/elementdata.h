@@ -35,9 +35,10 @@ qint64 scanElementData(const QString& dataPath, const PackedVisitor& visit);
 // Every live record, whatever its page: the editor's walk, which must not
 // lose what it cannot place.
 qint64 walkElementData(const QString& dataPath, const PackedVisitor& visit);
-// The same, with the pages to place chosen by placed: every other live
-// record goes to aside as it lies in the file.
-qint64 readElementData(const QString& dataPath, const PageVisitor& visit, const std::function<bool(int)>& placed,
+// The same, with the records to place chosen by placed (given the page and
+// the packed record): every other live record goes to aside as it lies in the file.
+using PlacedTest = std::function<bool(int page, const std::uint8_t* packed)>;
+qint64 readElementData(const QString& dataPath, const PageVisitor& visit, const PlacedTest& placed,
                        const PackedVisitor& aside);
 
 // One packed record in the 952-byte form, as readElementData hands it on;

@@ -37,12 +37,20 @@ QString damagedFileMessage(const QString& path, const QString& reason) {
 QString keywordFileOf(const QString& dataPath) { return dataPath.left(dataPath.size() - 4) + QStringLiteral(".PMG"); }
 
 QString unplacedMessage(const QString& dataPath, const Unplaced& unplaced) {
-  QStringList pages;
-  for (const auto& [page, count] : unplaced.byPage) pages << QStringLiteral("page %1: %2").arg(page).arg(count);
-  return QStringLiteral("%1 element(s) in \"%2\" belong to no page of the project's page table (%3). The editor "
-                        "cannot show them; they are kept as they are and saved with the project.")
+  auto list = [](const std::map<int, qint64>& byPage) {
+    QStringList pages;
+    for (const auto& [page, count] : byPage) pages << QStringLiteral("page %1: %2").arg(page).arg(count);
+    return pages.join(QStringLiteral(", "));
+  };
+  QStringList why;
+  if (!unplaced.byPage.empty())
+    why << QStringLiteral("belong to no page of the project's page table (%1)").arg(list(unplaced.byPage));
+  if (!unplaced.outsideGrid.empty())
+    why << QStringLiteral("lie outside the grid of their page (%1)").arg(list(unplaced.outsideGrid));
+  return QStringLiteral("%1 element(s) in \"%2\" %3. The editor cannot show them; they are kept as they are and "
+                        "saved with the project.")
       .arg(unplaced.count)
-      .arg(dataPath, pages.join(QStringLiteral(", ")));
+      .arg(dataPath, why.join(QStringLiteral(" or ")));
 }
 
 bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir) {
@@ -148,14 +156,22 @@ bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString
     for (const TEnregPage& page : readRecords<TEnregPage>(table))
       if (page.estVivant()) live.insert(page.NumeroPage());
   PageFileWriter writer(baseDir, {QStringLiteral(".Jou"), QStringLiteral(".ACT")});
+  auto pageKnown = [&](int page) { return listed ? live.count(page) > 0 : page >= 1; };
+  // Row and column read in place: this runs for every record.
+  auto inGrid = [](const std::uint8_t* packed) {
+    std::int32_t ligne = 0, colonne = 0;
+    std::memcpy(&ligne, packed + kPackedLayout.Ligne, 4);
+    std::memcpy(&colonne, packed + kPackedLayout.Colonne, 4);
+    return ligne >= 1 && ligne <= 61 && colonne >= 1 && colonne <= 20;
+  };
   QByteArray aside;
   Unplaced counted;
   readElementData(
-      dataPath, std::ref(writer), [&](int page) { return listed ? live.count(page) > 0 : page >= 1; },
+      dataPath, std::ref(writer), [&](int page, const std::uint8_t* packed) { return pageKnown(page) && inGrid(packed); },
       [&](int page, qint64, const std::uint8_t* packed) {
         aside.append(reinterpret_cast<const char*>(packed), TEnregElementPaque::Size);
         ++counted.count;
-        ++counted.byPage[page];
+        ++(pageKnown(page) ? counted.outsideGrid : counted.byPage)[page];
       });
   const QString keep = winfs::join(baseDir, kUnplacedFile);
   if (!aside.isEmpty())

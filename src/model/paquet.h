@@ -13,11 +13,14 @@ struct EtatEditeur;
 class FileSetCommit;
 
 // Elements that unpacking read but could not place: their page is below 1 or
-// not in the page table.  They are kept, as they lay in the file, in
-// baseDir\UNPLACED.OSV, and packing writes them back after the pages.
+// not in the page table, or their row or column is not one of the grid's
+// (no cell shows them, and rebuilding their page would drop them).  They are
+// kept, as they lay in the file, in baseDir\UNPLACED.OSV, and packing writes
+// them back after the pages.
 struct Unplaced {
   qint64 count = 0;
-  std::map<int, qint64> byPage;  // page -> elements
+  std::map<int, qint64> byPage;       // page of no page table entry -> elements
+  std::map<int, qint64> outsideGrid;  // page -> elements outside its grid
 };
 inline const QString kUnplacedFile = QStringLiteral("UNPLACED.OSV");
 // What the author is told of them, naming the file they came from.

@@ -207,7 +207,12 @@ class TestSommaire : public QObject {
     QCOMPARE(w.cellule(3, 1), QString("air.wav"));
     QCOMPARE(w.cellule(4, 5), QString("pic.bmp"));
     QCOMPARE(w.cellule(7, 61), QString("long.rtf"));
-    // Records outside the grid, and deleted ones, show nowhere.
+    // Records outside the grid, and deleted ones, show nowhere; the first
+    // are said and kept aside, so that no rebuild of the page drops them.
+    QCOMPARE(banc.ui.messages().size(), 1);
+    QVERIFY2(banc.ui.messages()[0].contains("lie outside the grid of their page (page 1: 2)"),
+             qPrintable(banc.ui.messages()[0]));
+    QVERIFY(QFileInfo::exists(banc.host + "/prog/base/UNPLACED.OSV"));
     int filled = 0;
     for (int c = 1; c <= 20; ++c)
       for (int r = 1; r <= 61; ++r) filled += !w.cellule(c, r).isEmpty();

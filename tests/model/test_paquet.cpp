@@ -175,18 +175,27 @@ class TestPaquet : public QObject {
     const QString osv = p.win("demo.OSV");
     TEnregElementPaque ff;
     std::memset(ff.data(), 0xFF, TEnregElementPaque::Size);
-    const std::vector<TEnregElementPaque> records{packed(3, 3, 1, "a"), packed(301, 4, 1, "stray"),
-                                                  packed(4, 3, 1, "deleted page"), ff, packed(0, 3, 2, "zero")};
+    const std::vector<TEnregElementPaque> records{packed(3, 3, 1, "a"),           packed(301, 4, 1, "stray"),
+                                                  packed(4, 3, 1, "deleted page"), ff,
+                                                  packed(0, 3, 2, "zero"),         packed(3, 62, 1, "row 62"),
+                                                  packed(3, 4, 21, "column 21"),   packed(3, -5, 1, "row -5")};
     writeRecords(osv, records);
     Unplaced unplaced;
     QVERIFY(DepaqueterDonnees(p.etat, osv, p.etat.Base(), &unplaced));
     QCOMPARE(unplaced.byPage, (std::map<int, qint64>{{-1, 1}, {0, 1}, {4, 1}, {301, 1}}));
+    // No cell shows these, and a rebuild of the page would drop them.
+    QCOMPARE(unplaced.outsideGrid, (std::map<int, qint64>{{3, 3}}));
+    QCOMPARE(readRecords<TEnregElement>(p.base("3.Jou")).size(), size_t(1));
+    const QString said = unplacedMessage("T:\\demo.OSV", unplaced);
+    QVERIFY2(said.startsWith("7 element(s) in \"T:\\demo.OSV\" belong to no page of the project's page table (page -1: "
+                             "1, page 0: 1, page 4: 1, page 301: 1) or lie outside the grid of their page (page 3: 3)."),
+             qPrintable(said));
     QVERIFY(!winfs::fileExists(p.base("4.Jou")));
     QVERIFY(PaqueterDonnees(p.etat, osv, p.etat.Base()));
     const QByteArray out = p.bytes(osv);
-    QCOMPARE(out.size(), qsizetype(6) * TEnregElementPaque::Size);
+    QCOMPARE(out.size(), qsizetype(records.size() + 1) * TEnregElementPaque::Size);
     // 'a' was first in the file too: the order is the file's.
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < int(records.size()); ++i)
       QVERIFY2(out.mid((i + 1) * TEnregElementPaque::Size, TEnregElementPaque::Size) ==
                    QByteArray(records[i].data(), TEnregElementPaque::Size),
                qPrintable(QString::number(i)));
