@@ -409,7 +409,8 @@ class TestSaveKill : public QObject {
 
   // The export killed over an earlier publication: every file it holds under
   // a final name is whole, the old one or the new one, and the folder still
-  // plays; the next export clears away what the killed one left.
+  // plays, one publication whole once the player has finished the journal;
+  // the next export clears away what the killed one left.
   void killedExportLeavesAUsablePublication() {
     const QString folder = dir_.filePath("export");
     QVERIFY(runProbe("prepare-export", folder));
@@ -434,6 +435,7 @@ class TestSaveKill : public QObject {
 
     const int kPoints = 30;
     int killed = 0, allOld = 0, allNew = 0, mixed = 0, usable = 0, leftovers = 0, scratchFiles = 0;
+    int playsOld = 0, playsNew = 0;
     bool cleared = false;
     for (int i = 0; i < kPoints; ++i) {
       restoreFolder(pub, before);
@@ -462,6 +464,13 @@ class TestSaveKill : public QObject {
       const int inScratch = int(left.filter(QRegularExpression("^\\$export\\d+/")).size());
       scratchFiles += inScratch;
       leftovers += int(left.size()) - inScratch;
+      // What the player plays once it has finished the journal: one publication, whole.
+      const Completion done = completeFileSet(journalOf("T:\\pub\\demo"));
+      QVERIFY2(done.fault.isEmpty(), qPrintable(done.fault));
+      const QString version = publicationVersion(folder);
+      QVERIFY2(version == "old, 300 pages" || version == "new, 301 pages",
+               qPrintable("after a kill at " + QString::number(delay) + " us: plays as " + version));
+      (version.startsWith("old") ? playsOld : playsNew)++;
       if (!cleared && !left.isEmpty()) {
         cleared = true;
         qint64 againUs = 0;
@@ -472,9 +481,10 @@ class TestSaveKill : public QObject {
     }
     // The author's own files are never touched.
     QVERIFY(readFolder(folder + "/shows") == project);
-    qInfo("export: %lld us; %d kill points, %d during the export: %d all old, %d all new, %d mixed; %d usable; "
-          "%d temporaries and %d scratch files left in the folder%s",
-          exportUs, kPoints, killed, allOld, allNew, mixed, usable, leftovers, scratchFiles,
+    qInfo("export: %lld us; %d kill points, %d during the export: %d all old, %d all new, %d mixed on disk; %d usable; "
+          "played once the journal is finished: %d as old, %d as new; %d temporaries and %d scratch files left in the "
+          "folder%s",
+          exportUs, kPoints, killed, allOld, allNew, mixed, usable, playsOld, playsNew, leftovers, scratchFiles,
           cleared ? " (cleared by the next export)" : "");
     QVERIFY(killed > 0);
     QVERIFY(allOld > 0);
