@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cstring>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -27,6 +28,12 @@ namespace {
 constexpr int kChunkRecords = 256;
 
 bool fits(const std::uint8_t* bytes, int offset, int capacity) { return bytes[offset] <= capacity; }
+
+int pageOf(const std::uint8_t* packed) {
+  std::int32_t page = 0;
+  std::memcpy(&page, packed + TEnregElementPaque::PageOffset, 4);
+  return page;
+}
 
 }  // namespace
 
@@ -93,31 +100,48 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
       ++etat.IndexDonnees;
     };
     const winfs::FolderFiles folder(baseDir);
+    // What unpacking could not place goes back as it came, each page's
+    // records in one run: those of a page of the table after its own, the
+    // others after the pages, in the order their pages first came.
+    std::map<int, QByteArray> kept;
+    std::vector<int> keptOrder;
+    if (folder.fileExists(kUnplacedFile)) {
+      const QByteArray bytes = folder.readAll(kUnplacedFile);
+      for (qsizetype at = 0; at + TEnregElementPaque::Size <= bytes.size(); at += TEnregElementPaque::Size) {
+        const int page = pageOf(reinterpret_cast<const std::uint8_t*>(bytes.constData() + at));
+        if (!kept.count(page)) keptOrder.push_back(page);
+        kept[page].append(bytes.constData() + at, TEnregElementPaque::Size);
+      }
+    }
+    auto writeKept = [&](int page) {
+      const auto found = kept.find(page);
+      if (found == kept.end()) return;
+      for (qsizetype at = 0; at < found->second.size(); at += TEnregElementPaque::Size) {
+        startRecord();
+        buffer.append(found->second.constData() + at, TEnregElementPaque::Size);
+        if (buffer.size() >= qsizetype(kChunkRecords) * TEnregElementPaque::Size) flush();
+      }
+      kept.erase(found);
+    };
     for (const TEnregPage& page : pages) {
       if (!page.estVivant()) continue;
       const QString jou = QString::number(page.NumeroPage()) + QStringLiteral(".Jou");
-      if (!folder.fileExists(jou)) continue;
-      const QByteArray bytes = folder.readAll(jou);
-      const auto* src = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-      for (qsizetype at = TEnregElement::Size; at + TEnregElement::Size <= bytes.size(); at += TEnregElement::Size) {
-        if (!liveAt(src + at, kElementLayout)) continue;
-        startRecord();
-        // Every byte of the packed form is a field: converted in place.
-        const qsizetype to = buffer.size();
-        buffer.resize(to + TEnregElementPaque::Size);
-        paqueteElement(src + at, page.NumeroPage(), reinterpret_cast<std::uint8_t*>(buffer.data() + to));
-        if (buffer.size() >= qsizetype(kChunkRecords) * TEnregElementPaque::Size) flush();
+      if (folder.fileExists(jou)) {
+        const QByteArray bytes = folder.readAll(jou);
+        const auto* src = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+        for (qsizetype at = TEnregElement::Size; at + TEnregElement::Size <= bytes.size(); at += TEnregElement::Size) {
+          if (!liveAt(src + at, kElementLayout)) continue;
+          startRecord();
+          // Every byte of the packed form is a field: converted in place.
+          const qsizetype to = buffer.size();
+          buffer.resize(to + TEnregElementPaque::Size);
+          paqueteElement(src + at, page.NumeroPage(), reinterpret_cast<std::uint8_t*>(buffer.data() + to));
+          if (buffer.size() >= qsizetype(kChunkRecords) * TEnregElementPaque::Size) flush();
+        }
       }
+      writeKept(page.NumeroPage());
     }
-    // What unpacking could not place goes back as it came.
-    if (folder.fileExists(kUnplacedFile)) {
-      const QByteArray kept = folder.readAll(kUnplacedFile);
-      for (qsizetype at = 0; at + TEnregElementPaque::Size <= kept.size(); at += TEnregElementPaque::Size) {
-        startRecord();
-        buffer.append(kept.constData() + at, TEnregElementPaque::Size);
-        if (buffer.size() >= qsizetype(kChunkRecords) * TEnregElementPaque::Size) flush();
-      }
-    }
+    for (int page : keptOrder) writeKept(page);
     flush();
     if (!out->flush()) throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(temp, out->errorString()));
     out.reset();

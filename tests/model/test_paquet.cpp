@@ -166,8 +166,8 @@ class TestPaquet : public QObject {
     QVERIFY(ui.messages().isEmpty());  // the caller says it
   }
 
-  // Records of a page below 1 or missing from the page table go round an
-  // unpack and a pack unchanged, after the pages' own.
+  // Records of a page below 1 or missing from the page table, or outside
+  // their page's grid, go round an unpack and a pack unchanged.
   void recordsOfNoPageComeBackAtTheNextPack() {
     ProjetTemporaire p;
     ScriptedUi ui;
@@ -194,10 +194,12 @@ class TestPaquet : public QObject {
     QVERIFY(PaqueterDonnees(p.etat, osv, p.etat.Base()));
     const QByteArray out = p.bytes(osv);
     QCOMPARE(out.size(), qsizetype(records.size() + 1) * TEnregElementPaque::Size);
-    // 'a' was first in the file too: the order is the file's.
+    // Each page's records in one run: page 3's own, then those outside its
+    // grid; the pages of no table entry after, in the order they came.
+    const int order[] = {0, 5, 6, 7, 1, 2, 3, 4};
     for (int i = 0; i < int(records.size()); ++i)
       QVERIFY2(out.mid((i + 1) * TEnregElementPaque::Size, TEnregElementPaque::Size) ==
-                   QByteArray(records[i].data(), TEnregElementPaque::Size),
+                   QByteArray(records[size_t(order[i])].data(), TEnregElementPaque::Size),
                qPrintable(QString::number(i)));
     QVERIFY(!winfs::fileExists(p.win("demo.JNL")));
   }
