@@ -1,7 +1,8 @@
 // Packing and unpacking a project of 500 pages with 40 elements each (about
 // 19 MB of element data), against copying the same bytes with cp.  Targets:
-// packing within 2 times cp of the element data, unpacking within 2 times
-// cp -r of the files it writes.
+// packing within 2 times cp of the element data (the copy forced to disk, as
+// a save forces the files it commits), unpacking within 2 times cp -r of the
+// files it writes.
 // Usage: bench_packing [work folder] [runs]
 #include <QCoreApplication>
 #include <QDir>
@@ -94,9 +95,11 @@ int main(int argc, char** argv) {
     if (!DepaqueterDonnees(etat, osv, unpackDir)) return 1;
     unpack.push_back(t.nsecsElapsed() / 1e6);
 
-    // Over the copy of the previous run, as saving replaces the previous file.
+    // Over the copy of the previous run, as saving replaces the previous file,
+    // and on the disk as a save's files are before its commit counts.
     t.start();
     if (QProcess::execute("cp", {host + "/out/demo.OSV", host + "/out/copy.OSV"}) != 0) return 1;
+    winfs::syncFile("T:\\out\\copy.OSV");
     copy.push_back(t.nsecsElapsed() / 1e6);
 
     // The files unpacking writes (every page's .Jou and .ACT), copied by cp.
@@ -107,13 +110,13 @@ int main(int argc, char** argv) {
   }
   const double mb = winfs::fileSize(osv) / 1e6;
   std::printf("element data: %d pages x %d elements, %.1f MB; medians of %d runs\n", kPages, kElements, mb, runs);
-  std::printf("cp:     %8.1f ms\n", median(copy));
+  std::printf("cp, synced: %4.1f ms\n", median(copy));
   std::printf("pack:   %8.1f ms  (%.2f x cp)\n", median(pack), median(pack) / median(copy));
   std::printf("cp -r of the %d unpacked files: %8.1f ms\n", 2 * kPages, median(copyFolder));
   std::printf("unpack: %8.1f ms  (%.2f x cp of the element data, %.2f x cp -r of the files it writes)\n",
               median(unpack), median(unpack) / median(copy), median(unpack) / median(copyFolder));
   const bool packMet = median(pack) <= 2 * median(copy), unpackMet = median(unpack) <= 2 * median(copyFolder);
-  std::printf("target: pack within 2 x cp: %s; unpack within 2 x cp -r of its files: %s\n", packMet ? "met" : "MISSED",
+  std::printf("target: pack within 2 x cp synced: %s; unpack within 2 x cp -r of its files: %s\n", packMet ? "met" : "MISSED",
               unpackMet ? "met" : "MISSED");
   return packMet && unpackMet ? 0 : 1;
 }

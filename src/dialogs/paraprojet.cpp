@@ -12,6 +12,7 @@
 #include "model/installation.h"
 #include "model/messageboxes.h"
 #include "model/recordfile.h"
+#include "model/settings.h"
 #include "platform/errorguard.h"
 #include "platform/numeric.h"
 #include "platform/ui.h"
@@ -116,13 +117,23 @@ void TFParaProjet::OKBtnClick() {
     (Edit1->text().isEmpty() ? Edit1 : Edit2->text().isEmpty() ? Edit2 : Edit3)->setFocus();
     return;
   }
+  // A size the player cannot show is refused here, in words, before any line changes.
+  const std::optional<int> w = pageSide(Edit1->text()), h = pageSide(Edit2->text());
+  const QString why = !w   ? QStringLiteral("The width \"%1\" is not a whole number of pixels.").arg(Edit1->text())
+                      : !h ? QStringLiteral("The height \"%1\" is not a whole number of pixels.").arg(Edit2->text())
+                           : pageSizeLimits(*w, *h);
+  if (!why.isEmpty()) {
+    MessageOk(why);
+    (!w || (h && !pageSizeLimits(*w, 1).isEmpty()) ? Edit1 : Edit2)->setFocus();
+    return;
+  }
   ParamProjet& p = etat_.Projet;
   const QString ancien13 = p.line(ParamLigne::EconomiseurEcran);
   const QString ancien14 = p.line(ParamLigne::HeureOuverture);
   const QString ancien15 = p.line(ParamLigne::HeureFermeture);
 
-  p.setLine(ParamLigne::Largeur, Edit1->text());
-  p.setLine(ParamLigne::Hauteur, Edit2->text());
+  p.setLine(ParamLigne::Largeur, Edit1->text().trimmed());
+  p.setLine(ParamLigne::Hauteur, Edit2->text().trimmed());
   p.setLine(ParamLigne::PremierePage, Edit3->text());
   p.setLine(ParamLigne::SansCurseur, ouiOuRien(CheckBox1->isChecked()));
   p.setLine(ParamLigne::EconomiseurEcran, ouiOuRien(CheckBox4->isChecked()));
@@ -134,7 +145,7 @@ void TFParaProjet::OKBtnClick() {
   const bool tailleChangee = p.line(ParamLigne::Largeur) != QString::number(etat_.LargeurPage) ||
                              p.line(ParamLigne::Hauteur) != QString::number(etat_.HauteurPage);
   // A width or height that is no number stops here, before anything is saved.
-  const int largeur = strToInt(p.line(ParamLigne::Largeur));
+  const int largeur = strToInt(p.line(ParamLigne::Largeur));  // checked above
   const int hauteur = strToInt(p.line(ParamLigne::Hauteur));
   etat_.LargeurPage = largeur;
   etat_.HauteurPage = hauteur;

@@ -201,7 +201,8 @@ bool TSommaire::FormCreate(const Demarrage& demarrage) {
     }
   } else {
     etat_.PageCourante = 0;
-    guarded([&] { document_->OuvrirProjet(chemin); });
+    // A host path from the shell and a Windows one both open in the drive table's form.
+    guarded([&] { document_->OuvrirProjet(winfs::fromArgument(chemin)); });
   }
   return true;
 }

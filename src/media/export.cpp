@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "media/lookup.h"
+#include "model/commit.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
 #include "model/paquet.h"
@@ -142,12 +143,24 @@ bool Exportation::Execute(SuiviExport& suivi) {
         MessageOk(refused);
         return false;
       }
+    // A publication killed on its way is finished first, then what it left goes.
+    try {
+      if (const Completion done = completeFileSet(journalOf(out)); !done.fault.isEmpty()) {
+        MessageOk(done.fault);
+        return false;
+      }
+    } catch (const IoError& e) {
+      MessageOk(e.message());
+      return false;
+    }
     removeKilledRun();
   }
+  // The data, the keywords and both settings files are published as one
+  // change at the end of the run: a run killed at any point leaves the
+  // previous publication's, or a journal that the next run or the player finishes.
+  FileSetCommit commit(journalOf(out));
 
   if (!x.ExportAnnule) {
-    // The data and both settings files are written once, whole, at the end
-    // of the run: a run killed before that leaves the previous publication's.
     const QString projectData = src + ".osv";
     if (!winfs::fileExists(projectData)) {
       MessageOk(copyRefused(projectData, data));
@@ -159,7 +172,6 @@ bool Exportation::Execute(SuiviExport& suivi) {
       bool program;
     };
     QList<Fixed> files;
-    if (keywords) files.append({src + ".pmg", out + ".pmg", false});
     files.append({{inProg("tovique"), out, true},
                   {inProg("tovique.res"), out + ".res", false},
                   {inProg("rlang.asc"), winfs::join(x.RepExport, "rlang.asc"), false},
@@ -172,9 +184,19 @@ bool Exportation::Execute(SuiviExport& suivi) {
     // published player without it would play no media.
     if (winfs::fileExists(inProg(platform::kMediaModule)))
       files.append({inProg(platform::kMediaModule), winfs::join(x.RepExport, QString::fromLatin1(platform::kMediaModule)), false});
-    const int maximum = int(files.size());
+    const int maximum = int(files.size()) + (keywords ? 1 : 0);
     int step = 0;
     suivi.progress(0, maximum);
+    if (keywords) {
+      // Staged with the data: published together at the end.
+      try {
+        commit.stageCopy(src + ".pmg", out + ".pmg");
+      } catch (const IoError&) {
+        MessageOk(copyRefused(src + ".pmg", out + ".pmg"));
+        return false;
+      }
+      suivi.progress(++step, maximum);
+    }
     for (const Fixed& f : files) {
       if (!copyFixed(f.from, f.to, f.program)) return false;
       suivi.progress(++step, maximum);
@@ -198,6 +220,9 @@ bool Exportation::Execute(SuiviExport& suivi) {
         MessageOk(etat_.Traduction(20));
         return false;
       }
+      // The project keeps the elements of no page; the presentation, which
+      // only plays its pages, is published without them.
+      winfs::tryRemoveFile(winfs::join(scratch.Base(), kUnplacedFile));
     } catch (const AppError& e) {
       MessageOk(etat_.Traduction(20) + QLatin1Char('\n') + e.message());
       return false;
@@ -217,7 +242,7 @@ bool Exportation::Execute(SuiviExport& suivi) {
     suivi.status(etat_.Traduction(105));
     suivi.progress(0, 3);
     try {
-      if (!PaqueterDonnees(scratch, data, scratch.Base())) {
+      if (!PaqueterDonnees(scratch, data, scratch.Base(), commit)) {
         MessageOk(etat_.Traduction(21));
         return false;
       }
@@ -239,13 +264,14 @@ bool Exportation::Execute(SuiviExport& suivi) {
       ini.setLine(ParamLigne::DossierTexte, x.RepTexte);
       const QStringList setupValues{withoutDrive(data), ini.line(ParamLigne::EconomiseurEcran),
                                     ini.line(ParamLigne::HeureOuverture), ini.line(ParamLigne::HeureFermeture)};
-      ini.save(out + ".ini");
+      ini.save(commit.stage(out + ".ini"));
       LineSettings setup;
       const QString setupPath = winfs::join(x.RepExport, QStringLiteral("setup.ini"));
       setup.load(inProg("$setup.ini"));
       // Replaced in place: a line the template does not have is not added.
       for (int i = 0; i < setupValues.size() && i < setup.count(); ++i) setup.setLine(i, setupValues[i]);
-      setup.save(setupPath);
+      setup.save(commit.stage(setupPath));
+      commit.commit();
     } catch (const AppError& e) {
       MessageOk(e.message());
       return false;
@@ -268,14 +294,15 @@ bool Exportation::Execute(SuiviExport& suivi) {
 // archives, and its scratch folders when they hold nothing but page files.
 void Exportation::removeKilledRun() {
   const EtatExport& x = Export;
-  const QString fixed = QStringLiteral("%1(?:\\.(?:ini|osv|pmg|res))?|rlang\\.asc|xpl\\.bmp|setup\\.(?:ini|res)|README\\.txt|%2")
+  const QString fixed =
+      QStringLiteral("%1(?:\\.(?:ini|osv|pmg|res|jnl))?|rlang\\.asc|xpl\\.bmp|setup\\.(?:ini|res)|README\\.txt|%2")
                             .arg(QRegularExpression::escape(x.TitreExport),
                                  QRegularExpression::escape(etat_.Traduction(465)));
   removeKilledTemporaries(x.RepExport, QRegularExpression(fixed));
   removeKilledTemporaries(x.RepImages, QRegularExpression(QStringLiteral("\\d+\\.cds")));
   static const QRegularExpression scratchName(QStringLiteral("^\\$export\\d+$"));
   static const QRegularExpression pageFile(
-      QStringLiteral("^(?:\\d+\\.(?:jou|act)|pages\\.tae|mots\\.pmg)(?:\\.part|\\.\\d+\\.\\d+)?$"),
+      QStringLiteral("^(?:\\d+\\.(?:jou|act)|pages\\.tae|mots\\.pmg|unplaced\\.osv)(?:\\.part|\\.\\d+\\.\\d+)?$"),
       QRegularExpression::CaseInsensitiveOption);
   for (const QString& folder : winfs::list(x.RepExport, QStringLiteral("$export*"), winfs::ListKind::Folders)) {
     if (!scratchName.match(folder).hasMatch()) continue;

@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
-#include <set>
 
+#include "model/commit.h"
 #include "model/elementdata.h"
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
@@ -39,28 +39,14 @@ QString withDefaultExtension(const QString& path) {
 void removeKilledSave(const QString& projectBase) {
   const QString stem = QRegularExpression::escape(winfs::fileName(projectBase));
   removeKilledTemporaries(winfs::folderOf(projectBase),
-                          QRegularExpression(stem + QStringLiteral("\\.(?:PSV|ini|OSV|PMG)")));
+                          QRegularExpression(stem + QStringLiteral("\\.(?:PSV|ini|OSV|PMG|JNL)")));
 }
 
-// A save writes the elements of the live pages of its page table and of no
-// other page: elements of a page the table does not have mean that the two
-// files are not of one save (one killed between its renames).  Why, or empty.
-QString pageNotInTable(const QString& osv, const QByteArray& table, const QString& tablePath) {
-  std::set<int> live;
-  TEnregPage page;
-  for (qsizetype at = TEnregPage::Size; at + TEnregPage::Size <= table.size(); at += TEnregPage::Size) {
-    std::memcpy(page.bytes.data(), table.constData() + at, TEnregPage::Size);
-    if (page.estVivant()) live.insert(page.NumeroPage());
-  }
-  int stray = 0;
-  scanElementData(osv, [&](int n, qint64, const std::uint8_t*) {
-    if (stray == 0 && !live.count(n)) stray = n;
-  });
-  if (stray == 0) return QString();
-  return QStringLiteral("it holds elements of page %1, which the page table \"%2\" does not have: the two files "
-                        "are not of one save")
-      .arg(stray)
-      .arg(tablePath);
+// Said after a refusal: nothing was opened, and what the author can do.
+QString notOpened(const QString& document) {
+  return QStringLiteral("The project \"%1\" was not opened, and the editor keeps what it had open. Mend or replace "
+                        "the file named above (with a copy saved earlier, for instance), then open the project again.")
+      .arg(document);
 }
 
 }  // namespace
@@ -104,43 +90,32 @@ void DocumentProjet::emptyBase() {
 // Everything a document set must be before the open project is given up for it.
 bool DocumentProjet::checkDocumentSet(const Identity& id, QByteArray& pages, QByteArray& settings) {
   const QString ini = id.base + QStringLiteral(".ini");
-  for (const QString& path : {id.file, ini}) {
-    if (!winfs::fileExists(path)) {
-      MessageOk(path + QLatin1Char(' ') + etat_.Traduction(3));
-      return false;
-    }
-  }
-  auto refuse = [&](const QString& path, const QString& reason) {
-    MessageOk(damagedFileMessage(path, reason));
-    MessageOk(etat_.Traduction(16));
+  auto refuseWith = [&](const QString& message) {
+    MessageOk(message);
+    MessageOk(notOpened(id.file));
     return false;
   };
+  auto refuse = [&](const QString& path, const QString& reason) { return refuseWith(damagedFileMessage(path, reason)); };
+  for (const QString& path : {id.file, ini})
+    if (!winfs::fileExists(path)) return refuseWith(path + QLatin1Char(' ') + etat_.Traduction(3));
   try {
     pages = winfs::readAll(id.file);
     settings = winfs::readAll(ini);
   } catch (const IoError& e) {
-    MessageOk(e.message());
-    return false;
+    return refuseWith(e.message());
   }
   int livePages = 0;
   if (QString why = checkPageTable(pages, &livePages); !why.isEmpty()) return refuse(id.file, why);
-  // Page size lines that are no numbers stop here, with the conversion error.
+  // A page size the player cannot show would be saved back as it is.
   ParamProjet probe;
   probe.setLines(splitLines(settings));
-  strToInt(probe.line(ParamLigne::Largeur));
-  strToInt(probe.line(ParamLigne::Hauteur));
+  if (QString why = pageSizeFault(probe, ini); !why.isEmpty()) return refuseWith(why);
 
   const QString osv = id.base + QStringLiteral(".OSV");
   qint64 needed = pages.size() + settings.size();
   if (winfs::fileExists(osv)) {
     const qint64 maxRecords = qint64(livePages) * kMaxElementsPerPage;
     if (QString why = checkElementData(osv, maxRecords); !why.isEmpty()) return refuse(osv, why);
-    try {
-      if (QString why = pageNotInTable(osv, pages, id.file); !why.isEmpty()) return refuse(osv, why);
-    } catch (const IoError& e) {
-      MessageOk(e.message());
-      return false;
-    }
     // Each element lands twice, in <n>.Jou and <n>.ACT.
     needed += 2 * (winfs::fileSize(osv) / TEnregElementPaque::Size) * TEnregElement::Size;
   }
@@ -153,10 +128,8 @@ bool DocumentProjet::checkDocumentSet(const Identity& id, QByteArray& pages, QBy
   qint64 free = winfs::freeSpace(etat_.Base());
   if (free >= 0)
     for (const QString& name : winfs::list(etat_.Base())) free += std::max<qint64>(0, winfs::fileSize(inBase(name)));
-  if (free >= 0 && free < needed) {
-    MessageOk(QStringLiteral("Not enough free disk space to open \"%1\".").arg(id.file));
-    return false;
-  }
+  if (free >= 0 && free < needed)
+    return refuseWith(QStringLiteral("Not enough free disk space to open \"%1\".").arg(id.file));
   return true;
 }
 
@@ -182,27 +155,49 @@ void DocumentProjet::reopenPageTable(int select) {
   }
 }
 
+bool DocumentProjet::finishKilledSave(const QString& base) {
+  try {
+    const Completion done = completeFileSet(journalOf(base));
+    if (!done.fault.isEmpty()) {
+      MessageOk(done.fault);
+      return false;
+    }
+    removeKilledSave(base);
+    return true;
+  } catch (const IoError& e) {
+    MessageOk(e.message());
+    return false;
+  }
+}
+
 bool DocumentProjet::OuvrirProjet(const QString& path) {
   BusyCursor busy;
-  const Identity id = identityOf(path);
+  // One spelling of the document, whichever road it came by.
+  const Identity id = identityOf(winfs::canonicalForm(path));
+  // A save killed on its way is finished (or undone) before the set is read.
+  if (!finishKilledSave(id.base)) {
+    MessageOk(notOpened(id.file));
+    return false;
+  }
   QByteArray pages, settings;
   if (!checkDocumentSet(id, pages, settings)) return false;
 
   closeFiles();
   emptyBase();
   setIdentity(id);
-  removeKilledSave(id.base);
   // The bytes already read and checked, so that what was checked is what opens.
   winfs::writeAll(inBase(kPagesTae), pages);
   winfs::writeAll(inBase(kInip), settings);
 
   etat_.Projet.load(inBase(kInip));
   etat_.Projet.setLine(ParamLigne::FichierDonnees, id.base + QStringLiteral(".osv"));
-  etat_.LargeurPage = strToInt(etat_.Projet.line(ParamLigne::Largeur));
-  etat_.HauteurPage = strToInt(etat_.Projet.line(ParamLigne::Hauteur));
+  pageSizeFault(etat_.Projet, inBase(kInip), &etat_.LargeurPage, &etat_.HauteurPage);  // checked above
   etat_.Projet.save(inBase(kInip));
 
-  if (!DepaqueterDonnees(etat_, id.base + QStringLiteral(".OSV"), etat_.Base())) MessageOk(etat_.Traduction(16));
+  const QString osv = id.base + QStringLiteral(".OSV");
+  Unplaced unplaced;
+  if (!DepaqueterDonnees(etat_, osv, etat_.Base(), &unplaced)) MessageOk(etat_.Traduction(16));
+  if (unplaced.count > 0) MessageOk(unplacedMessage(winfs::canonicalForm(osv), unplaced));
 
   reopenPageTable(-100);
   etat_.Modifie = false;
@@ -218,26 +213,34 @@ bool DocumentProjet::OuvrirProjet(const QString& path) {
 // Every copy is checked; a failure is reported with the file it concerns.
 bool DocumentProjet::writeDocumentFiles(bool removeForeignKeywords) {
   try {
-    removeKilledSave(etat_.ProjectBase);
-    etat_.Projet.load(inBase(kInip));
-    etat_.Projet.setLine(ParamLigne::FichierDonnees, etat_.ProjectBase + QStringLiteral(".OSV"));
-    etat_.LargeurPage = strToInt(etat_.Projet.line(ParamLigne::Largeur));
-    etat_.HauteurPage = strToInt(etat_.Projet.line(ParamLigne::Hauteur));
-    etat_.Projet.save(inBase(kInip));
-    // The files are replaced one after the other: the element data, the
-    // longest to write, goes first, so that the page table and settings
-    // follow it within moments and a killed save rarely leaves a mixed set.
-    const QString osv = etat_.ProjectBase + QStringLiteral(".OSV");
-    if (!PaqueterDonnees(etat_, osv, etat_.Base())) {
+    if (!finishKilledSave(etat_.ProjectBase)) {
       MessageOk(etat_.Traduction(17));
       return false;
     }
-    winfs::copyFile(inBase(kPagesTae), etat_.CurrentProjectFile);
-    winfs::copyFile(inBase(kInip), etat_.ProjectBase + QStringLiteral(".ini"));
+    etat_.Projet.load(inBase(kInip));
+    etat_.Projet.setLine(ParamLigne::FichierDonnees, etat_.ProjectBase + QStringLiteral(".OSV"));
+    if (QString why = pageSizeFault(etat_.Projet, inBase(kInip), &etat_.LargeurPage, &etat_.HauteurPage);
+        !why.isEmpty()) {
+      MessageOk(why);
+      MessageOk(etat_.Traduction(17));
+      return false;
+    }
+    etat_.Projet.save(inBase(kInip));
+    // The four files are replaced as one change: a save killed at any
+    // moment leaves the old set or, once the next open has finished it, the new.
+    FileSetCommit commit(journalOf(etat_.ProjectBase));
+    const QString osv = etat_.ProjectBase + QStringLiteral(".OSV");
+    if (!PaqueterDonnees(etat_, osv, etat_.Base(), commit)) {
+      MessageOk(etat_.Traduction(17));
+      return false;
+    }
+    commit.stageCopy(inBase(kPagesTae), etat_.CurrentProjectFile);
+    commit.stageCopy(inBase(kInip), etat_.ProjectBase + QStringLiteral(".ini"));
     // A project without keywords must not take over the keywords of the
     // document it replaces.
     const QString pmg = keywordFileOf(osv);
-    if (removeForeignKeywords && !winfs::fileExists(inBase(kMots)) && winfs::fileExists(pmg)) winfs::removeFile(pmg);
+    if (removeForeignKeywords && !winfs::fileExists(inBase(kMots)) && winfs::fileExists(pmg)) commit.stageRemoval(pmg);
+    commit.commit();
     return true;
   } catch (const ConvertError& e) {
     ui().errorBox(e.message());
@@ -267,7 +270,7 @@ bool DocumentProjet::EnregistrerSous(const QString& chosen) {
     return false;
   }
   BusyCursor busy;
-  const QString path = withDefaultExtension(chosen);
+  const QString path = winfs::canonicalForm(withDefaultExtension(chosen));
   if (winfs::fileExists(path) && MessageOuiNonAnnuler(etat_.Traduction(90)) != ModalResult::Yes) return false;
 
   closeFiles();
@@ -338,7 +341,7 @@ DocumentProjet::SaveChoice DocumentProjet::chooseSaveTarget(bool pendingRecent) 
     }
     if (pendingRecent) {
       etat_.RecentEnAttente = true;
-      etat_.CheminEnAttente = withDefaultExtension(*chosen);
+      etat_.CheminEnAttente = winfs::canonicalForm(withDefaultExtension(*chosen));
     }
     if (EnregistrerSous(*chosen)) return SaveChoice::Saved;
     // Nothing was saved, so there is nothing to enter in the recent list.
@@ -458,11 +461,14 @@ void DocumentProjet::proj1Click(const QString& itemName) {
 // the others move down and empty slots come last.  False when path already
 // was the head and nothing changed.
 bool DocumentProjet::enterRecent(const QString& path) {
-  if (etat_.Config.line(ConfigLigne::Recent1) == path) return false;
+  // An entry in another spelling of the same document is that entry.
+  auto same = [&](const QString& entry) { return entry == path || winfs::canonicalForm(entry) == path; };
+  const QString head = etat_.Config.line(ConfigLigne::Recent1);
+  if (head == path) return false;
   QStringList list{path};
   for (int line = ConfigLigne::Recent1; line <= ConfigLigne::Recent5; ++line) {
     const QString entry = etat_.Config.line(line);
-    if (!unset(entry) && entry != path) list.append(entry);
+    if (!unset(entry) && !same(entry)) list.append(entry);
   }
   for (int i = 0; i < 5; ++i)
     etat_.Config.setLine(ConfigLigne::Recent1 + i, i < list.size() ? list[i] : LineSettings::Unset);

@@ -58,6 +58,8 @@ class DocumentProjet {
   QString inBase(const QString& name) const;
   void closeFiles();
   void emptyBase();
+  // Finishes or undoes what a killed save of the set left; false (said) when it cannot.
+  bool finishKilledSave(const QString& base);
   bool checkDocumentSet(const Identity& id, QByteArray& pages, QByteArray& settings);
   bool writeDocumentFiles(bool removeForeignKeywords);
   void reopenPageTable(int select);

@@ -52,7 +52,7 @@ void unpackElementRecord(const std::uint8_t* packed, std::uint8_t* out) {
   clampLengths(out);
 }
 
-qint64 scanElementData(const QString& dataPath, const PackedVisitor& visit) {
+qint64 walkElementData(const QString& dataPath, const PackedVisitor& visit) {
   constexpr qint64 size = TEnregElementPaque::Size;
   auto file = winfs::open(dataPath, QIODevice::ReadOnly);
   const qint64 records = std::max<qint64>(0, file->size() / size - 1);
@@ -70,16 +70,20 @@ qint64 scanElementData(const QString& dataPath, const PackedVisitor& visit) {
     left -= want / size;
     const auto* begin = reinterpret_cast<const std::uint8_t*>(chunk.constData());
     for (const std::uint8_t* rec = begin; rec < begin + want; rec += size, offset += size) {
-      if (!liveAt(rec, kPackedLayout)) continue;
-      const int at = pageAt(rec);
-      if (at < 1) continue;  // belongs to no page a document can hold
-      visit(at, offset, rec);
+      if (liveAt(rec, kPackedLayout)) visit(pageAt(rec), offset, rec);
     }
   }
   return records;
 }
 
-qint64 readElementData(const QString& dataPath, const PageVisitor& visit) {
+qint64 scanElementData(const QString& dataPath, const PackedVisitor& visit) {
+  return walkElementData(dataPath, [&](int at, qint64 offset, const std::uint8_t* rec) {
+    if (at >= 1) visit(at, offset, rec);  // below 1: belongs to no page a document can hold
+  });
+}
+
+qint64 readElementData(const QString& dataPath, const PageVisitor& visit, const PlacedTest& placed,
+                       const PackedVisitor& aside) {
   // The records of the page in hand, converted; handed on at a change of
   // page and at the end.
   QByteArray run;
@@ -88,7 +92,11 @@ qint64 readElementData(const QString& dataPath, const PageVisitor& visit) {
     if (!run.isEmpty()) visit(page, run);
     run.truncate(0);
   };
-  const qint64 records = scanElementData(dataPath, [&](int at, qint64, const std::uint8_t* rec) {
+  const qint64 records = walkElementData(dataPath, [&](int at, qint64 offset, const std::uint8_t* rec) {
+    if (!placed(at, rec)) {
+      if (aside) aside(at, offset, rec);
+      return;
+    }
     if (at != page) {
       handOn();
       page = at;
@@ -99,6 +107,10 @@ qint64 readElementData(const QString& dataPath, const PageVisitor& visit) {
   });
   handOn();
   return records;
+}
+
+qint64 readElementData(const QString& dataPath, const PageVisitor& visit) {
+  return readElementData(dataPath, visit, [](int page, const std::uint8_t*) { return page >= 1; }, {});
 }
 
 PageFileWriter::PageFileWriter(const QString& folder, QStringList extensions)

@@ -1,7 +1,7 @@
 #pragma once
 // Reading the element-data file <name>.OSV: the one rule by which the editor's
-// unpacking and the player's import split it into pages.  Records of a page
-// below 1 are skipped; a page met again adds to its records; a length byte
+// unpacking and the player's import split it into pages.  For the player,
+// records of a page below 1 are skipped (the editor keeps them aside); a page met again adds to its records; a length byte
 // beyond its field's capacity reads as the capacity.
 #include <QByteArray>
 #include <QString>
@@ -31,6 +31,15 @@ qint64 readElementData(const QString& dataPath, const PageVisitor& visit);
 // packed, with its byte offset in the file, for a reader that converts later.
 using PackedVisitor = std::function<void(int page, qint64 offset, const std::uint8_t* packed)>;
 qint64 scanElementData(const QString& dataPath, const PackedVisitor& visit);
+
+// Every live record, whatever its page: the editor's walk, which must not
+// lose what it cannot place.
+qint64 walkElementData(const QString& dataPath, const PackedVisitor& visit);
+// The same, with the records to place chosen by placed (given the page and
+// the packed record): every other live record goes to aside as it lies in the file.
+using PlacedTest = std::function<bool(int page, const std::uint8_t* packed)>;
+qint64 readElementData(const QString& dataPath, const PageVisitor& visit, const PlacedTest& placed,
+                       const PackedVisitor& aside);
 
 // One packed record in the 952-byte form, as readElementData hands it on;
 // out holds TEnregElement::Size bytes.

@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <cstring>
+#include <map>
+#include <set>
 #include <vector>
 
+#include "model/commit.h"
 #include "model/elementdata.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
@@ -26,6 +29,12 @@ constexpr int kChunkRecords = 256;
 
 bool fits(const std::uint8_t* bytes, int offset, int capacity) { return bytes[offset] <= capacity; }
 
+int pageOf(const std::uint8_t* packed) {
+  std::int32_t page = 0;
+  std::memcpy(&page, packed + TEnregElementPaque::PageOffset, 4);
+  return page;
+}
+
 }  // namespace
 
 QString damagedFileMessage(const QString& path, const QString& reason) {
@@ -34,7 +43,31 @@ QString damagedFileMessage(const QString& path, const QString& reason) {
 
 QString keywordFileOf(const QString& dataPath) { return dataPath.left(dataPath.size() - 4) + QStringLiteral(".PMG"); }
 
+QString unplacedMessage(const QString& dataPath, const Unplaced& unplaced) {
+  auto list = [](const std::map<int, qint64>& byPage) {
+    QStringList pages;
+    for (const auto& [page, count] : byPage) pages << QStringLiteral("page %1: %2").arg(page).arg(count);
+    return pages.join(QStringLiteral(", "));
+  };
+  QStringList why;
+  if (!unplaced.byPage.empty())
+    why << QStringLiteral("belong to no page of the project's page table (%1)").arg(list(unplaced.byPage));
+  if (!unplaced.outsideGrid.empty())
+    why << QStringLiteral("lie outside the grid of their page (%1)").arg(list(unplaced.outsideGrid));
+  return QStringLiteral("%1 element(s) in \"%2\" %3. The editor cannot show them; they are kept as they are and "
+                        "saved with the project.")
+      .arg(unplaced.count)
+      .arg(dataPath, why.join(QStringLiteral(" or ")));
+}
+
 bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir) {
+  FileSetCommit commit(journalOf(dataPath.left(dataPath.size() - 4)));
+  if (!PaqueterDonnees(etat, dataPath, baseDir, commit)) return false;
+  commit.commit();
+  return true;
+}
+
+bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir, FileSetCommit& commit) {
   BusyCursor busy;
   etat.TablePages.close();
   etat.TablePages.open(winfs::join(etat.Base(), QStringLiteral("PAGES.TAE")));
@@ -46,9 +79,9 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
     return false;
   }
 
-  // Built beside the target and renamed over it once complete, so that a
-  // failure never leaves a half-written file in place of the previous one.
-  const QString temp = dataPath + QStringLiteral(".part");
+  // Staged beside the target and renamed over it with the rest of the
+  // change, so that a failure never leaves a half-written file in its place.
+  const QString temp = commit.stage(dataPath);
   try {
     // Written a buffer at a time straight from the conversion: this is the
     // save's longest step.
@@ -61,42 +94,69 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
         throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(temp, out->errorString()));
       buffer.truncate(0);  // keeps its memory for the next records
     };
+    // Record 0 is never data: the hole in front of the first record holds zero bytes.
+    auto startRecord = [&] {
+      if (etat.IndexDonnees == 0) buffer.append(QByteArray(TEnregElementPaque::Size, '\0'));
+      ++etat.IndexDonnees;
+    };
     const winfs::FolderFiles folder(baseDir);
+    // What unpacking could not place goes back as it came, each page's
+    // records in one run: those of a page of the table after its own, the
+    // others after the pages, in the order their pages first came.
+    std::map<int, QByteArray> kept;
+    std::vector<int> keptOrder;
+    if (folder.fileExists(kUnplacedFile)) {
+      const QByteArray bytes = folder.readAll(kUnplacedFile);
+      for (qsizetype at = 0; at + TEnregElementPaque::Size <= bytes.size(); at += TEnregElementPaque::Size) {
+        const int page = pageOf(reinterpret_cast<const std::uint8_t*>(bytes.constData() + at));
+        if (!kept.count(page)) keptOrder.push_back(page);
+        kept[page].append(bytes.constData() + at, TEnregElementPaque::Size);
+      }
+    }
+    auto writeKept = [&](int page) {
+      const auto found = kept.find(page);
+      if (found == kept.end()) return;
+      for (qsizetype at = 0; at < found->second.size(); at += TEnregElementPaque::Size) {
+        startRecord();
+        buffer.append(found->second.constData() + at, TEnregElementPaque::Size);
+        if (buffer.size() >= qsizetype(kChunkRecords) * TEnregElementPaque::Size) flush();
+      }
+      kept.erase(found);
+    };
     for (const TEnregPage& page : pages) {
       if (!page.estVivant()) continue;
       const QString jou = QString::number(page.NumeroPage()) + QStringLiteral(".Jou");
-      if (!folder.fileExists(jou)) continue;
-      const QByteArray bytes = folder.readAll(jou);
-      const auto* src = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-      for (qsizetype at = TEnregElement::Size; at + TEnregElement::Size <= bytes.size(); at += TEnregElement::Size) {
-        if (!liveAt(src + at, kElementLayout)) continue;
-        // Record 0 is never data: the hole in front of the first record holds zero bytes.
-        if (etat.IndexDonnees == 0) buffer.append(QByteArray(TEnregElementPaque::Size, '\0'));
-        // Every byte of the packed form is a field: converted in place.
-        const qsizetype to = buffer.size();
-        buffer.resize(to + TEnregElementPaque::Size);
-        paqueteElement(src + at, page.NumeroPage(), reinterpret_cast<std::uint8_t*>(buffer.data() + to));
-        ++etat.IndexDonnees;
-        if (buffer.size() >= qsizetype(kChunkRecords) * TEnregElementPaque::Size) flush();
+      if (folder.fileExists(jou)) {
+        const QByteArray bytes = folder.readAll(jou);
+        const auto* src = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+        for (qsizetype at = TEnregElement::Size; at + TEnregElement::Size <= bytes.size(); at += TEnregElement::Size) {
+          if (!liveAt(src + at, kElementLayout)) continue;
+          startRecord();
+          // Every byte of the packed form is a field: converted in place.
+          const qsizetype to = buffer.size();
+          buffer.resize(to + TEnregElementPaque::Size);
+          paqueteElement(src + at, page.NumeroPage(), reinterpret_cast<std::uint8_t*>(buffer.data() + to));
+          if (buffer.size() >= qsizetype(kChunkRecords) * TEnregElementPaque::Size) flush();
+        }
       }
+      writeKept(page.NumeroPage());
     }
+    for (int page : keptOrder) writeKept(page);
     flush();
     if (!out->flush()) throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(temp, out->errorString()));
     out.reset();
     etat.TablePages.close();
-    winfs::replaceFile(temp, dataPath);
   } catch (...) {
     etat.TablePages.close();
-    winfs::tryRemoveFile(temp);
     throw;
   }
 
   const QString mots = winfs::join(baseDir, QStringLiteral("MOTS.PMG"));
-  if (winfs::fileExists(mots)) winfs::copyFile(mots, keywordFileOf(dataPath));
+  if (winfs::fileExists(mots)) commit.stageCopy(mots, keywordFileOf(dataPath));
   return true;
 }
 
-bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir) {
+bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir, Unplaced* unplaced) {
   // The keywords come in whenever they exist, with or without elements.
   const QString keywords = keywordFileOf(dataPath);
   auto copyKeywords = [&] {
@@ -111,8 +171,38 @@ bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString
     MessageOk(damagedFileMessage(dataPath, QStringLiteral("its last record is cut short")));
     return false;
   }
+  // The pages the records may go to: the live ones of the page table, or
+  // any from 1 on when the folder has none.
+  std::set<int> live;
+  const QString table = winfs::join(baseDir, QStringLiteral("PAGES.TAE"));
+  const bool listed = winfs::fileExists(table);
+  if (listed)
+    for (const TEnregPage& page : readRecords<TEnregPage>(table))
+      if (page.estVivant()) live.insert(page.NumeroPage());
   PageFileWriter writer(baseDir, {QStringLiteral(".Jou"), QStringLiteral(".ACT")});
-  readElementData(dataPath, std::ref(writer));
+  auto pageKnown = [&](int page) { return listed ? live.count(page) > 0 : page >= 1; };
+  // Row and column read in place: this runs for every record.
+  auto inGrid = [](const std::uint8_t* packed) {
+    std::int32_t ligne = 0, colonne = 0;
+    std::memcpy(&ligne, packed + kPackedLayout.Ligne, 4);
+    std::memcpy(&colonne, packed + kPackedLayout.Colonne, 4);
+    return ligne >= 1 && ligne <= 61 && colonne >= 1 && colonne <= 20;
+  };
+  QByteArray aside;
+  Unplaced counted;
+  readElementData(
+      dataPath, std::ref(writer), [&](int page, const std::uint8_t* packed) { return pageKnown(page) && inGrid(packed); },
+      [&](int page, qint64, const std::uint8_t* packed) {
+        aside.append(reinterpret_cast<const char*>(packed), TEnregElementPaque::Size);
+        ++counted.count;
+        ++(pageKnown(page) ? counted.outsideGrid : counted.byPage)[page];
+      });
+  const QString keep = winfs::join(baseDir, kUnplacedFile);
+  if (!aside.isEmpty())
+    winfs::writeAll(keep, aside);
+  else if (winfs::fileExists(keep))
+    winfs::removeFile(keep);
+  if (unplaced) *unplaced = counted;
   etat.IndexJou = 0;
   copyKeywords();
   return true;

@@ -5,22 +5,43 @@
 // splits it back into <n>.Jou and <n>.ACT per page.  The keyword file
 // <name>.PMG travels beside it.
 #include <QString>
+#include <map>
 
 namespace ostrivane::model {
 
 struct EtatEditeur;
+class FileSetCommit;
+
+// Elements that unpacking read but could not place: their page is below 1 or
+// not in the page table, or their row or column is not one of the grid's
+// (no cell shows them, and rebuilding their page would drop them).  They are
+// kept, as they lay in the file, in baseDir\UNPLACED.OSV, and packing writes
+// them back after the pages.
+struct Unplaced {
+  qint64 count = 0;
+  std::map<int, qint64> byPage;       // page of no page table entry -> elements
+  std::map<int, qint64> outsideGrid;  // page -> elements outside its grid
+};
+inline const QString kUnplacedFile = QStringLiteral("UNPLACED.OSV");
+// What the author is told of them, naming the file they came from.
+QString unplacedMessage(const QString& dataPath, const Unplaced& unplaced);
 
 // Writes dataPath from the play-order files in baseDir, following the working
 // page table BASE\PAGES.TAE.  The new file replaces the old one only once it
 // is complete.  False (text 9) when the page table holds nothing; I/O errors
 // raise IoError and leave the previous file in place.
 bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir);
+// The same as one part of a larger change: the element data and the keyword
+// file are staged in commit, which the caller carries out.
+bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir, FileSetCommit& commit);
 
 // Splits dataPath into <n>.Jou and <n>.ACT in baseDir by the rules of
 // model/elementdata.h and copies its keyword file over baseDir\MOTS.PMG (also
 // when the data file is missing).  False when the file is missing (path and
-// text 3) or its last record is cut short.
-bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir);
+// text 3) or its last record is cut short.  Records of no page of
+// baseDir\PAGES.TAE are kept aside and counted in unplaced.
+bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir,
+                       Unplaced* unplaced = nullptr);
 
 // The keyword file beside an element-data file: its last four characters
 // replaced by ".PMG".

@@ -5,6 +5,7 @@
 // <name>.ini) are both held in memory as a list of lines.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace ostrivane::model {
 
@@ -42,6 +43,18 @@ constexpr int FichierDonnees = 0, Largeur = 1, Hauteur = 2, PremierePage = 3, Im
               DossierImages = 6, DossierVideo = 7, DossierSon = 8, DossierTexte = 9, SansCurseur = 10,
               EconomiseurEcran = 13, HeureOuverture = 14, HeureFermeture = 15;
 }
+
+// A page side as typed or stored: a whole number, blanks around it let
+// through as the player does; nothing when it is none.
+std::optional<int> pageSide(const QString& text);
+// What is wrong with a page of width x height for the player, which shows
+// it as one window and one bitmap: empty when it can, else why not, in words.
+QString pageSizeLimits(int width, int height);
+// The page size of project settings read from file: lines 1 and 2 must be
+// whole numbers that the player takes.  Empty when they are, else what is
+// wrong, naming the file, the line and what it holds.
+QString pageSizeFault(const LineSettings& settings, const QString& file, int* width = nullptr,
+                      int* height = nullptr);
 
 class ConfigEditeur : public LineSettings {};
 class ParamProjet : public LineSettings {};

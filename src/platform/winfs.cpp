@@ -296,6 +296,15 @@ IoError ioError(const QString& what, const QString& path, const QString& detail 
 
 QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
+void syncHost(const QString& host, const QString& shown, int flags) {
+  const int fd = host.isEmpty() ? -1 : ::open(QFile::encodeName(host).constData(), flags | O_CLOEXEC);
+  if (fd < 0) throw ioError("Cannot open file", shown, errnoText());
+  const bool ok = ::fsync(fd) == 0;
+  const QString why = ok ? QString() : errnoText();
+  ::close(fd);
+  if (!ok) throw ioError("Cannot write file", shown, why);
+}
+
 // A whole file at a host path; failures name shown, the path as the caller gave it.
 QByteArray readHost(const QString& host, const QString& shown) {
   // Opened without blocking and read only when it is a file: a named pipe
@@ -545,6 +554,21 @@ QString toHost(const QString& winPathIn) {
 
 QString fromHost(const QString& hostPath) { return driveTable().toWindows(hostPath); }
 
+QString fromArgument(const QString& argument) {
+  if (argument.startsWith('/')) {
+    const QString win = fromHost(argument);
+    if (!win.isEmpty()) return win;
+  }
+  return absolute(argument);
+}
+
+QString canonicalForm(const QString& winPath) {
+  const QString whole = absolute(winPath);
+  const QString host = toHost(whole);
+  const QString win = host.isEmpty() ? QString() : fromHost(host);
+  return win.isEmpty() ? whole : win;
+}
+
 QString join(const QString& folder, const QString& name) {
   if (folder.isEmpty()) return name;
   if (folder.endsWith('\\') || folder.endsWith('/')) return folder + name;
@@ -626,6 +650,9 @@ void writeAllAtomic(const QString& winPath, const QByteArray& bytes) {
   }
   if (!f.commit()) throw ioError("Cannot write file", winPath, f.errorString());
   change.added();
+  // The file is on the disk (the commit syncs it); so is its new name.
+  const QString folder = QFileInfo(host).absolutePath();
+  syncHost(folder, folder, O_RDONLY | O_DIRECTORY);
 }
 
 bool tryCopyFile(const QString& from, const QString& to, bool failIfExists) {
@@ -700,6 +727,10 @@ void replaceFile(const QString& from, const QString& to) {
   if (std::rename(QFile::encodeName(src).constData(), QFile::encodeName(dst).constData()) != 0) throw fail();
   out.renamedTo(in);
 }
+
+void syncFile(const QString& winPath) { syncHost(toHost(winPath), winPath, O_RDONLY); }
+
+void syncFolder(const QString& winPath) { syncHost(toHost(winPath), winPath, O_RDONLY | O_DIRECTORY); }
 
 void makeFolder(const QString& winPath) {
   const QString host = toHost(winPath);

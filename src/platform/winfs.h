@@ -26,6 +26,13 @@ QString toHost(const QString& winPath);
 // Windows form of a host path (through the longest matching drive root).
 QString fromHost(const QString& hostPath);
 
+// A path given on a command line, in Windows form: host paths ("/srv/x.osv",
+// "demo/x.osv") go through the drive table, Windows ones are made absolute.
+QString fromArgument(const QString& argument);
+// The one spelling of a file's path: the drive table's form of the host file
+// it names (existing components as spelt on disk), else its absolute form.
+QString canonicalForm(const QString& winPath);
+
 // Drive used for drive-less paths ("C:" by default, or the program folder's).
 QString currentDrive();
 void setCurrentDrive(const QString& drive);
@@ -53,6 +60,10 @@ void renameFile(const QString& from, const QString& to);
 // Renames from over to in one step, replacing an existing to (same volume).
 void replaceFile(const QString& from, const QString& to);
 void makeFolder(const QString& winPath);  // with parents
+// Forces a file's bytes to the disk, and a folder's entries (what a rename or
+// a removal changed in it): a power cut then leaves what was written.
+void syncFile(const QString& winPath);
+void syncFolder(const QString& winPath);
 
 // These report failure by their result, as the Windows calls did.
 bool tryCopyFile(const QString& from, const QString& to, bool failIfExists = false);

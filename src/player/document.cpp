@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <functional>
 
+#include "model/commit.h"
 #include "model/elementdata.h"
 #include "model/langue.h"
 #include "model/messageboxes.h"
@@ -165,6 +166,12 @@ void OpenDocument(EtatLecteur& etat) {
   etat.DossierPrive = makePrivateScratch(etat.DossierProgramme);
   etat.DossierRacine = etat.DossierPrive;
   etat.CheminDocument = document;
+  // A publication killed while it was written is finished where the folder
+  // can be written; elsewhere (a CD) it plays as it is.
+  try {
+    completeFileSet(journalOf(document.left(document.size() - 4)));
+  } catch (const AppError&) {
+  }
   const QString ini = settingsFileOf(document);
   if (!winfs::fileExists(ini)) {
     etat.CheminDocument.clear();

@@ -26,12 +26,6 @@ LigneCommande analyseLigneCommande(const QStringList& args) {
   return l;
 }
 
-QString cheminDocumentWindows(const QString& argument) {
-  if (argument.startsWith('/')) {
-    const QString win = winfs::fromHost(argument);
-    if (!win.isEmpty()) return win;
-  }
-  return winfs::absolute(argument);
-}
+QString cheminDocumentWindows(const QString& argument) { return winfs::fromArgument(argument); }
 
 }  // namespace ostrivane::player

@@ -373,6 +373,21 @@ class TestExport : public QObject {
     QVERIFY(!winfs::exists(out_ + "\\demo.pmg"));
   }
 
+  // The project keeps the elements of no page; the presentation plays its
+  // pages only and is published without them.
+  void elementsOfNoPageStayOutOfThePublication() {
+    medium("\\a.jpg", picture("JPG", Qt::yellow));
+    project({page(1, "one")}, {{1, 3, 1, "\\a.jpg"}, {0, 4, 1, "\\a.jpg"}, {999, 5, 1, "\\a.jpg"}}, false);
+    const QByteArray saved = winfs::readAll(shows_ + "\\demo.osv");
+    ScriptedUi ui;
+    Crerexecutable1Click(*export_);
+    QCOMPARE(ui.messages().size(), 1);  // the end of the run
+    const auto published = readRecords<TEnregElementPaque>(out_ + "\\demo.osv");
+    QCOMPARE(published.size(), size_t(1));
+    QCOMPARE(published[0].Page(), 1);
+    QCOMPARE(winfs::readAll(shows_ + "\\demo.osv"), saved);
+  }
+
   void aPathTooLongForItsFieldIsReported() {
     medium("\\s\\music.wav", "music");
     medium("\\v\\clip.avi", "clip");

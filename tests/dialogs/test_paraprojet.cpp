@@ -142,17 +142,49 @@ class TestParaProjet : public QObject {
     QVERIFY(!winfs::exists(base_ + "\\$inip.ini"));
   }
 
-  void aWidthThatIsNoNumberSavesNothing() {
+  // A size the player would refuse is refused here, in words, and nothing is saved.
+  void aSizeThePlayerCannotShowSavesNothing_data() {
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("width no number") << "wide" << "480" << "width \"wide\" is not a whole number";
+    QTest::newRow("height with a fraction") << "640" << "480.5" << "height \"480.5\" is not a whole number";
+    QTest::newRow("twenty digits") << "12345678901234567890" << "480" << "is not a whole number";
+    QTest::newRow("zero") << "0" << "0" << "A page of 0 x 0 pixels cannot be shown";
+    QTest::newRow("negative") << "-1" << "-1" << "A page of -1 x -1 pixels";
+    QTest::newRow("wider than a window") << "100000" << "480" << "from 1 to 32767 pixels";
+    QTest::newRow("largest integer") << "2147483647" << "2147483647" << "no larger than 67108864 pixels";
+    QTest::newRow("over the bitmap budget") << "20000" << "20000" << "A page of 20000 x 20000 pixels";
+  }
+  void aSizeThePlayerCannotShowSavesNothing() {
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(QString, said);
     ScriptedUi ui;
     TFParaProjet f(*etat_);
     f.show();
-    f.Edit1->setText("wide");
+    f.Edit1->setText(width);
+    f.Edit2->setText(height);
     f.OKBtn->click();
     QCOMPARE(ui.shown.size(), 1);
-    QCOMPARE(ui.shown[0].what, ScriptedUi::Shown::Error);
+    QCOMPARE(ui.shown[0].what, ScriptedUi::Shown::Message);
+    QVERIFY2(ui.shown[0].text.contains(said), qPrintable(ui.shown[0].text));
     QCOMPARE(f.result(), 0);
     QVERIFY(!winfs::exists(base_ + "\\$inip.ini"));
+    QCOMPARE(etat_->Projet.line(1), QString("640"));
     QCOMPARE(etat_->LargeurPage, 640);
+  }
+
+  void theLargestPageThePlayerShowsIsTaken() {
+    ScriptedUi ui;
+    TFParaProjet f(*etat_);
+    f.show();
+    f.Edit1->setText("8192");
+    f.Edit2->setText(" 8192 ");
+    f.OKBtn->click();
+    QCOMPARE(f.result(), 6);
+    QCOMPARE(etat_->Projet.line(2), QString("8192"));
+    QCOMPARE(etat_->HauteurPage, 8192);
   }
 
   void aNewHeightFitsEveryBackground() {

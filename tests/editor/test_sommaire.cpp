@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -205,7 +207,12 @@ class TestSommaire : public QObject {
     QCOMPARE(w.cellule(3, 1), QString("air.wav"));
     QCOMPARE(w.cellule(4, 5), QString("pic.bmp"));
     QCOMPARE(w.cellule(7, 61), QString("long.rtf"));
-    // Records outside the grid, and deleted ones, show nowhere.
+    // Records outside the grid, and deleted ones, show nowhere; the first
+    // are said and kept aside, so that no rebuild of the page drops them.
+    QCOMPARE(banc.ui.messages().size(), 1);
+    QVERIFY2(banc.ui.messages()[0].contains("lie outside the grid of their page (page 1: 2)"),
+             qPrintable(banc.ui.messages()[0]));
+    QVERIFY(QFileInfo::exists(banc.host + "/prog/base/UNPLACED.OSV"));
     int filled = 0;
     for (int c = 1; c <= 20; ++c)
       for (int r = 1; r <= 61; ++r) filled += !w.cellule(c, r).isEmpty();
@@ -222,6 +229,86 @@ class TestSommaire : public QObject {
     QVERIFY(!w.GrilleVide());
     w.EffaceGrille();
     QVERIFY(w.GrilleVide());
+  }
+
+  // One spelling of the project's path whichever road opened it: the caption,
+  // the recent list, settings line 0 and the last project all take the drive
+  // table's Windows form, and a save without a change leaves the four files
+  // of the set byte for byte as they were.
+  void onePathSpellingWhicheverRoadOpenedTheProject_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("given");  // %1: the temporary folder on the host
+    QTest::newRow("command line, host path") << "command line" << "%1/shows/demo.PSV";
+    QTest::newRow("command line, through drive C") << "command line" << "C:%1\\shows\\demo.PSV";
+    QTest::newRow("Open, other letter case") << "open" << "t:\\SHOWS\\Demo.psv";
+    QTest::newRow("Open, through drive C") << "open" << "C:%1\\shows\\demo.PSV";
+    QTest::newRow("welcome, last project") << "welcome" << "C:%1\\shows\\demo.PSV";
+    QTest::newRow("recent project") << "recent" << "C:%1\\shows\\demo.PSV";
+  }
+  void onePathSpellingWhicheverRoadOpenedTheProject() {
+    QFETCH(QString, road);
+    QFETCH(QString, given);
+    const QString canonical = "T:\\shows\\demo.PSV";
+    QByteArrayList saved;
+    auto setFiles = [&] {
+      QByteArrayList out;
+      for (const char* ext : {".PSV", ".ini", ".OSV", ".PMG"}) {
+        out << winfs::readAll("T:\\shows\\demo" + QLatin1String(ext));
+      }
+      return out;
+    };
+    QStringList config(15, LineSettings::Unset);
+    config[ConfigLigne::Langue] = "TEST";
+    Banc banc(config);
+    const QString path = banc.projet("shows", {{1, {el(3, 1, "\\fond.jpg"), el(30, 2, "Bonjour")}}, {2, {el(4, 1, "\\a.jpg")}}});
+    QCOMPARE(path, canonical);
+    writeRecords(QStringLiteral("T:\\shows\\demo.PMG"), std::vector<TEnregMotCle>{motCleRecord("mot", "2")});
+    {
+      // The set as the editor saves it.
+      EtatEditeur etat;
+      TSommaire w(etat, demarrage({canonical}));
+      w.document().EnregClick();
+      saved = setFiles();
+    }
+    const QString hostForm = road == "command line" && !given.startsWith("C:") ? banc.host
+                                                                                : QString(banc.host).replace('/', '\\');
+    const QString spelt = given.contains("%1") ? given.arg(hostForm) : given;
+    LineSettings settings;
+    settings.load("T:\\prog\\ostrivane.ini");
+    if (road == "welcome") settings.setLine(ConfigLigne::DernierProjet, spelt);
+    // An older entry of the same project, in another spelling, is that entry.
+    settings.setLine(ConfigLigne::Recent1, road == "recent" ? spelt : QStringLiteral("C:") + QString(banc.host).replace('/', '\\') + "\\shows\\demo.PSV");
+    settings.setLine(ConfigLigne::Recent1 + 1, "T:\\other.PSV");
+    settings.save("T:\\prog\\ostrivane.ini");
+
+    EtatEditeur etat;
+    TSommaire w(etat, demarrage(road == "command line" ? QStringList{spelt} : QStringList{}));
+    if (road == "open") {
+      banc.ui.fileAnswers = {spelt};
+      w.document().BOpenClick();
+    } else if (road == "welcome") {
+      ActionsAccueil actions;
+      TForm50 d(etat, w.document(), w, actions);
+      d.show();
+      d.RadioButton2->click();
+      d.BitBtn1->click();
+    } else if (road == "recent") {
+      w.document().proj1Click("proj1");
+    }
+    QVERIFY2(banc.ui.messages().isEmpty(), qPrintable(banc.ui.messages().join(" / ")));
+    QCOMPARE(etat.CurrentProjectFile, canonical);
+    QCOMPARE(w.windowTitle(), "t150  " + canonical);
+    QCOMPARE(etat.Config.line(ConfigLigne::Recent1), canonical);
+    QCOMPARE(etat.Config.line(ConfigLigne::Recent1 + 1), QString("T:\\other.PSV"));
+    QCOMPARE(etat.Config.line(ConfigLigne::Recent1 + 2), QString("$"));
+    QCOMPARE(etat.Config.line(ConfigLigne::DernierProjet), canonical);
+    QCOMPARE(etat.Projet.line(ParamLigne::FichierDonnees), "T:\\shows\\demo.osv");
+
+    w.document().EnregClick();
+    QVERIFY2(banc.ui.messages().isEmpty(), qPrintable(banc.ui.messages().join(" / ")));
+    QCOMPARE(setFiles(), saved);
+    QCOMPARE(winfs::readLines("T:\\shows\\demo.ini").value(0), "T:\\shows\\demo.OSV");
+    QCOMPARE(banc.settingsLine(ConfigLigne::Recent1), canonical);
   }
 
   void thePlayOrderFileFollowsTheGrid() {

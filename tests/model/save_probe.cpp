@@ -1,13 +1,15 @@
 // The editor's saving in a process of its own, for the kill test: an editor
 // state over the program folder <folder>/prog (drive T: = <folder>), a
 // project of many pages, and one save that the test may kill at any point.
-//   save_probe prepare <folder>
+//   save_probe prepare <folder> [add|delete]
 //       writes the old sets T:\shows\demo.* and T:\shows\copie.*, then
 //       leaves demo open in BASE with every page, its settings and keywords
-//       changed and one page more
-//   save_probe prepare-export <folder>
+//       changed and one page more (add, the default) or its last page
+//       deleted (delete)
+//   save_probe prepare-export <folder> [add|delete]
 //       the same, then publishes demo to T:\pub with its pictures and sounds
-//       in T:\media, and saves demo again with other elements and media
+//       in T:\media, and saves demo again with other elements and media, a
+//       page more or its last page deleted
 //   save_probe <save|saveas|settings|export> <folder>
 //       takes up that state, prints "ready", waits for a line on its input,
 //       then saves (Save of demo, Save As over copie.PSV, the editor's
@@ -15,6 +17,8 @@
 //   save_probe <timed-save|timed-saveas> <folder>
 //       the same save, then prints when each file of the set was renamed
 //       into place, "renamed <name> <us after the first>", in that order.
+// With OSTRIVANE_COMMIT_STOP=n in its environment the save ends itself, as a
+// kill would, right after the n-th step of its commit.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -66,10 +70,10 @@ void writeVersion(EtatEditeur& etat, const QString& word, int pages = kPages) {
 // The published project: pictures on every page (archived), a sound on every
 // tenth (copied), all under the same names in both versions, and a text
 // element that says which version.
-void writeExportVersion(EtatEditeur& etat, const QString& word) {
+void writeExportVersion(EtatEditeur& etat, const QString& word, int pages = kPages) {
   const QString base = etat.Base();
   std::vector<TEnregPage> table;
-  for (int n = 1; n <= kPages; ++n) {
+  for (int n = 1; n <= pages; ++n) {
     table.push_back(pageRecord(n, QStringLiteral("%1 %2").arg(word).arg(n)));
     std::vector<TEnregElement> elements{elementRecord(30, 1, QStringLiteral("%1 %2").arg(word).arg(n))};
     for (int k = 1; k <= 3; ++k) {
@@ -139,9 +143,20 @@ void printRenames(const QString& hostFolder, const QString& stem) {
 
 }  // namespace
 
+// The last page deleted as the page dialogs delete one: its record marked,
+// its files gone.
+void deleteLastPage(EtatEditeur& etat, int pages) {
+  const QString base = etat.Base();
+  std::vector<TEnregPage> table = readRecords<TEnregPage>(base + QStringLiteral("\\PAGES.TAE"));
+  table[size_t(pages - 1)].setTitrePage(QStringLiteral(" "));
+  writeRecords(base + QStringLiteral("\\PAGES.TAE"), table);
+  for (const char* ext : {".Jou", ".ACT"}) winfs::removeFile(base + QStringLiteral("\\%1").arg(pages) + QLatin1String(ext));
+}
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  if (argc != 3) return 2;
+  if (argc != 3 && argc != 4) return 2;
+  const bool deleting = argc == 4 && QLatin1String(argv[3]) == QLatin1String("delete");
   QString mode = QString::fromLocal8Bit(argv[1]);
   const bool timed = mode.startsWith(QLatin1String("timed-"));
   if (timed) mode = mode.mid(6);
@@ -167,14 +182,16 @@ int main(int argc, char** argv) {
     writeVersion(etat, QStringLiteral("ancien"));
     const bool ok = document.EnregistrerSous(QStringLiteral("T:\\shows\\copie.PSV")) &&
                     document.EnregistrerSous(QStringLiteral("T:\\shows\\demo.PSV"));
-    // The new version has one page more.
-    writeVersion(etat, QStringLiteral("nouveau"), kPages + 1);
+    // The new version has one page more, or its last page deleted.
+    writeVersion(etat, QStringLiteral("nouveau"), deleting ? kPages : kPages + 1);
+    if (deleting) deleteLastPage(etat, kPages);
     if (!exporting || !ok) return ok ? 0 : 1;
     winfs::makeFolder(QStringLiteral("T:\\media"));
     writeShippedFiles();
     writeExportVersion(etat, QStringLiteral("ancien"));
     const bool published = document.EnregistrerProjet() && publish(etat);
-    writeExportVersion(etat, QStringLiteral("nouveau"));
+    writeExportVersion(etat, QStringLiteral("nouveau"), deleting ? kPages : kPages + 1);
+    if (deleting) deleteLastPage(etat, kPages);
     return published && document.EnregistrerProjet() ? 0 : 1;
   }
 

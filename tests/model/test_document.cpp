@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <algorithm>
+#include <cstring>
 
 #include "model/document.h"
 #include "model/paquet.h"
@@ -280,17 +282,94 @@ class TestDocument : public QObject {
     QVERIFY(s.p.etat.TablePages.isOpen());
   }
 
-  void openWithSettingsThatAreNoNumbersStopsBeforeTouchingAnything() {
+  // Page size lines the player would refuse: the open stops before anything
+  // is touched, naming the file, the line and what it holds, and says that
+  // nothing was opened.
+  void openWithAPageSizeThePlayerRefusesStopsBeforeTouchingAnything_data() {
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("empty") << "" << "480" << "gives no page width: its line 2 holds \"\"";
+    QTest::newRow("letters") << "abc" << "480" << "its line 2 holds \"abc\", which is not a whole number";
+    QTest::newRow("fraction") << "640.5" << "480" << "its line 2 holds \"640.5\"";
+    QTest::newRow("twenty digits") << "640" << "12345678901234567890" << "gives no page height: its line 3 holds";
+    QTest::newRow("0 x 0") << "0" << "0" << "(lines 2 and 3): A page of 0 x 0 pixels cannot be shown";
+    QTest::newRow("-1 x -1") << "-1" << "-1" << "A page of -1 x -1 pixels cannot be shown";
+    QTest::newRow("100000 wide") << "100000" << "480" << "from 1 to 32767 pixels";
+    QTest::newRow("largest integer") << "2147483647" << "2147483647" << "A page of 2147483647 x 2147483647";
+  }
+  void openWithAPageSizeThePlayerRefusesStopsBeforeTouchingAnything() {
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(QString, said);
     Session s;
     QVERIFY(s.doc.EnregistrerSous(s.p.win("shows\\demo")));
     QStringList lines = winfs::readLines(s.p.win("shows\\demo.ini"));
-    lines[1] = "wide";
+    lines[1] = width;
+    lines[2] = height;
     winfs::writeLines(s.p.win("shows\\demo.ini"), lines);
     const QStringList filesBefore = s.p.baseFiles();
+    s.ui.clear();
     s.ui.fileAnswers = {s.p.win("shows\\demo.PSV")};
     s.doc.BOpenClick();
-    QCOMPARE(s.ui.shown.last().what, ScriptedUi::Shown::Error);
+    const QStringList said2 = s.ui.messages();
+    QCOMPARE(said2.size(), 2);
+    QVERIFY2(said2[0].contains("\"" + s.p.win("shows\\demo.ini") + "\"") && said2[0].contains(said),
+             qPrintable(said2[0]));
+    QVERIFY2(said2[1].contains("was not opened"), qPrintable(said2[1]));
     QCOMPARE(s.p.baseFiles(), filesBefore);
+  }
+
+  // Elements of a page below 1 or missing from the page table: the open says
+  // how many and of which pages, and the next Save writes every one of them
+  // back as it was read.
+  void elementsOfNoPageAreToldOfAndSavedBack_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("one record of page 0") << "one" << "1 element(s)";
+    QTest::newRow("every record of page 0") << "every" << "(page 0: 7)";
+    QTest::newRow("a page the table lacks") << "999" << "(page 999: 1)";
+    QTest::newRow("the whole file 0xFF") << "ff" << "38 element(s)";
+  }
+  void elementsOfNoPageAreToldOfAndSavedBack() {
+    QFETCH(QString, damage);
+    QFETCH(QString, said);
+    Session s;
+    QVERIFY(s.doc.EnregistrerSous(s.p.win("shows\\demo")));
+    const QString osv = s.p.win("shows\\demo.OSV");
+    QByteArray bytes = s.p.bytes(osv);
+    constexpr int size = TEnregElementPaque::Size;
+    auto setPage = [&](int record, qint32 page) {
+      std::memcpy(bytes.data() + record * size + TEnregElementPaque::PageOffset, &page, 4);
+    };
+    const int records = int(bytes.size() / size) - 1;
+    if (damage == "one") setPage(2, 0);
+    if (damage == "every")
+      for (int r = 1; r <= records; ++r) setPage(r, 0);
+    if (damage == "999") setPage(records, 999);
+    if (damage == "ff") bytes = QByteArray(37011, char(0xFF));
+    s.p.write(osv, bytes);
+    auto recordsOf = [&](const QByteArray& b) {
+      QList<QByteArray> out;
+      for (qsizetype at = size; at + size <= b.size(); at += size) out << b.mid(at, size);
+      std::sort(out.begin(), out.end());
+      return out;
+    };
+
+    s.ui.clear();
+    QVERIFY(s.doc.OuvrirProjet(s.p.win("shows\\demo.PSV")));
+    QCOMPARE(s.ui.messages().size(), 1);
+    QVERIFY2(s.ui.messages()[0].contains(said) && s.ui.messages()[0].contains(osv) &&
+                 s.ui.messages()[0].contains("kept"),
+             qPrintable(s.ui.messages()[0]));
+    QVERIFY(s.doc.EnregistrerProjet());
+    // Every record read is in the file saved, byte for byte.
+    QCOMPARE(recordsOf(s.p.bytes(osv)), recordsOf(bytes));
+    if (damage == "every" || damage == "ff") QCOMPARE(s.p.bytes(osv).mid(size), bytes.mid(size));
+    // And they are told of again at the next open: nothing went quietly.
+    s.ui.clear();
+    QVERIFY(s.doc.OuvrirProjet(s.p.win("shows\\demo.PSV")));
+    QCOMPARE(s.ui.messages().size(), 1);
   }
 
   // The check before opening agrees with the reader: a length byte beyond its

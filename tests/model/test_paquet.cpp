@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <cstring>
 
 #include "model/paquet.h"
 #include "model/recordfile.h"
@@ -141,20 +142,66 @@ class TestPaquet : public QObject {
     QCOMPARE(p.bytes(p.base("MOTS.PMG")), p.bytes(p.win("demo.PMG")));
   }
 
-  void unpackSkipsPagelessRecordsAndGathersEveryRunOfAPage() {
+  void unpackKeepsPagelessRecordsAsideAndGathersEveryRunOfAPage() {
     ProjetTemporaire p;
     ScriptedUi ui;
     const QString osv = p.win("foreign.OSV");
-    writeRecords(osv, std::vector<TEnregElementPaque>{packed(3, 3, 1, "a"), packed(0, 4, 1, "nopage"),
-                                                      packed(4, 3, 1, "b"), packed(-2, 3, 1, "neg"),
-                                                      packed(3, 4, 2, "c")});
-    QVERIFY(DepaqueterDonnees(p.etat, osv, p.etat.Base()));
+    const std::vector<TEnregElementPaque> records{packed(3, 3, 1, "a"), packed(0, 4, 1, "nopage"),
+                                                  packed(4, 3, 1, "b"), packed(-2, 3, 1, "neg"),
+                                                  packed(3, 4, 2, "c")};
+    writeRecords(osv, records);
+    Unplaced unplaced;
+    QVERIFY(DepaqueterDonnees(p.etat, osv, p.etat.Base(), &unplaced));
     QStringList names;
     for (const TEnregElement& e : readRecords<TEnregElement>(p.base("3.Jou"))) names << e.Nom();
     QCOMPARE(names, (QStringList{"a", "c"}));
     QCOMPARE(p.bytes(p.base("3.ACT")), p.bytes(p.base("3.Jou")));
     QCOMPARE(readRecords<TEnregElement>(p.base("4.Jou")).size(), size_t(1));
-    QCOMPARE(p.baseFiles(), (QStringList{"$inip.ini", "3.ACT", "3.Jou", "4.ACT", "4.Jou"}));
+    QCOMPARE(p.baseFiles(), (QStringList{"$inip.ini", "3.ACT", "3.Jou", "4.ACT", "4.Jou", "UNPLACED.OSV"}));
+    // The records of no page lie aside as they were in the file.
+    QCOMPARE(p.bytes(p.base("UNPLACED.OSV")),
+             QByteArray(records[1].data(), TEnregElementPaque::Size) + QByteArray(records[3].data(), TEnregElementPaque::Size));
+    QCOMPARE(unplaced.count, 2);
+    QCOMPARE(unplaced.byPage, (std::map<int, qint64>{{-2, 1}, {0, 1}}));
+    QVERIFY(ui.messages().isEmpty());  // the caller says it
+  }
+
+  // Records of a page below 1 or missing from the page table, or outside
+  // their page's grid, go round an unpack and a pack unchanged.
+  void recordsOfNoPageComeBackAtTheNextPack() {
+    ProjetTemporaire p;
+    ScriptedUi ui;
+    writeRecords<TEnregPage>(p.base("PAGES.TAE"), {pageRecord(3, "Trois"), pageRecord(4, " ")});
+    const QString osv = p.win("demo.OSV");
+    TEnregElementPaque ff;
+    std::memset(ff.data(), 0xFF, TEnregElementPaque::Size);
+    const std::vector<TEnregElementPaque> records{packed(3, 3, 1, "a"),           packed(301, 4, 1, "stray"),
+                                                  packed(4, 3, 1, "deleted page"), ff,
+                                                  packed(0, 3, 2, "zero"),         packed(3, 62, 1, "row 62"),
+                                                  packed(3, 4, 21, "column 21"),   packed(3, -5, 1, "row -5")};
+    writeRecords(osv, records);
+    Unplaced unplaced;
+    QVERIFY(DepaqueterDonnees(p.etat, osv, p.etat.Base(), &unplaced));
+    QCOMPARE(unplaced.byPage, (std::map<int, qint64>{{-1, 1}, {0, 1}, {4, 1}, {301, 1}}));
+    // No cell shows these, and a rebuild of the page would drop them.
+    QCOMPARE(unplaced.outsideGrid, (std::map<int, qint64>{{3, 3}}));
+    QCOMPARE(readRecords<TEnregElement>(p.base("3.Jou")).size(), size_t(1));
+    const QString said = unplacedMessage("T:\\demo.OSV", unplaced);
+    QVERIFY2(said.startsWith("7 element(s) in \"T:\\demo.OSV\" belong to no page of the project's page table (page -1: "
+                             "1, page 0: 1, page 4: 1, page 301: 1) or lie outside the grid of their page (page 3: 3)."),
+             qPrintable(said));
+    QVERIFY(!winfs::fileExists(p.base("4.Jou")));
+    QVERIFY(PaqueterDonnees(p.etat, osv, p.etat.Base()));
+    const QByteArray out = p.bytes(osv);
+    QCOMPARE(out.size(), qsizetype(records.size() + 1) * TEnregElementPaque::Size);
+    // Each page's records in one run: page 3's own, then those outside its
+    // grid; the pages of no table entry after, in the order they came.
+    const int order[] = {0, 5, 6, 7, 1, 2, 3, 4};
+    for (int i = 0; i < int(records.size()); ++i)
+      QVERIFY2(out.mid((i + 1) * TEnregElementPaque::Size, TEnregElementPaque::Size) ==
+                   QByteArray(records[size_t(order[i])].data(), TEnregElementPaque::Size),
+               qPrintable(QString::number(i)));
+    QVERIFY(!winfs::fileExists(p.win("demo.JNL")));
   }
 
   void pageFilesAreFoundWhateverTheirLetterCase() {
