@@ -6,6 +6,11 @@
 // system as cp's copy.  Targets: within 3 times cp, within 1.5 times the bare
 // Qt program.
 //
+// Fair terms: the player and the bare program take turns, which one goes
+// first alternating from run to run; every start comes after the previous
+// process has ended and the same pause, and gets a runtime folder of its own,
+// new, so that neither inherits the other's lock, socket or scratch files.
+//
 //   bench_player [pages] [runs]
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +18,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -75,12 +81,17 @@ double timeProcess(const QString& program, const QStringList& args, const QProce
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int pages = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
   setDriveTable(DriveTable::fromSetting("C=/"));
   QTemporaryDir tmp(QDir::tempPath() + "/bench-player-XXXXXX");
-  const QString runtime = tmp.path() + "/run";
-  QDir().mkpath(runtime);
-  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  int runtimes = 0;
+  // A new runtime folder, private as the system makes them.
+  const auto freshRuntime = [&] {
+    const QString runtime = tmp.path() + QStringLiteral("/run%1").arg(++runtimes);
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return runtime;
+  };
 
   // The records name effects and actions in the player's own language table.
   TableLangue langue;
@@ -104,18 +115,33 @@ int main(int argc, char** argv) {
 
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("XDG_RUNTIME_DIR", runtime);
   env.insert("OSTRIVANE_DRIVES", "C=/");
   env.insert("OSTRIVANE_BENCH_FIRST_PAGE", "1");
   const QString expected = QStringLiteral("first page 1 996633");
 
+  // Each start after the previous process has ended and this pause, in a new runtime folder.
+  constexpr int kPauseMs = 300;
+  const auto start = [&](const QString& program, const QStringList& args, const QString& line) {
+    QThread::msleep(kPauseMs);
+    QProcessEnvironment own = env;
+    own.insert("XDG_RUNTIME_DIR", freshRuntime());
+    return timeProcess(program, args, own, line);
+  };
   std::vector<double> player, floor, cp;
   for (int run = 0; run < runs; ++run) {
-    const double p = timeProcess(QString::fromUtf8(PROGRAM_DIR "/tovique"), {doc}, env, expected);
-    const double f = timeProcess(QString::fromUtf8(BENCH_DIR "/bench_qt_floor"), {}, env, expected);
+    double p = 0, f = 0;
+    const auto startPlayer = [&] { p = start(QString::fromUtf8(PROGRAM_DIR "/tovique"), {doc}, expected); };
+    const auto startFloor = [&] { f = start(QString::fromUtf8(BENCH_DIR "/bench_qt_floor"), {}, expected); };
+    if (run % 2 == 0) {
+      startPlayer();
+      startFloor();
+    } else {
+      startFloor();
+      startPlayer();
+    }
     const QString copy = tmp.path() + "/copy.OSV";
     QFile::remove(copy);
-    const double c = timeProcess(QStringLiteral("cp"), {tmp.path() + "/bench.OSV", copy}, env, QString());
+    const double c = start(QStringLiteral("cp"), {tmp.path() + "/bench.OSV", copy}, QString());
     if (p < 0 || f < 0 || c < 0) {
       std::fprintf(stderr, "a run failed (player %.1f, bare Qt program %.1f, cp %.1f)\n", p, f, c);
       return 2;
@@ -125,8 +151,9 @@ int main(int argc, char** argv) {
     cp.push_back(c);
   }
   const double p = median(player), f = median(floor), c = median(cp);
-  std::printf("%d pages, %zu records (%.1f MB), whole processes, medians of %d runs; scratch under %s\n", pages,
-              records.size(), records.size() * 949 / 1e6, runs, qPrintable(QDir::tempPath()));
+  std::printf("%d pages, %zu records (%.1f MB), whole processes, medians of %d runs taking turns, each start %d ms "
+              "after the last process ended, in a new runtime folder; scratch under %s\n",
+              pages, records.size(), records.size() * 949 / 1e6, runs, kPauseMs, qPrintable(QDir::tempPath()));
   std::printf("player, exec to first page painted: %8.2f ms\n", p);
   std::printf("bare Qt Widgets program, one picture: %8.2f ms\n", f);
   std::printf("cp of the .osv:                     %8.2f ms\n", c);
