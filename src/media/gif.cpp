@@ -142,6 +142,7 @@ bool composeFrames(const QByteArray& bytes, const std::function<bool(QSize canva
   }
   const qint64 firstBlock = at;
   int count = 0;
+  std::vector<quint8> indexes;
   for (int pass = 0; pass < 2; ++pass) {
     at = firstBlock;
     QImage canvas;
@@ -201,11 +202,20 @@ bool composeFrames(const QByteArray& bytes, const std::function<bool(QSize canva
       } else {
         for (int y = 0; y < h; ++y) rows.push_back(y);
       }
+      // The indexes first, then row by row onto the canvas.
+      indexes.resize(size_t(w) * size_t(h));
+      qint64 written = 0;
       decodeLzw(data, minimumCodeSize, qint64(w) * h, [&](qint64 pixel, int index) {
-        if (index == transparent) return;
-        const qint64 y = top + rows[size_t(pixel / w)];
-        reinterpret_cast<QRgb*>(canvas.scanLine(int(y)))[left + pixel % w] = local[size_t(index)];
+        indexes[size_t(pixel)] = quint8(index);
+        written = pixel + 1;
       });
+      for (int r = 0; r < h && qint64(r) * w < written; ++r) {
+        const quint8* in = indexes.data() + size_t(r) * size_t(w);
+        const int n = int(std::min<qint64>(w, written - qint64(r) * w));
+        QRgb* line = reinterpret_cast<QRgb*>(canvas.scanLine(top + rows[size_t(r)])) + left;
+        for (int x = 0; x < n; ++x)
+          if (in[x] != transparent) line[x] = local[in[x]];
+      }
       if (!shown(canvas, delay)) return false;
       if (disposal == 2) {
         // Viewers clear to transparent, not to the background colour.
