@@ -11,7 +11,7 @@
 // that at 600.  It is judged for the commands whose cells take at least half
 // their time at 1200 (a command whose fixed part takes more is said so, and
 // left to the full clear's target); with none to judge, it is missed.
-//   bench_clipboard [runs]
+//   bench_clipboard [runs]   (25 by default: a cell costs about a microsecond)
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -66,7 +66,7 @@ void select(TSommaire& w, QRect r) { w.setSelection(r.left(), r.top(), r.right()
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
   QTemporaryDir tmp;
   const QString host = tmp.path();
   for (const char* d : {"data", "config", "run", "shows", "copy"}) QDir(host).mkpath(d);
