@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
   };
   std::printf("%-10s %12s %14s %18s %8s\n", "case", "ours (ms)", "djpeg (ms)", "djpeg-start (ms)", "ratio");
   bool ok = true;
+  QString worst;
   for (const Case& c : cases) {
     const QSize expected = c.target.isValid() ? c.target : QSize(4000, 3000);
     const double ours = medianMs(runs, [&] {
@@ -128,9 +129,15 @@ int main(int argc, char** argv) {
     const double theirs = medianMs(runs, [&] { djpeg(c.djpegArgs); });
     const double net = std::max(theirs - start, 0.001);
     const double ratio = ours / net;
-    ok = ok && ratio <= 1.2;
+    if (ratio > 1.2) {
+      ok = false;
+      if (!worst.isEmpty()) worst += ", ";
+      worst += QStringLiteral("%1 at %2 x").arg(c.name).arg(ratio, 0, 'f', 2);
+    }
     std::printf("%-10s %12.2f %14.2f %18.2f %8.2f\n", c.name, ours, theirs, net, ratio);
   }
-  std::printf("djpeg start-up: %.2f ms; target: ratio <= 1.20: %s\n", start, ok ? "met" : "NOT met");
-  return ok ? 0 : 2;
+  std::printf("djpeg start-up: %.2f ms\n", start);
+  std::printf("target: every case within 1.20 x djpeg less its start-up: %s%s%s%s\n", ok ? "met" : "MISSED",
+              ok ? "" : " (", qPrintable(worst), ok ? "" : ")");
+  return ok ? 0 : 1;
 }

@@ -6,10 +6,14 @@
 // system as cp's copy.  Targets: within 3 times cp, within 1.5 times the bare
 // Qt program.
 //
+// Fair terms: the player and the bare program take turns, which one goes
+// first alternating from run to run; every start comes after the previous
+// process has ended and the same pause, and gets a runtime folder of its own,
+// new, so that neither inherits the other's lock, socket or scratch files.
+//
 //   bench_player [pages] [runs]
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "common/records.h"
+#include "common/timedstarts.h"
 #include "model/langue.h"
 #include "model/recordfile.h"
 #include "model/records.h"
@@ -33,55 +38,14 @@ namespace {
 
 constexpr quint32 kColour = 0x336699;  // red in the low byte: 0x996633 on screen
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-// A whole process from its start to its line saying the first page is on
-// screen (or to its end when it prints none); ms, or -1 when it failed.
-double timeProcess(const QString& program, const QStringList& args, const QProcessEnvironment& env,
-                   const QString& expected) {
-  QProcess process;
-  process.setProcessEnvironment(env);
-  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  QElapsedTimer clock;
-  clock.start();
-  process.start(program, args);
-  if (!process.waitForStarted(10000)) return -1;
-  double ms = -1;
-  if (expected.isEmpty()) {
-    if (process.waitForFinished(30000) && process.exitCode() == 0) ms = clock.nsecsElapsed() / 1e6;
-    return ms;
-  }
-  QByteArray out;
-  while (!out.contains('\n') && process.waitForReadyRead(30000)) out += process.readAllStandardOutput();
-  if (out.contains('\n')) ms = clock.nsecsElapsed() / 1e6;
-  // One that never says it (a message box waiting for an answer) is ended, not waited for.
-  if (!process.waitForFinished(30000)) {
-    process.kill();
-    process.waitForFinished(5000);
-  }
-  const QString line = QString::fromLocal8Bit(out).trimmed();
-  if (line != expected) {
-    std::fprintf(stderr, "%s said \"%s\", not \"%s\"\n", qPrintable(program), qPrintable(line), qPrintable(expected));
-    return -1;
-  }
-  return ms;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int pages = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
   setDriveTable(DriveTable::fromSetting("C=/"));
   QTemporaryDir tmp(QDir::tempPath() + "/bench-player-XXXXXX");
-  const QString runtime = tmp.path() + "/run";
-  QDir().mkpath(runtime);
-  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
   // The records name effects and actions in the player's own language table.
   TableLangue langue;
   langue.load(winfs::fromHost(QString::fromUtf8(PROGRAM_DIR "/rlang.asc")));
@@ -102,20 +66,29 @@ int main(int argc, char** argv) {
   ini.setLines({doc, "640", "480", "1", "0"});
   ini.save(winfs::fromHost(tmp.path() + "/bench.INI"));
 
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("XDG_RUNTIME_DIR", runtime);
-  env.insert("OSTRIVANE_DRIVES", "C=/");
-  env.insert("OSTRIVANE_BENCH_FIRST_PAGE", "1");
+  const QProcessEnvironment env = firstPageEnvironment();
   const QString expected = QStringLiteral("first page 1 996633");
 
+  // Each start after the previous process has ended and this pause, in a new runtime folder.
+  TimedStarts starts(tmp.path(), env, 300);
+  const auto start = [&](const QString& program, const QStringList& args, const QString& line) {
+    return starts.start(program, args, line).ms;
+  };
   std::vector<double> player, floor, cp;
   for (int run = 0; run < runs; ++run) {
-    const double p = timeProcess(QString::fromUtf8(PROGRAM_DIR "/tovique"), {doc}, env, expected);
-    const double f = timeProcess(QString::fromUtf8(BENCH_DIR "/bench_qt_floor"), {}, env, expected);
+    double p = 0, f = 0;
+    const auto startPlayer = [&] { p = start(QString::fromUtf8(PROGRAM_DIR "/tovique"), {doc}, expected); };
+    const auto startFloor = [&] { f = start(QString::fromUtf8(BENCH_DIR "/bench_qt_floor"), {}, expected); };
+    if (run % 2 == 0) {
+      startPlayer();
+      startFloor();
+    } else {
+      startFloor();
+      startPlayer();
+    }
     const QString copy = tmp.path() + "/copy.OSV";
     QFile::remove(copy);
-    const double c = timeProcess(QStringLiteral("cp"), {tmp.path() + "/bench.OSV", copy}, env, QString());
+    const double c = start(QStringLiteral("cp"), {tmp.path() + "/bench.OSV", copy}, QString());
     if (p < 0 || f < 0 || c < 0) {
       std::fprintf(stderr, "a run failed (player %.1f, bare Qt program %.1f, cp %.1f)\n", p, f, c);
       return 2;
@@ -125,8 +98,9 @@ int main(int argc, char** argv) {
     cp.push_back(c);
   }
   const double p = median(player), f = median(floor), c = median(cp);
-  std::printf("%d pages, %zu records (%.1f MB), whole processes, medians of %d runs; scratch under %s\n", pages,
-              records.size(), records.size() * 949 / 1e6, runs, qPrintable(QDir::tempPath()));
+  std::printf("%d pages, %zu records (%.1f MB), whole processes, medians of %d runs taking turns, each start %d ms "
+              "after the last process ended, in a new runtime folder; scratch under %s\n",
+              pages, records.size(), records.size() * 949 / 1e6, runs, starts.pauseMs(), qPrintable(QDir::tempPath()));
   std::printf("player, exec to first page painted: %8.2f ms\n", p);
   std::printf("bare Qt Widgets program, one picture: %8.2f ms\n", f);
   std::printf("cp of the .osv:                     %8.2f ms\n", c);

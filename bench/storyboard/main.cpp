@@ -239,10 +239,11 @@ int main(int argc, char** argv) {
   std::printf("  longest build of one page %.0f ms; longest time the window did not answer input %.0f ms\n",
               median(builds), median(gaps));
   const double ratio = o / v;
-  std::printf("ratio storyboard / vipsthumbnail: %.2f (target 1.5 or less): %s\n", ratio, ratio <= 1.5 ? "met" : "NOT met");
+  const bool met = ratio <= 1.5;
+  std::printf("target: the storyboards within 1.5 x vipsthumbnail: %s (%.2f x)\n", met ? "met" : "MISSED", ratio);
   if (ratio > 1.5)
     std::printf("  held back by: each page is composed at page size (the background decoded at 1/4 scale to cover "
                 "640x480) before it is scaled, where vipsthumbnail decodes every file at 1/8 for 100x75 "
                 "(one thread: ratio %.2f)\n", o / v1);
-  return 0;
+  return met ? 0 : 1;
 }

@@ -1,9 +1,9 @@
 // Times every tick of every effect over whole transitions and prints the
 // median, first and slowest tick per effect, at 640 x 480 and 1920 x 1080.  A
 // tick must stay well inside the 15.625 ms timer period; the targets at full
-// HD are a median under 1 ms and a first tick under 4 ms for every effect
-// (figures are medians over several whole transitions); the shape effects'
-// first tick is a target of its own.  The shape effects are also checked
+// HD are a median under 1 ms, and a first tick and a slowest tick under 4 ms
+// for every effect (figures are medians over several whole transitions); the
+// shape effects' first tick is a target of its own.  The shape effects are also checked
 // pixel for pixel, tick by tick, against the literal image-list composition,
 // which is timed beside them.
 //
@@ -190,10 +190,10 @@ int main(int argc, char** argv) {
   const QSize sizes[] = {QSize(640, 480), QSize(1920, 1080)};
   const QImage small = picture(sizes[0]), large = picture(sizes[1]);
   std::printf("step %d; times in ms per tick\n", step);
-  std::printf("| text | effect | ticks | 640x480 median | 640x480 max | 1920x1080 median | 1920x1080 first | 1920x1080 max |\n");
+  std::printf("| text | effect | ticks | 640x480 median | 640x480 max | 1920x1080 median | 1920x1080 first | 1920x1080 slowest |\n");
   std::printf("|---|---|---|---|---|---|---|---|\n");
-  double worstMedian = 0, worstFirst = 0, worstShapeFirst = 0;
-  int worstEffect = 0, worstFirstEffect = 0, worstShapeEffect = 0;
+  double worstMedian = 0, worstFirst = 0, worstShapeFirst = 0, worstSlowest = 0;
+  int worstEffect = 0, worstFirstEffect = 0, worstShapeEffect = 0, worstSlowestEffect = 0;
   for (int n = 1; n <= kDernierEffet; ++n) {
     if (only && n != only) continue;
     const Timing a = timeEffect(n, sizes[0], step, small);
@@ -208,13 +208,17 @@ int main(int argc, char** argv) {
       worstFirst = b.first;
       worstFirstEffect = n;
     }
+    if (b.slowest > worstSlowest) {
+      worstSlowest = b.slowest;
+      worstSlowestEffect = n;
+    }
     if (EstEffetForme(n) && b.first > worstShapeFirst) {
       worstShapeFirst = b.first;
       worstShapeEffect = n;
     }
   }
   framePeers(sizes[1], large);
-  const bool mediansMet = worstMedian < 1.0, firstsMet = worstFirst < 4.0;
+  const bool mediansMet = worstMedian < 1.0, firstsMet = worstFirst < 4.0, slowestMet = worstSlowest < 4.0;
   const bool shapeFirstsMet = !worstShapeEffect || worstShapeFirst < 4.0;
   std::printf("target: every median tick at 1920x1080 under 1 ms: %s (slowest: effect %d, text %d, %.3f ms)\n",
               mediansMet ? "met" : "MISSED", worstEffect, TexteEffet(worstEffect), worstMedian);
@@ -223,6 +227,8 @@ int main(int argc, char** argv) {
                 shapeFirstsMet ? "met" : "MISSED", worstShapeEffect, TexteEffet(worstShapeEffect), worstShapeFirst);
   std::printf("target: every first tick at 1920x1080 under 4 ms: %s (slowest: effect %d, text %d, %.3f ms)\n",
               firstsMet ? "met" : "MISSED", worstFirstEffect, TexteEffet(worstFirstEffect), worstFirst);
+  std::printf("target: every slowest tick at 1920x1080 under 4 ms: %s (slowest: effect %d, text %d, %.3f ms)\n",
+              slowestMet ? "met" : "MISSED", worstSlowestEffect, TexteEffet(worstSlowestEffect), worstSlowest);
   bool allSame = true;
   for (QSize size : sizes) {
     if (only && !EstEffetForme(only)) break;  // one effect timed, and not a shape
@@ -232,5 +238,6 @@ int main(int argc, char** argv) {
                 size.height(), same ? "pixel-identical to the image-list composition" : "DIFFERENT", fastMs, listMs);
     allSame = allSame && same;
   }
-  return allSame && mediansMet && firstsMet && shapeFirstsMet ? 0 : 1;
+  if (!allSame) std::printf("target: shape frames pixel-identical to the image-list composition: MISSED\n");
+  return allSame && mediansMet && firstsMet && slowestMet && shapeFirstsMet ? 0 : 1;
 }

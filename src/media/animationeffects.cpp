@@ -159,6 +159,20 @@ void moveTo(QImage& page, EtatAnimation& anim, const ImageList* list, std::optio
   if (wholePage) anim.FondAnim = anim.pageBefore;
 }
 
+// The end of 261: the page under the last position put back.  The page as
+// it was before the animation holds it, so it is copied from there in place;
+// the editor keeps that part in FondAnim too.
+void eraseLast(QImage& page, EtatAnimation& anim, QRect last, bool keepUnder) {
+  if (anim.pageBefore.size() == page.size() && anim.pageBefore.format() == page.format()) {
+    restore(page, anim.pageBefore, last);
+    anim.FondAnim = keepUnder ? pageUnder(anim.pageBefore, last) : QImage();
+  } else {
+    if (anim.pageBefore.size() == page.size()) anim.FondAnim = pageUnder(anim.pageBefore, last);
+    paste(page, anim.FondAnim, last);
+  }
+  anim.pageBefore = QImage();
+}
+
 // Editor end of 259 and 260: the end mode's frame on the page and on the element's picture.
 void endCharacterEditor(EtatTransition& etat, EtatAnimation& anim, const AnimationFrame& f, QImage* elementPicture) {
   const ImageList* list = anim.ListeImagesAnim.get();
@@ -218,10 +232,7 @@ void EffetAnimation(EtatTransition& etat, EtatAnimation& anim, const AnimationFr
     ++anim.SegmentAnim;
     return;
   }
-  const QRect last = position(anim.SegmentAnim - 1);
-  if (anim.pageBefore.size() == f.page.size()) anim.FondAnim = pageUnder(anim.pageBefore, last);
-  paste(f.page, anim.FondAnim, last);
-  anim.pageBefore = QImage();
+  eraseLast(f.page, anim, position(anim.SegmentAnim - 1), true);
   if (f.ParamEffet == FinPremiereImage) anim.ImageAnim = 0;
   if (f.ParamEffet == FinDerniereImage) anim.ImageAnim = lastFrame(list);
   if (f.ParamEffet != FinSansImage) drawFrame(f.page, position(anim.SegmentAnim), list, anim.ImageAnim);
@@ -315,20 +326,23 @@ void EffetAnimationJoueur(EtatTransition& etat, EtatAnimation& anim, const Anima
     ++anim.SegmentAnim;
     return;
   }
-  const QRect last = position(anim.SegmentAnim - 1);
-  if (anim.pageBefore.size() == f.page.size()) anim.FondAnim = pageUnder(anim.pageBefore, last);
-  paste(f.page, anim.FondAnim, last);
-  anim.pageBefore = QImage();
+  eraseLast(f.page, anim, position(anim.SegmentAnim - 1), false);
   const int mode = f.ParamEffet;
   if (mode == FinPremiereImage) anim.ImageAnim = 0;
   else if (mode == FinDerniereImage) anim.ImageAnim = lastFrame(player.frames);
   else if (mode == FinSansImage) advance(anim.ImageAnim, player.frames);
   const QRect arrival(anim.ArriveeX, anim.ArriveeY, f.rect.width(), f.rect.height());
-  QImage work = pageUnder(f.page, arrival);
-  if (mode != FinSansImage) work = withFrame(work, player.frames, anim.ImageAnim);
-  paste(f.page, work, arrival);
+  if (player.InsereFond && player.insereFinDansFond) {
+    QImage work = pageUnder(f.page, arrival);
+    if (mode != FinSansImage) work = withFrame(work, player.frames, anim.ImageAnim);
+    paste(f.page, work, arrival);
+    player.insereFinDansFond(work, arrival);
+  } else if (mode != FinSansImage) {
+    // Nothing keeps the drawn bitmap: the frame goes straight onto the page,
+    // which spares two page-sized copies on a full-screen animation.
+    drawFrame(f.page, arrival, player.frames, anim.ImageAnim);
+  }
   moved(arrival);
-  if (player.InsereFond && player.insereFinDansFond) player.insereFinDansFond(work, arrival);
   finishPlayer(etat, anim, player);
 }
 

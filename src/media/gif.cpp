@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/bitmapbudget.h"
@@ -111,10 +113,17 @@ void decodeLzw(const QByteArray& data, int minimumCodeSize, qint64 pixels, Put p
 
 }  // namespace
 
-std::vector<GifFrame> decodeGifFrames(const QByteArray& bytes) {
-  std::vector<GifFrame> frames;
+namespace {
+
+// Composes the frames one after the other on one canvas (ARGB32, the size
+// of every frame) and hands each to shown, which may stop the walk by
+// returning false.  First the canvas's size and the frame count go to
+// sized, which may refuse them.  False when the blocks are cut, a budget
+// is passed or the walk was stopped.
+bool composeFrames(const QByteArray& bytes, const std::function<bool(QSize canvas, int frames)>& sized,
+                   const std::function<bool(const QImage& canvas, int delayMs)>& shown) {
   const GifBlocks blocks = scanGifBlocks(bytes);
-  if (!blocks.whole || blocks.pixels > kBitmapBudgetPixels) return frames;
+  if (!blocks.whole || blocks.pixels > kBitmapBudgetPixels) return false;
   const auto* d = reinterpret_cast<const quint8*>(bytes.constData());
   const qint64 size = bytes.size();
   auto u16 = [d](qint64 at) { return int(d[at]) | (int(d[at + 1]) << 8); };
@@ -133,14 +142,14 @@ std::vector<GifFrame> decodeGifFrames(const QByteArray& bytes) {
   }
   const qint64 firstBlock = at;
   int count = 0;
+  std::vector<quint8> indexes;
   for (int pass = 0; pass < 2; ++pass) {
     at = firstBlock;
     QImage canvas;
     if (pass == 1) {
-      // Every frame is a whole canvas, and the strip as large again.
-      if (qint64(count) * width * height > kBitmapBudgetPixels) return {};
+      if (!sized(QSize(width, height), count)) return false;
       canvas = newBitmap(width, height, QImage::Format_ARGB32);
-      if (canvas.isNull()) return {};
+      if (canvas.isNull()) return false;
       canvas.fill(Qt::transparent);
     }
     int disposal = 0, transparent = -1, delay = 0;
@@ -193,12 +202,21 @@ std::vector<GifFrame> decodeGifFrames(const QByteArray& bytes) {
       } else {
         for (int y = 0; y < h; ++y) rows.push_back(y);
       }
+      // The indexes first, then row by row onto the canvas.
+      indexes.resize(size_t(w) * size_t(h));
+      qint64 written = 0;
       decodeLzw(data, minimumCodeSize, qint64(w) * h, [&](qint64 pixel, int index) {
-        if (index == transparent) return;
-        const qint64 y = top + rows[size_t(pixel / w)];
-        reinterpret_cast<QRgb*>(canvas.scanLine(int(y)))[left + pixel % w] = local[size_t(index)];
+        indexes[size_t(pixel)] = quint8(index);
+        written = pixel + 1;
       });
-      frames.push_back({canvas.copy(), delay});
+      for (int r = 0; r < h && qint64(r) * w < written; ++r) {
+        const quint8* in = indexes.data() + size_t(r) * size_t(w);
+        const int n = int(std::min<qint64>(w, written - qint64(r) * w));
+        QRgb* line = reinterpret_cast<QRgb*>(canvas.scanLine(top + rows[size_t(r)])) + left;
+        for (int x = 0; x < n; ++x)
+          if (in[x] != transparent) line[x] = local[in[x]];
+      }
+      if (!shown(canvas, delay)) return false;
       if (disposal == 2) {
         // Viewers clear to transparent, not to the background colour.
         for (int y = top; y < top + h; ++y)
@@ -209,6 +227,22 @@ std::vector<GifFrame> decodeGifFrames(const QByteArray& bytes) {
       disposal = 0, transparent = -1, delay = 0;
     }
   }
+  return true;
+}
+
+}  // namespace
+
+std::vector<GifFrame> decodeGifFrames(const QByteArray& bytes) {
+  std::vector<GifFrame> frames;
+  // Every frame is a whole canvas, and the strip as large again.
+  const auto sized = [](QSize canvas, int count) {
+    return qint64(count) * canvas.width() * canvas.height() <= kBitmapBudgetPixels;
+  };
+  const auto shown = [&frames](const QImage& canvas, int delayMs) {
+    frames.push_back({canvas.copy(), delayMs});
+    return true;
+  };
+  if (!composeFrames(bytes, sized, shown)) return {};
   return frames;
 }
 
@@ -228,6 +262,66 @@ GifStrip decodeGifStrip(const QByteArray& bytes) {
   p.end();
   out.frames = n;
   out.frameSize = size;
+  return out;
+}
+
+namespace {
+
+// The source pixel that each of count target pixels takes when a picture
+// of source pixels is stretched over them to the nearest pixel, as the
+// painter stretches with 16-bit fractions; in 64 bits, where the painter's
+// 32 bits wrap past 65,536 source pixels and show the start again.
+std::vector<qint64> nearestSources(qint64 source, int count) {
+  const double scale = double(source) / count;
+  const qint64 step = qint64(0x00010000 * scale);
+  const qint64 first = qint64(std::ceil(0.5 * scale * 65536)) - 1;
+  std::vector<qint64> at(size_t(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) at[size_t(i)] = std::clamp<qint64>((first + i * step) >> 16, 0, source - 1);
+  return at;
+}
+
+}  // namespace
+
+GifStrip decodeGifStripOver(const QByteArray& bytes, QSize size, const std::atomic<bool>* cancel) {
+  GifStrip out;
+  if (size.isEmpty()) return out;
+  std::vector<qint64> columns;
+  std::vector<qint64> rows;
+  int w = 0;
+  size_t column = 0;  // the first target column still to fill
+  const auto sized = [&](QSize canvas, int count) {
+    // The files that the whole strip takes, though it is never made.
+    if (qint64(count) * canvas.width() * canvas.height() > kBitmapBudgetPixels) return false;
+    out.strip = newBitmap(size.width(), size.height(), QImage::Format_RGB32);
+    if (out.strip.isNull()) return false;
+    out.frames = count;
+    out.frameSize = canvas;
+    w = canvas.width();
+    columns = nearestSources(qint64(count) * w, size.width());
+    rows = nearestSources(canvas.height(), size.height());
+    return true;
+  };
+  int frame = 0;
+  const auto shown = [&](const QImage& canvas, int) {
+    if (cancel && cancel->load(std::memory_order_relaxed)) return false;
+    // The target columns that fall in this frame's cell of the strip; its
+    // transparent parts show the white of a fresh bitmap.
+    const qint64 left = qint64(frame) * w, right = left + w;
+    size_t last = column;
+    while (last < columns.size() && columns[last] < right) ++last;
+    for (int y = 0; y < size.height() && last > column; ++y) {
+      const auto* in = reinterpret_cast<const QRgb*>(canvas.constScanLine(int(rows[size_t(y)])));
+      auto* line = reinterpret_cast<QRgb*>(out.strip.scanLine(y));
+      for (size_t x = column; x < last; ++x) {
+        const QRgb c = columns[x] >= left ? in[columns[x] - left] : qRgba(0, 0, 0, 0);
+        line[x] = qAlpha(c) ? (c | 0xFF000000u) : 0xFFFFFFFFu;
+      }
+    }
+    column = last;
+    ++frame;
+    return true;
+  };
+  if (!composeFrames(bytes, sized, shown)) return GifStrip{};
   return out;
 }
 

@@ -3,6 +3,7 @@
 // by side, left to right, each as wide as the picture.
 #include <QByteArray>
 #include <QImage>
+#include <atomic>
 #include <vector>
 
 namespace ostrivane::media {
@@ -27,6 +28,13 @@ std::vector<GifFrame> decodeGifFrames(const QByteArray& bytes);
 // The strip; null when a block of the file is cut, or when its frames
 // together are above the bitmap budget (nothing is decoded then).
 GifStrip decodeGifStrip(const QByteArray& bytes);
+
+// The strip stretched over a bitmap of size to the nearest pixel, as the
+// image control's canvas stretches it, made frame by frame without the strip
+// or the frames ever being held: strip is that bitmap, frames and frameSize
+// those of the file.  Null on the same files as decodeGifStrip, and when
+// cancel is set while it works.
+GifStrip decodeGifStripOver(const QByteArray& bytes, QSize size, const std::atomic<bool>* cancel = nullptr);
 
 // What the blocks of a GIF tell before any frame is decoded.
 struct GifBlocks {

@@ -47,8 +47,10 @@ void playOver(ImageControl& image, const Metafile& m) {
   m.play(p, QRectF(areaOf(image)));
 }
 
-// The branches both programs share; cells is null in the player.
-Loaded loadBytes(ImageControl& image, const QString& ext, const QByteArray& bytes, PictureCells* cells) {
+// The branches both programs share; cells is null in the player.  An
+// animated GIF goes to later, undecoded, when it is given.
+Loaded loadBytes(ImageControl& image, const QString& ext, const QByteArray& bytes, PictureCells* cells,
+                 GifLater* later = nullptr) {
   auto natural = [cells](QSize s) {
     if (!cells) return;
     cells->LargeurImage = s.width();
@@ -95,11 +97,31 @@ Loaded loadBytes(ImageControl& image, const QString& ext, const QByteArray& byte
     return Loaded::Undecodable;
   }
   if (ext == ".GIF" || ext == ".GIFF") {
-    const GifStrip gif = decodeGifStrip(bytes);
+    QImage& canvas = image.canvas();
+    // The painter stretches by another road past these sizes.
+    if (canvas.isNull() || canvas.width() > 0x7fff || canvas.height() > 0x7fff) {
+      const GifStrip gif = decodeGifStrip(bytes);
+      if (gif.strip.isNull()) return Loaded::Undecodable;
+      if (cells && gif.frames > 1) cells->NbImagesGif = gif.frames;
+      natural(gif.strip.size());
+      stretchOver(image, gif.strip, false);
+      return Loaded::Ok;
+    }
+    if (later) {
+      const GifBlocks blocks = scanGifBlocks(bytes);
+      if (blocks.whole && blocks.frames > 1 && blocks.pixels <= kBitmapBudgetPixels) {
+        later->bytes = bytes;
+        later->size = canvas.size();
+        later->taken = true;
+        return Loaded::Ok;
+      }
+    }
+    // Each frame only as large as it is shown.
+    const GifStrip gif = decodeGifStripOver(bytes, canvas.size());
     if (gif.strip.isNull()) return Loaded::Undecodable;
     if (cells && gif.frames > 1) cells->NbImagesGif = gif.frames;
-    natural(gif.strip.size());
-    stretchOver(image, gif.strip, false);
+    natural(QSize(gif.frames * gif.frameSize.width(), gif.frameSize.height()));
+    canvas = gif.strip;
     return Loaded::Ok;
   }
   QImage other;
@@ -110,11 +132,11 @@ Loaded loadBytes(ImageControl& image, const QString& ext, const QByteArray& byte
   return Loaded::Ok;
 }
 
-Loaded loadByExtension(ImageControl& image, const QString& file, PictureCells* cells) {
+Loaded loadByExtension(ImageControl& image, const QString& file, PictureCells* cells, GifLater* later = nullptr) {
   if (cells) cells->NbImagesGif = 1;
   const QString ext = winfs::extension(file).toUpper();
   const QByteArray bytes = winfs::readAll(file);  // IoError when it cannot be read
-  return loadBytes(image, ext, bytes, cells);
+  return loadBytes(image, ext, bytes, cells, later);
 }
 
 // The entry of an icon file that shows best: the largest, then the one of
@@ -167,8 +189,8 @@ bool ChargeImage(ImageControl& image, const QString& file, PictureCells& cells, 
   return false;
 }
 
-bool LoadPicture(ImageControl& image, const QString& file, const TableLangue& texts) {
-  switch (loadByExtension(image, file, nullptr)) {
+bool LoadPicture(ImageControl& image, const QString& file, const TableLangue& texts, GifLater* later) {
+  switch (loadByExtension(image, file, nullptr, later)) {
     case Loaded::Ok: return true;
     case Loaded::UnknownFormat: MessageOk(texts.Traduction(42)); return false;
     case Loaded::Undecodable: throw IoError(media::cannotOpen(texts, file));
@@ -298,11 +320,15 @@ bool playerside::AfficheImage(PictureContext& c, const QString& name, ImageContr
     }
     const QString path = c.drives.LecteurCourant + name;
     try {
-      if (!LoadPicture(image, path, t)) return false;
+      if (!LoadPicture(image, path, t, c.later)) return false;
     } catch (const IoError&) {
       // Unreadable or undecodable: the presentation goes on without it.
       MessageOk(tag2 + media::cannotOpen(t, path));
       return false;
+    }
+    if (c.later && c.later->taken) {
+      c.later->path = path;
+      return true;  // the filter goes with the picture, once it is made
     }
   }
   if (effect) EffetImage(filter, image, t);

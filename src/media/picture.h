@@ -5,6 +5,7 @@
 // its own variants (LoadPicture, playerside::AfficheImage).
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -26,6 +27,18 @@ struct PictureCells {
   platform::WinColour CouleurTransparente = platform::kColourNone;  // last applied by AppliqueTransparence
 };
 
+// An animated GIF whose frames are left for later (the player decodes them
+// while the page plays): the file's bytes and the size they are to be
+// stretched over.  Taken is set when a picture went here instead of onto
+// its image; the image then holds nothing of it and the filter is not
+// applied.
+struct GifLater {
+  bool taken = false;
+  QByteArray bytes;
+  QSize size;
+  QString path;  // the file, with its drive
+};
+
 // What the element routines need besides the image.
 struct PictureContext {
   const model::TableLangue& texts;
@@ -33,6 +46,8 @@ struct PictureContext {
   PictureCells& cells;
   // Player: a missing picture ends the presentation by closing the main window.
   std::function<void()> closeMainWindow = {};
+  // Player: where an animated GIF may go undecoded (playerside::AfficheImage only).
+  GifLater* later = nullptr;
 };
 
 // The first picture in bytes of a reader format ("bmp", "ico", "gif"; none:
@@ -48,7 +63,9 @@ bool ChargeImage(platform::ImageControl& image, const QString& file, PictureCell
 // The player's: the same pictures without the natural size and frame count;
 // only an unknown format is shown here (text 42, false).  Any other failure
 // raises IoError with texts 43 and 45 for the caller to show.
-bool LoadPicture(platform::ImageControl& image, const QString& file, const model::TableLangue& texts);
+// With later, an animated GIF goes there undecoded (GifLater).
+bool LoadPicture(platform::ImageControl& image, const QString& file, const model::TableLangue& texts,
+                 GifLater* later = nullptr);
 // The player's, from bytes already read (a page archive's entry): decoded by
 // the extension of name as LoadPicture decodes a file; bytes that no reader
 // takes show text 42 and give false.

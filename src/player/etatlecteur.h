@@ -8,6 +8,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "media/lookup.h"
@@ -38,6 +39,9 @@ struct SlotImage {
   // masked pixels with alpha 0.  Picture 0 is the next one shown (for the
   // background row: the current background).
   std::deque<QImage> ListesImages;
+  // The pictures of the list still being made (marqueImageDifferee), in the
+  // list's order.
+  std::deque<std::unique_ptr<ImageDifferee>> EnAttente;
   // 0 free, -1 in use without action, the record index of the action, -1000 strip used.
   int ActionsImages = 0;
   bool DisparitionImages = false;

@@ -1,10 +1,15 @@
 #include "player/images.h"
 
 #include <QPainter>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
 
 #include "media/filter.h"
+#include "media/gif.h"
 #include "media/picture.h"
 #include "media/transitioneffects.h"
 #include "model/messageboxes.h"
@@ -12,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/imagecontrol.h"
 #include "platform/numeric.h"
+#include "platform/ui.h"
 #include "platform/winfs.h"
 #include "player/animation.h"
 #include "player/localise.h"
@@ -39,6 +45,85 @@ bool estSpecial(const QString& name, const TableLangue& t) {
   for (int n = 120; n <= 123; ++n)
     if (name == t.Traduction(n)) return true;
   return false;
+}
+
+}  // namespace
+
+struct ImageDifferee::Travail {
+  QByteArray bytes;
+  QSize size;
+  std::atomic<bool> abandon{false};
+  std::mutex mutex;
+  std::condition_variable finie;
+  bool fini = false;
+  QImage picture;
+};
+
+ImageDifferee::ImageDifferee(const QByteArray& bytes, QSize size) : travail_(std::make_shared<Travail>()) {
+  travail_->bytes = bytes;
+  travail_->size = size;
+  // The work keeps its own hold, so that a row dropped meanwhile only stops it.
+  QThreadPool::globalInstance()->start([t = travail_] {
+    const GifStrip gif = decodeGifStripOver(t->bytes, t->size, &t->abandon);
+    std::lock_guard lock(t->mutex);
+    t->picture = gif.strip;
+    t->bytes = QByteArray();
+    t->fini = true;
+    t->finie.notify_all();
+  });
+}
+
+ImageDifferee::~ImageDifferee() { travail_->abandon = true; }
+
+QImage ImageDifferee::attend() {
+  std::unique_lock lock(travail_->mutex);
+  travail_->finie.wait(lock, [this] { return travail_->fini; });
+  return std::move(travail_->picture);
+}
+
+QImage marqueImageDifferee() {
+  QImage marque(1, 1, QImage::Format_RGB32);
+  marque.setText(QStringLiteral("ostrivane-differee"), QStringLiteral("1"));
+  return marque;
+}
+
+bool estImageDifferee(const QImage& picture) {
+  return !picture.isNull() && picture.text(QStringLiteral("ostrivane-differee")) == QLatin1String("1");
+}
+
+namespace {
+
+// The row list's next picture, made now when it was left to decode while
+// the page played: the filter and the mask go on it as at the preparation.
+void resoutImageDifferee(EtatLecteur& e, SlotImage& slot) {
+  if (slot.ListesImages.empty() || !estImageDifferee(slot.ListesImages.front())) return;
+  if (slot.EnAttente.empty()) {
+    slot.ListesImages.front() = QImage();
+    return;
+  }
+  const std::unique_ptr<ImageDifferee> differee = std::move(slot.EnAttente.front());
+  slot.EnAttente.pop_front();
+  QImage strip;
+  {
+    BusyCursor sablier;
+    strip = differee->attend();
+  }
+  if (strip.isNull()) {
+    MessageOk(differee->tag + media::cannotOpen(e.MemoLang, differee->chemin));
+    slot.ListesImages.front() = QImage();
+    return;
+  }
+  const TableLangue& t = e.MemoLang;
+  bool effet = true;
+  for (int n = 200; n <= 203; ++n) effet = effet && differee->filtre != t.Traduction(n);
+  ImageControl image;
+  image.resize(strip.size());
+  image.setPicture(strip);
+  if (effet) EffetImage(differee->filtre, image, t);
+  QImage picture = image.picture();
+  image.clearPicture();
+  const std::optional<QRgb> masque = CouleurMasque(differee->filtre, picture, t);
+  slot.ListesImages.front() = avecMasque(std::move(picture), masque);
 }
 
 }  // namespace
@@ -112,6 +197,8 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
   const QString tag2 = rech ? (e.ImagesArchivees ? QStringLiteral("Rechmulti 4") : QStringLiteral("Rechmulti 2"))
                             : QStringLiteral("Position 2");
   const auto fermer = [&form] { form.fermetureSurEchec(); };
+  // An animated picture of a picture row is decoded while the page plays.
+  GifLater later;
   bool ok = false;
   if (!possible) {
     // Too large to be given memory: nothing is read, and it fails as a picture that cannot be opened.
@@ -122,8 +209,20 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
   } else {
     PictureCells cells;
     PictureContext ctx{e.MemoLang, DriveCells(e.Drives), cells, fermer};
+    if (kind >= geImage && kind <= 23) ctx.later = &later;
     ok = playerside::AfficheImage(ctx, rec.Nom(), chargement, tag1, tag2, WinColour(rec.Valeur1()),
                               WinColour(rec.Valeur2()), rec.Texte1(), rec.Filtre());
+  }
+  if (ok && later.taken) {
+    if (slot.ActionsImages == 0) slot.ActionsImages = -1;
+    auto differee = std::make_unique<ImageDifferee>(later.bytes, later.size);
+    differee->filtre = rec.Filtre();
+    differee->chemin = later.path;
+    differee->tag = tag2;
+    slot.ListesImages.push_back(marqueImageDifferee());
+    slot.EnAttente.push_back(std::move(differee));
+    slot.DisparitionImages = TEnregElement::oui(rec.DisparitionAuto());
+    return;
   }
   ok = ok && chargement.hasPicture();
   QImage picture;
@@ -237,6 +336,7 @@ void DebutElementImage(TForm1& form, EtatImages& images) {
     const ImageList& frames = images.bande(kind).frames;
     if (frames.count() > 0) picture = frames.image(0);
   } else if (!slot.ListesImages.empty() && !fondManquant) {
+    resoutImageDifferee(e, slot);
     picture = slot.ListesImages.front();
   }
   // A rectangle above the bitmap budget cannot have its element picture: as a picture not loaded.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "media/animationeffects.h"
 #include "model/archive.h"
@@ -66,6 +67,32 @@ struct EtatImages {
   std::function<void()> libereSonPersonnage;
   platform::MediaDevice* SonPerso = nullptr;
 };
+
+// An animated GIF of a picture row whose frames are decoded while the page
+// plays, so that the page does not wait for them: the row's list holds a
+// stand-in until the element starts, which then waits for the picture if it
+// is not done yet.  Dropped with the row's list; the work then stops.
+class ImageDifferee {
+ public:
+  ImageDifferee(const QByteArray& bytes, QSize size);
+  ~ImageDifferee();
+  ImageDifferee(const ImageDifferee&) = delete;
+  ImageDifferee& operator=(const ImageDifferee&) = delete;
+  // The strip stretched over the size; null when it could not be made.
+  QImage attend();
+
+  QString filtre;  // the record's Filtre, applied once the picture is made
+  QString chemin;  // the file, for the message when it cannot be made
+  QString tag;     // the caller's tag of that message
+
+ private:
+  struct Travail;
+  std::shared_ptr<Travail> travail_;
+};
+
+// The stand-in of a row list's picture whose frames are still being decoded.
+QImage marqueImageDifferee();
+bool estImageDifferee(const QImage& picture);
 
 // Drops everything of the rows 24..29 and the running elements (page change).
 void reinitialiseBandes(EtatImages& images);

@@ -239,6 +239,51 @@ class TestAnimationEffects : public QObject {
       }
   }
 
+  void playerAnimationEndMergedOrNot_data() {
+    QTest::addColumn<int>("endMode");
+    QTest::addColumn<QPoint>("arrival");
+    QTest::newRow("first frame") << 1 << QPoint(100, 50);
+    QTest::newRow("last frame") << 2 << QPoint(100, 50);
+    QTest::newRow("no frame") << 3 << QPoint(100, 50);
+    QTest::newRow("last frame, arrival over the edge") << 2 << QPoint(192, 94);
+  }
+  void playerAnimationEndMergedOrNot() {
+    // The page at the end is the same whether the end frame is merged into
+    // the background or not, and what is merged is what the page shows.
+    QFETCH(int, endMode);
+    QFETCH(QPoint, arrival);
+    QImage pages[2];
+    for (bool merge : {false, true}) {
+      Rig rig;
+      auto list = frames(3, true);
+      PlayerAnimation hooks;
+      hooks.frames = list.get();
+      rig.anim.FiltreTransparent = true;
+      QList<QRect> merged;
+      hooks.InsereFond = merge;
+      hooks.insereFinDansFond = [&](const QImage& drawn, QRect at) {
+        merged << at;
+        for (int y = 0; y < kSize.height(); ++y)
+          for (int x = 0; x < kSize.width(); ++x)
+            if (rig.page.rect().contains(at.topLeft() + QPoint(x, y)))
+              QCOMPARE(drawn.pixel(x, y), rig.page.pixel(at.topLeft() + QPoint(x, y)));
+      };
+      rig.anim.ArriveeX = arrival.x();
+      rig.anim.ArriveeY = arrival.y();
+      rig.anim.SegmentsAnim = 3;
+      rig.anim.FondAnim = rig.page.copy(QRect(QPoint(0, 0), kSize));
+      for (int tick = 0; !rig.etat.FinEffet && tick < 10; ++tick)
+        EffetAnimationJoueur(rig.etat, rig.anim, rig.frame({0, 0}, endMode), hooks);
+      QVERIFY(rig.etat.FinEffet);
+      QCOMPARE(merged, merge ? QList<QRect>{QRect(arrival, kSize)} : QList<QRect>{});
+      if (endMode == 3) QVERIFY(untouchedOutside(rig.page, QRect()));
+      else QCOMPARE(frameAt(rig.page, arrival.x(), arrival.y()), endMode == 1 ? 0 : 2);
+      QVERIFY(untouchedOutside(rig.page, QRect(arrival, kSize)));
+      pages[merge] = rig.page;
+    }
+    QCOMPARE(pages[1], pages[0]);
+  }
+
   void transparentFramesShowThePageAround() {
     for (bool player : {false, true}) {
       Rig rig;

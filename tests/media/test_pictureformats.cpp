@@ -4,17 +4,22 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "common/gifwriter.h"
 #include "media/bmp.h"
 #include "media/gif.h"
 #include "media/picture.h"
 
 using namespace ostrivane::media;
+using namespace ostrivane::testing;
 
 namespace {
 
@@ -288,6 +293,59 @@ class TestPictureFormats : public QObject {
     QCOMPARE(frames[1].image.pixel(3, 3), uncovered);
     const GifStrip strip = decodeGifStrip(disposedGif(disposal));
     QCOMPARE(strip.strip.pixel(4 + 3, 3), uncovered ? uncovered : qRgb(255, 255, 255));
+  }
+
+  // The strip stretched frame by frame is the whole strip stretched by the
+  // painter, pixel for pixel, at sizes that shrink, keep and grow it.
+  void gifStripStretchedFrameByFrame_data() {
+    QTest::addColumn<QByteArray>("gif");
+    QTest::addColumn<QSize>("size");
+    const QByteArray moving = movingSquareGif(QSize(32, 24), 12);
+    QTest::newRow("shrunk") << moving << QSize(100, 8);
+    QTest::newRow("to one pixel a frame") << moving << QSize(12, 24);
+    QTest::newRow("uneven") << moving << QSize(37, 13);
+    QTest::newRow("as large") << moving << QSize(12 * 32, 24);
+    QTest::newRow("grown") << moving << QSize(1000, 61);
+    QTest::newRow("one pixel") << moving << QSize(1, 1);
+    QTest::newRow("still picture") << movingSquareGif(QSize(40, 30), 1) << QSize(17, 45);
+    QTest::newRow("disposed to the background") << disposedGif(2) << QSize(5, 3);
+    QTest::newRow("disposed to the previous") << disposedGif(3) << QSize(16, 16);
+  }
+  void gifStripStretchedFrameByFrame() {
+    QFETCH(QByteArray, gif);
+    QFETCH(QSize, size);
+    const GifStrip whole = decodeGifStrip(gif);
+    QVERIFY(!whole.strip.isNull());
+    QImage expected(size, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+      QPainter p(&expected);
+      p.drawImage(QRect(QPoint(0, 0), size), whole.strip);
+    }
+    const GifStrip over = decodeGifStripOver(gif, size);
+    QCOMPARE(over.frames, whole.frames);
+    QCOMPARE(over.frameSize, whole.frameSize);
+    QCOMPARE(over.strip, expected);
+  }
+
+  // A strip wider than 65,536 pixels: every frame shows in its own place
+  // (the painter's 16-bit fractions wrap there and show the first frames again).
+  void gifStripPastSixteenBits() {
+    const int frames = 300, width = 320;
+    const QByteArray gif = movingSquareGif(QSize(width, 8), frames);
+    const std::vector<GifFrame> each = decodeGifFrames(gif);
+    QCOMPARE(each.size(), size_t(frames));
+    const GifStrip over = decodeGifStripOver(gif, QSize(100, 8));
+    QCOMPARE(over.frames, frames);
+    for (int x = 0; x < 100; ++x) {
+      // The source column under the target pixel's centre, the left one on a boundary.
+      const int source = int(std::ceil((x + 0.5) * frames * width / 100)) - 1;
+      const int frame = source / width, column = source % width;
+      QCOMPARE(over.strip.pixel(x, 4), each[size_t(frame)].image.pixel(column, 4));
+    }
+    // And what is cancelled gives nothing.
+    const std::atomic<bool> cancelled{true};
+    QVERIFY(decodeGifStripOver(gif, QSize(100, 8), &cancelled).strip.isNull());
   }
 
   // Real LZW streams (as ImageMagick writes them, with growing codes and an

@@ -3,6 +3,8 @@
 // by the export's writer giving the same page as the loose files.
 #include <QtTest>
 
+#include "common/gifwriter.h"
+#include "media/gif.h"
 #include "model/archive.h"
 #include "platform/winfs.h"
 #include "support_elements.h"
@@ -117,6 +119,59 @@ class TestImages : public QObject {
     QCOMPARE(l.at(105, 105), visible);
     QCOMPARE(l.at(179, 179), visible);
     QCOMPARE(l.at(140, 140), 0x00C800u);
+  }
+
+  // Animated GIFs of a picture row are decoded while the page plays: what
+  // the page shows is the strip stretched over each element (the row's
+  // size), filtered and keyed as any picture, each with its own element.
+  void animatedPicturesOfARow_data() {
+    QTest::addColumn<int>("filtre");
+    QTest::newRow("no filter (200)") << 200;
+    QTest::newRow("inverted (216)") << 216;
+    QTest::newRow("bottom-left pixel transparent (203)") << 203;
+  }
+  void animatedPicturesOfARow() {
+    QFETCH(int, filtre);
+    LecteurElements l;
+    const QByteArray a = movingSquareGif(QSize(40, 30), 24), b = movingSquareGif(QSize(16, 16), 7);
+    const QRect ra(10, 10, 100, 80), rb(300, 200, 100, 80);
+    TEnregElement ea = element(geImage, 2, l.fichier("a.gif", a), ra), eb = element(geImage, 3, l.fichier("b.gif", b), rb);
+    ea.setFiltre(T(filtre));
+    eb.setFiltre(T(filtre));
+    const quint32 fond = 0x0000FF;
+    l.ouvre({{1, {colourElement(geFond, 1, win(fond), QRect(0, 0, 640, 480)), ea, eb}}});
+    l.start();
+    l.finit();
+    QVERIFY(l.etat.PageFinie);
+    QVERIFY(l.ui.messages().isEmpty());
+    for (const auto& [gif, r] : {std::pair{a, ra}, std::pair{b, rb}}) {
+      const QImage strip = decodeGifStripOver(gif, r.size()).strip;
+      const QRgb key = strip.pixel(0, r.height() - 1) & 0xFFFFFF;
+      for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) {
+          const quint32 c = strip.pixel(x, y) & 0xFFFFFF;
+          const quint32 expected = filtre == 216 ? (~c & 0xFFFFFF) : filtre == 203 && c == key ? fond : c;
+          QVERIFY2(l.at(r.left() + x, r.top() + y) == expected,
+                   qPrintable(QString("at %1, %2: %3 for %4").arg(r.left() + x).arg(r.top() + y).arg(l.at(r.left() + x, r.top() + y), 6, 16).arg(expected, 6, 16)));
+        }
+    }
+  }
+
+  void pageLeftWhileItsAnimatedPictureIsDecoded() {
+    // The next page comes before the picture's element: its work is dropped.
+    LecteurElements l;
+    TEnregElement saut = colourElement(geImage, 1, win(0x00FF00), QRect(0, 0, 20, 20));
+    saut.setNomAction(T(281));  // go to a page
+    saut.setParametre1("2");
+    saut.setApresClic(kNon);
+    TEnregElement gif = element(geImage + 1, 2, l.fichier("long.gif", movingSquareGif(QSize(320, 240), 200)),
+                                QRect(100, 100, 100, 80));
+    l.ouvre({{1, {saut, gif}}, {2, {colourElement(geFond, 1, win(0xFF0000), QRect(0, 0, 640, 480))}}});
+    l.start();
+    l.boucle.stepUntil([&] { return l.etat.PageCourante == 2 && l.etat.PageFinie; });
+    QCOMPARE(l.etat.PageCourante, 2);
+    QCOMPARE(l.at(150, 150), 0xFF0000u);
+    QVERIFY(l.ui.messages().isEmpty());
   }
 
   void archiveAndLooseFilesGiveTheSamePage() {
