@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
     std::printf("target: opening %d pages within 3 times the copy of its files: %s (%.2f)\n", sizes[i],
                 ok ? "met" : "MISSED", ratio);
     if (!ok)
-      std::printf("  held back by: two page files (.Jou and .ACT) created for every page before the first page "
-                  "shows, and the files of the project open before deleted one by one\n");
+      std::printf("  held back by: the file system's cost per file: two page files (.Jou and .ACT) made for every "
+                  "page before the first page shows, and those of the project open before deleted\n");
   }
   return met ? 0 : 1;
 }
