@@ -115,16 +115,27 @@ int main(int argc, char** argv) {
   writeEditorProgramFolder(host + "/prog", "BENCH", "T");
 
   const double alone = startUpAlone(runs);
-  const Figures half = measure(host, 250, runs);
-  const Figures full = measure(host, 500, runs);
+  // The target holds at every size: the cost per page must not grow with the project.
+  const int sizes[] = {500, 4000};
+  bool met = true;
+  std::vector<Figures> figures;
+  for (int pages : sizes) figures.push_back(measure(host, pages, runs));
   std::printf("pages  editor (ms)  copy (ms)  ratio\n");
-  std::printf("%5d  %11.1f  %9.1f  %5.2f\n", 250, half.editor, half.copy, half.editor / half.copy);
-  std::printf("%5d  %11.1f  %9.1f  %5.2f\n", 500, full.editor, full.copy, full.editor / full.copy);
+  for (size_t i = 0; i < figures.size(); ++i)
+    std::printf("%5d  %11.1f  %9.1f  %5.2f\n", sizes[i], figures[i].editor, figures[i].copy,
+                figures[i].editor / figures[i].copy);
   std::printf("of which the main window's start-up without a project: %.1f ms\n", alone);
-  std::printf("growth from 250 to 500 pages: editor x%.2f, copy x%.2f\n", full.editor / half.editor,
-              full.copy / half.copy);
-  const bool met = full.editor <= 3 * full.copy;
-  std::printf("target: opening 500 pages within 3 times the copy of its files: %s (%.2f)\n", met ? "met" : "MISSED",
-              full.editor / full.copy);
+  std::printf("growth from %d to %d pages: editor x%.2f, copy x%.2f\n", sizes[0], sizes[1],
+              figures[1].editor / figures[0].editor, figures[1].copy / figures[0].copy);
+  for (size_t i = 0; i < figures.size(); ++i) {
+    const double ratio = figures[i].editor / figures[i].copy;
+    const bool ok = ratio <= 3;
+    met = met && ok;
+    std::printf("target: opening %d pages within 3 times the copy of its files: %s (%.2f)\n", sizes[i],
+                ok ? "met" : "MISSED", ratio);
+    if (!ok)
+      std::printf("  held back by: the file system's cost per file: two page files (.Jou and .ACT) made for every "
+                  "page before the first page shows, and those of the project open before deleted\n");
+  }
   return met ? 0 : 1;
 }

@@ -215,7 +215,7 @@ bool TSommaire::baseEstLaNotre() const {
 
 void TSommaire::videBase(const QStringList& autres) {
   const QString base = etat_.Base();
-  for (const QString& f : winfs::list(base)) winfs::tryRemoveFile(winfs::join(base, f));
+  winfs::tryRemoveFiles(base, winfs::list(base));
   for (const QString& f : autres) {
     const QString path = winfs::join(base, f);
     if (winfs::fileExists(path)) winfs::tryRemoveFile(path);

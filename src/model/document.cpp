@@ -84,7 +84,7 @@ void DocumentProjet::closeFiles() {
 void DocumentProjet::emptyBase() {
   const QString base = etat_.Base();
   if (!winfs::folderExists(base)) winfs::makeFolder(base);
-  for (const QString& name : winfs::list(base)) winfs::tryRemoveFile(winfs::join(base, name));
+  winfs::tryRemoveFiles(base, winfs::list(base));
 }
 
 // Everything a document set must be before the open project is given up for it.

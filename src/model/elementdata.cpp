@@ -113,18 +113,26 @@ qint64 readElementData(const QString& dataPath, const PageVisitor& visit) {
   return readElementData(dataPath, visit, [](int page, const std::uint8_t*) { return page >= 1; }, {});
 }
 
-PageFileWriter::PageFileWriter(const QString& folder, QStringList extensions)
-    : folder_(folder), extensions_(std::move(extensions)) {}
+PageFileWriter::PageFileWriter(const QString& folder, QStringList extensions, Landing landing)
+    : folder_(folder), extensions_(std::move(extensions)) {
+  if (landing == Landing::Batched) batch_.emplace(folder_);
+}
 
 void PageFileWriter::operator()(int page, const QByteArray& records) {
   const QString stem = QString::number(page);
-  if (written_.insert(page).second) {
-    // Record 0 is never data: the hole holds zero bytes.
-    const QByteArray first = QByteArray(TEnregElement::Size, '\0') + records;
-    for (const QString& extension : extensions_) folder_.writeAll(stem + extension, first);
-  } else {
-    for (const QString& extension : extensions_) folder_.append(stem + extension, records);
+  const bool first = written_.insert(page).second;
+  // Record 0 is never data: the hole holds zero bytes.
+  const QByteArray bytes = first ? QByteArray(TEnregElement::Size, '\0') + records : records;
+  for (const QString& extension : extensions_) {
+    if (batch_)
+      first ? batch_->writeAll(stem + extension, bytes) : batch_->append(stem + extension, bytes);
+    else
+      first ? folder_.writeAll(stem + extension, bytes) : folder_.append(stem + extension, bytes);
   }
+}
+
+void PageFileWriter::finish() {
+  if (batch_) batch_->finish();
 }
 
 }  // namespace ostrivane::model

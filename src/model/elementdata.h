@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "model/records.h"
@@ -47,14 +48,21 @@ void unpackElementRecord(const std::uint8_t* packed, std::uint8_t* out);
 
 // The visitor that writes the pages to <page><extension> in a folder, one
 // file per extension: record 0 zero bytes, then every record of the page.  A
-// page's first records replace its files; later ones are appended.
+// page's first records replace its files; later ones are appended.  Batched,
+// the files are written several at once and have all landed only when
+// finish returns (which raises the first IoError).
 class PageFileWriter {
  public:
-  PageFileWriter(const QString& folder, QStringList extensions);
+  enum class Landing { AtOnce, Batched };
+  PageFileWriter(const QString& folder, QStringList extensions, Landing landing = Landing::AtOnce);
+  PageFileWriter(const PageFileWriter&) = delete;
+  PageFileWriter& operator=(const PageFileWriter&) = delete;
   void operator()(int page, const QByteArray& records);
+  void finish();
 
  private:
   platform::winfs::FolderFiles folder_;
+  std::optional<platform::winfs::FolderWrites> batch_;
   QStringList extensions_;
   std::set<int> written_;
 };

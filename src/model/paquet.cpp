@@ -179,7 +179,8 @@ bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString
   if (listed)
     for (const TEnregPage& page : readRecords<TEnregPage>(table))
       if (page.estVivant()) live.insert(page.NumeroPage());
-  PageFileWriter writer(baseDir, {QStringLiteral(".Jou"), QStringLiteral(".ACT")});
+  // Two files for every page: written several at once, all landed before the open goes on.
+  PageFileWriter writer(baseDir, {QStringLiteral(".Jou"), QStringLiteral(".ACT")}, PageFileWriter::Landing::Batched);
   auto pageKnown = [&](int page) { return listed ? live.count(page) > 0 : page >= 1; };
   // Row and column read in place: this runs for every record.
   auto inGrid = [](const std::uint8_t* packed) {
@@ -197,6 +198,7 @@ bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString
         ++counted.count;
         ++(pageKnown(page) ? counted.outsideGrid : counted.byPage)[page];
       });
+  writer.finish();
   const QString keep = winfs::join(baseDir, kUnplacedFile);
   if (!aside.isEmpty())
     winfs::writeAll(keep, aside);

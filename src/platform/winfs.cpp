@@ -15,11 +15,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -65,6 +70,32 @@ QStringList components(const QString& rest) {
 
 QString childOf(const QString& folder, const QString& name) {
   return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// Runs job(0) .. job(count - 1) on a few threads and waits for them; the
+// first IoError raised is raised again here.
+void runOnThreads(size_t count, const std::function<void(size_t)>& job) {
+  constexpr size_t kThreads = 4;
+  const size_t threads = std::min(kThreads, count);
+  std::atomic<size_t> next{0};
+  std::mutex failedMutex;
+  std::optional<IoError> failed;
+  auto work = [&] {
+    for (size_t i; (i = next++) < count;) {
+      try {
+        job(i);
+      } catch (const IoError& e) {
+        std::lock_guard lock(failedMutex);
+        if (!failed) failed = e;
+        next = count;
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  if (failed) throw *failed;
 }
 
 // What the layer knows of folders' names: for each folder looked into, its
@@ -694,6 +725,19 @@ bool tryRemoveFile(const QString& winPath) {
   return true;
 }
 
+void tryRemoveFiles(const QString& winFolder, const QStringList& names) {
+  // The folder is found once: the names are its entries as spelt on disk.
+  const QString folder = toHost(winFolder);
+  if (folder.isEmpty()) return;
+  std::vector<QString> hosts;
+  hosts.reserve(names.size());
+  for (const QString& name : names) hosts.push_back(childOf(folder, name));
+  runOnThreads(hosts.size(), [&](size_t i) {
+    OwnChange change(hosts[i]);
+    if (QFile::remove(hosts[i])) change.removed();
+  });
+}
+
 void removeFile(const QString& winPath) {
   if (!tryRemoveFile(winPath)) throw ioError("Cannot delete file", winPath);
 }
@@ -835,6 +879,98 @@ void FolderFiles::writeAll(const QString& name, const QByteArray& bytes) {
 
 void FolderFiles::append(const QString& name, const QByteArray& bytes) {
   write(name, bytes, QIODevice::WriteOnly | QIODevice::Append);
+}
+
+std::pair<QString, QString> FolderFiles::target(const QString& name) {
+  const QString host = hostPath(name);
+  std::pair<QString, QString> to{host, path(name)};
+  spelling_.insert(name.toLower(), QFileInfo(host).fileName());
+  return to;
+}
+
+struct FolderWrites::Shared {
+  struct Job {
+    QString host, shown;
+    QByteArray bytes;
+    bool append;
+  };
+  static constexpr int kThreads = 4;
+  // Bytes handed over and not yet written: the caller waits beyond this.
+  static constexpr qint64 kMaxPending = 32 << 20;
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<Job> queues[kThreads];  // one per thread: a name always goes to the same one
+  std::vector<std::thread> threads;
+  qint64 pending = 0;
+  bool closing = false;
+  std::optional<IoError> failed;
+
+  void work(int k) {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [&] { return closing || !queues[k].empty(); });
+      if (queues[k].empty()) return;
+      Job job = std::move(queues[k].front());
+      queues[k].pop_front();
+      const bool skip = failed.has_value();  // after a failure the rest is not written
+      lock.unlock();
+      std::optional<IoError> error;
+      if (!skip) {
+        try {
+          writeHost(job.host, job.shown, job.bytes,
+                    QIODevice::WriteOnly | (job.append ? QIODevice::Append : QIODevice::Truncate));
+        } catch (const IoError& e) {
+          error = e;
+        }
+      }
+      lock.lock();
+      if (error && !failed) failed = error;
+      pending -= job.bytes.size();
+      changed.notify_all();
+    }
+  }
+
+  void join() {
+    {
+      std::lock_guard lock(mutex);
+      closing = true;
+    }
+    changed.notify_all();
+    for (std::thread& t : threads) t.join();
+    threads.clear();
+    closing = false;
+  }
+};
+
+FolderWrites::FolderWrites(FolderFiles& folder) : folder_(folder), shared_(std::make_unique<Shared>()) {}
+
+FolderWrites::~FolderWrites() { shared_->join(); }
+
+void FolderWrites::add(const QString& name, const QByteArray& bytes, bool append) {
+  auto [host, shown] = folder_.target(name);
+  Shared& s = *shared_;
+  const int k = int(qHash(host) % Shared::kThreads);
+  std::unique_lock lock(s.mutex);
+  if (s.failed) {
+    lock.unlock();
+    finish();  // raises the failure
+    return;
+  }
+  if (s.threads.empty())
+    for (int t = 0; t < Shared::kThreads; ++t) s.threads.emplace_back([&s, t] { s.work(t); });
+  s.changed.wait(lock, [&] { return s.pending == 0 || s.pending + bytes.size() <= Shared::kMaxPending; });
+  s.pending += bytes.size();
+  s.queues[k].push_back({std::move(host), std::move(shown), bytes, append});
+  lock.unlock();
+  s.changed.notify_all();
+}
+
+void FolderWrites::finish() {
+  shared_->join();
+  std::optional<IoError> failed;
+  std::swap(failed, shared_->failed);
+  if (failed) throw *failed;
 }
 
 void FolderFiles::write(const QString& name, const QByteArray& bytes, QIODevice::OpenMode mode) {

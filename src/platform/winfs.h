@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QFile;
 
@@ -68,6 +70,11 @@ void syncFolder(const QString& winPath);
 // These report failure by their result, as the Windows calls did.
 bool tryCopyFile(const QString& from, const QString& to, bool failIfExists = false);
 bool tryRemoveFile(const QString& winPath);
+// tryRemoveFile for each of folder's entries named, as list gives them
+// (spelt as on disk), several at once: a folder of thousands of small files
+// costs the file system per file, and threads overlap that cost.  Failures
+// are ignored as tryRemoveFile's are.
+void tryRemoveFiles(const QString& winFolder, const QStringList& names);
 bool tryRemoveFolder(const QString& winPath);  // an empty folder
 
 // Names (not paths) in a folder matching a Windows wildcard ("*.jpg", "*.*"),
@@ -106,11 +113,36 @@ class FolderFiles {
   QString path(const QString& name) const;  // Windows form, in the spelling found
 
  private:
+  friend class FolderWrites;
+  // Host and Windows paths a write of name goes to; the name is taken as written.
+  std::pair<QString, QString> target(const QString& name);
   QString hostPath(const QString& name) const;
   void write(const QString& name, const QByteArray& bytes, QIODevice::OpenMode mode);
   QString winFolder_;
   QString hostFolder_;
   QHash<QString, QString> spelling_;  // lower case -> name on disk
+};
+
+// Writes into one folder as FolderFiles' writeAll and append do, handed to a
+// few threads that write while the caller goes on: making thousands of small
+// files costs the file system per file, and threads overlap that cost.
+// Writes to one name land in the order given, and every write has landed
+// when finish returns; finish raises the first IoError of any write.
+class FolderWrites {
+ public:
+  explicit FolderWrites(FolderFiles& folder);
+  ~FolderWrites();  // waits for the writes; a failure is lost unless finish was called
+  FolderWrites(const FolderWrites&) = delete;
+  FolderWrites& operator=(const FolderWrites&) = delete;
+  void writeAll(const QString& name, const QByteArray& bytes) { add(name, bytes, false); }
+  void append(const QString& name, const QByteArray& bytes) { add(name, bytes, true); }
+  void finish();
+
+ private:
+  struct Shared;
+  void add(const QString& name, const QByteArray& bytes, bool append);
+  FolderFiles& folder_;
+  std::unique_ptr<Shared> shared_;
 };
 
 }  // namespace winfs

@@ -131,7 +131,13 @@ class TestElementData : public QObject {
       QTest::newRow("a page longer than a buffer") << osv(file) << qint64(9002) << Pages{{1, {one}}, {2, two}};
     }
   }
-  void splitsIntoPageFiles() {
+  void splitsIntoPageFiles() { split(PageFileWriter::Landing::AtOnce); }
+  // The same files when they are written several at once.
+  void splitsIntoPageFilesBatched_data() { splitsIntoPageFiles_data(); }
+  void splitsIntoPageFilesBatched() { split(PageFileWriter::Landing::Batched); }
+
+ private:
+  void split(PageFileWriter::Landing landing) {
     QFETCH(QByteArray, file);
     QFETCH(qint64, records);
     QFETCH(Pages, pages);
@@ -140,8 +146,9 @@ class TestElementData : public QObject {
     QDir().mkpath(p.dir.path() + "/pages");
     p.write(p.win("demo.OSV"), file);
 
-    PageFileWriter writer(folder, {".Jou", ".ACT"});
+    PageFileWriter writer(folder, {".Jou", ".ACT"}, landing);
     QCOMPARE(readElementData(p.win("demo.OSV"), std::ref(writer)), records);
+    writer.finish();
 
     QStringList names;
     for (int page : pages.keys()) names << QStringLiteral("%1.ACT").arg(page) << QStringLiteral("%1.Jou").arg(page);

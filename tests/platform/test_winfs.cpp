@@ -261,6 +261,68 @@ class TestWinfs : public QObject {
     QVERIFY(winfs::samePath("T:\\link", "T:\\prog\\base"));
   }
 
+  // Writes handed to several threads land as they would one by one: every
+  // file whole, a name's writes in their order, an existing file under its
+  // own spelling, and the layer's names following.
+  void writesAtOnceLandAsOneByOne() {
+    touch(host("w/Keep.ACT"), "old");
+    winfs::FolderFiles folder("T:\\w");
+    QHash<QString, QByteArray> expected;
+    {
+      winfs::FolderWrites writes(folder);
+      for (int i = 1; i <= 400; ++i) {
+        const QString name = QStringLiteral("%1.Jou").arg(i);
+        const QByteArray first(100 + i, char('a' + i % 26));
+        writes.writeAll(name, first);
+        expected[name] = first;
+        if (i % 3 == 0) {
+          writes.append(name, QByteArray::number(i));
+          writes.append(name, "+");
+          expected[name] += QByteArray::number(i) + "+";
+        }
+      }
+      writes.writeAll("keep.act", "new");
+      // Larger than what may wait to be written at once: handed over all the same.
+      const QByteArray big(40 << 20, 'z');
+      writes.writeAll("big.bin", big);
+      writes.append("big.bin", "end");
+      writes.finish();
+    }
+    QCOMPARE(QFile(host("w/big.bin")).size(), qint64((40 << 20) + 3));
+    QFile::remove(host("w/big.bin"));
+    QCOMPARE(winfs::list("T:\\w", "*.jou").size(), 400);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+      QVERIFY2(winfs::fileExists("T:\\w\\" + it.key()), qPrintable(it.key()));
+      QCOMPARE(winfs::readAll("T:\\w\\" + it.key()), it.value());
+    }
+    QCOMPARE(winfs::list("T:\\w", "*.act"), QStringList{"Keep.ACT"});
+    QCOMPARE(winfs::readAll("T:\\w\\Keep.ACT"), QByteArray("new"));
+  }
+
+  void aWriteThatFailsIsRaisedByFinish() {
+    QDir().mkpath(host("w/3.Jou"));  // a folder where a file must go
+    winfs::FolderFiles folder("T:\\w");
+    winfs::FolderWrites writes(folder);
+    writes.writeAll("1.Jou", "one");
+    writes.writeAll("3.Jou", "three");
+    QVERIFY_THROWS_EXCEPTION(IoError, writes.finish());
+    // Raised once: the writes are all over.
+    writes.finish();
+  }
+
+  void removingManyFiles() {
+    for (int i = 1; i <= 300; ++i) touch(host(QStringLiteral("r/%1.ACT").arg(i)));
+    touch(host("r/Other.txt"));
+    QDir().mkpath(host("r/sub"));
+    QVERIFY(winfs::fileExists("T:\\r\\150.act"));
+    QStringList names = winfs::list("T:\\r", "*.act");
+    names << "gone.act";  // vanished since it was listed
+    winfs::tryRemoveFiles("T:\\r", names);
+    QCOMPARE(winfs::list("T:\\r"), QStringList{"Other.txt"});
+    QVERIFY(!winfs::fileExists("T:\\r\\150.act"));
+    QVERIFY(winfs::folderExists("T:\\r\\sub"));
+  }
+
   void driveSettingAndMounts() {
     DriveTable t = DriveTable::fromSetting("C=/;D=/srv/cdcopy:cd;N=/mnt/share:net;z=/x:unknown;bad;Q:/x");
     QCOMPARE(t.drives().size(), 4);
