@@ -144,11 +144,8 @@ void TFParaProjet::OKBtnClick() {
 
   const bool tailleChangee = p.line(ParamLigne::Largeur) != QString::number(etat_.LargeurPage) ||
                              p.line(ParamLigne::Hauteur) != QString::number(etat_.HauteurPage);
-  // A width or height that is no number stops here, before anything is saved.
-  const int largeur = strToInt(p.line(ParamLigne::Largeur));  // checked above
-  const int hauteur = strToInt(p.line(ParamLigne::Hauteur));
-  etat_.LargeurPage = largeur;
-  etat_.HauteurPage = hauteur;
+  etat_.LargeurPage = *w;
+  etat_.HauteurPage = *h;
 
   p.save(winfs::join(etat_.Base(), QStringLiteral("$inip.ini")));
   if (etat_.CurrentProjectFile != etat_.Traduction(91)) {

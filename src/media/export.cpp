@@ -144,15 +144,7 @@ bool Exportation::Execute(SuiviExport& suivi) {
         return false;
       }
     // A publication killed on its way is finished first, then what it left goes.
-    try {
-      if (const Completion done = completeFileSet(journalOf(out)); !done.fault.isEmpty()) {
-        MessageOk(done.fault);
-        return false;
-      }
-    } catch (const IoError& e) {
-      MessageOk(e.message());
-      return false;
-    }
+    if (!finishFileSet(journalOf(out))) return false;
     removeKilledRun();
   }
   // The data, the keywords and both settings files are published as one
@@ -296,8 +288,7 @@ void Exportation::removeKilledRun() {
   const EtatExport& x = Export;
   const QString fixed =
       QStringLiteral("%1(?:\\.(?:ini|osv|pmg|res|jnl))?|rlang\\.asc|xpl\\.bmp|setup\\.(?:ini|res)|README\\.txt|%2")
-                            .arg(QRegularExpression::escape(x.TitreExport),
-                                 QRegularExpression::escape(etat_.Traduction(465)));
+          .arg(QRegularExpression::escape(x.TitreExport), QRegularExpression::escape(etat_.Traduction(465)));
   removeKilledTemporaries(x.RepExport, QRegularExpression(fixed));
   removeKilledTemporaries(x.RepImages, QRegularExpression(QStringLiteral("\\d+\\.cds")));
   static const QRegularExpression scratchName(QStringLiteral("^\\$export\\d+$"));

@@ -27,6 +27,12 @@ constexpr Blend kBlends[] = {
 
 }  // namespace
 
+bool changesPixels(const QString& filter, const TableLangue& texts) {
+  for (int n = 200; n <= 203; ++n)
+    if (filter == texts.Traduction(n)) return false;
+  return true;
+}
+
 void EffetImage(const QString& filter, ImageControl& image, const TableLangue& texts) {
   if (filter == texts.Traduction(216)) {
     image.canvas().invertPixels(QImage::InvertRgb);

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <utility>
 
+#include "model/messageboxes.h"
 #include "platform/errors.h"
 #include "platform/winfs.h"
 
@@ -165,6 +166,17 @@ Completion completeFileSet(const QString& journalPath) {
   winfs::syncFolder(folder);
   stopPoint(++step);
   return c;
+}
+
+bool finishFileSet(const QString& journalPath) {
+  try {
+    const Completion done = completeFileSet(journalPath);
+    if (done.fault.isEmpty()) return true;
+    MessageOk(done.fault);
+  } catch (const IoError& e) {
+    MessageOk(e.message());
+  }
+  return false;
 }
 
 }  // namespace ostrivane::model

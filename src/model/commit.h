@@ -58,5 +58,8 @@ struct Completion {
 // removed.  A staged file that is missing, or not of the size the journal
 // gives, stops it with a fault and leaves everything as it is.  Raises IoError.
 Completion completeFileSet(const QString& journalPath);
+// completeFileSet for an open or a save that must not go on over a set left
+// half changed: false, after the author is told why, when it cannot finish.
+bool finishFileSet(const QString& journalPath);
 
 }  // namespace ostrivane::model

@@ -156,18 +156,9 @@ void DocumentProjet::reopenPageTable(int select) {
 }
 
 bool DocumentProjet::finishKilledSave(const QString& base) {
-  try {
-    const Completion done = completeFileSet(journalOf(base));
-    if (!done.fault.isEmpty()) {
-      MessageOk(done.fault);
-      return false;
-    }
-    removeKilledSave(base);
-    return true;
-  } catch (const IoError& e) {
-    MessageOk(e.message());
-    return false;
-  }
+  if (!finishFileSet(journalOf(base))) return false;
+  removeKilledSave(base);
+  return true;
 }
 
 bool DocumentProjet::OuvrirProjet(const QString& path) {

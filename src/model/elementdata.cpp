@@ -16,11 +16,6 @@ namespace {
 // Records per read: whole buffers, never one call per record, never the whole file.
 constexpr qint64 kBufferRecords = 256;
 
-std::int32_t pageAt(const std::uint8_t* r) {
-  const std::uint8_t* p = r + TEnregElementPaque::PageOffset;
-  return std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-}
-
 // The conversion copies fields by value; a length byte beyond its field is
 // stored as the capacity, so the page files hold only lengths that fit.
 void clampLengths(std::uint8_t* r) {
@@ -52,6 +47,11 @@ void unpackElementRecord(const std::uint8_t* packed, std::uint8_t* out) {
   clampLengths(out);
 }
 
+std::int32_t packedPage(const std::uint8_t* r) {
+  const std::uint8_t* p = r + TEnregElementPaque::PageOffset;
+  return std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+}
+
 qint64 walkElementData(const QString& dataPath, const PackedVisitor& visit) {
   constexpr qint64 size = TEnregElementPaque::Size;
   auto file = winfs::open(dataPath, QIODevice::ReadOnly);
@@ -70,7 +70,7 @@ qint64 walkElementData(const QString& dataPath, const PackedVisitor& visit) {
     left -= want / size;
     const auto* begin = reinterpret_cast<const std::uint8_t*>(chunk.constData());
     for (const std::uint8_t* rec = begin; rec < begin + want; rec += size, offset += size) {
-      if (liveAt(rec, kPackedLayout)) visit(pageAt(rec), offset, rec);
+      if (liveAt(rec, kPackedLayout)) visit(packedPage(rec), offset, rec);
     }
   }
   return records;

@@ -1,8 +1,9 @@
 #pragma once
 // Reading the element-data file <name>.OSV: the one rule by which the editor's
 // unpacking and the player's import split it into pages.  For the player,
-// records of a page below 1 are skipped (the editor keeps them aside); a page met again adds to its records; a length byte
-// beyond its field's capacity reads as the capacity.
+// records of a page below 1 are skipped (the editor keeps them aside); a page
+// met again adds to its records; a length byte beyond its field's capacity
+// reads as the capacity.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,9 @@ qint64 walkElementData(const QString& dataPath, const PackedVisitor& visit);
 using PlacedTest = std::function<bool(int page, const std::uint8_t* packed)>;
 qint64 readElementData(const QString& dataPath, const PageVisitor& visit, const PlacedTest& placed,
                        const PackedVisitor& aside);
+
+// The page a packed record belongs to.
+std::int32_t packedPage(const std::uint8_t* packed);
 
 // One packed record in the 952-byte form, as readElementData hands it on;
 // out holds TEnregElement::Size bytes.

@@ -29,12 +29,6 @@ constexpr int kChunkRecords = 256;
 
 bool fits(const std::uint8_t* bytes, int offset, int capacity) { return bytes[offset] <= capacity; }
 
-int pageOf(const std::uint8_t* packed) {
-  std::int32_t page = 0;
-  std::memcpy(&page, packed + TEnregElementPaque::PageOffset, 4);
-  return page;
-}
-
 }  // namespace
 
 QString damagedFileMessage(const QString& path, const QString& reason) {
@@ -108,7 +102,7 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
     if (folder.fileExists(kUnplacedFile)) {
       const QByteArray bytes = folder.readAll(kUnplacedFile);
       for (qsizetype at = 0; at + TEnregElementPaque::Size <= bytes.size(); at += TEnregElementPaque::Size) {
-        const int page = pageOf(reinterpret_cast<const std::uint8_t*>(bytes.constData() + at));
+        const int page = packedPage(reinterpret_cast<const std::uint8_t*>(bytes.constData() + at));
         if (!kept.count(page)) keptOrder.push_back(page);
         kept[page].append(bytes.constData() + at, TEnregElementPaque::Size);
       }
@@ -187,7 +181,7 @@ bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString
     std::int32_t ligne = 0, colonne = 0;
     std::memcpy(&ligne, packed + kPackedLayout.Ligne, 4);
     std::memcpy(&colonne, packed + kPackedLayout.Colonne, 4);
-    return ligne >= 1 && ligne <= 61 && colonne >= 1 && colonne <= 20;
+    return ligne >= 1 && ligne <= kRows && colonne >= 1 && colonne <= kColumns;
   };
   QByteArray aside;
   Unplaced counted;

@@ -114,12 +114,10 @@ void resoutImageDifferee(EtatLecteur& e, SlotImage& slot) {
     return;
   }
   const TableLangue& t = e.MemoLang;
-  bool effet = true;
-  for (int n = 200; n <= 203; ++n) effet = effet && differee->filtre != t.Traduction(n);
   ImageControl image;
   image.resize(strip.size());
   image.setPicture(strip);
-  if (effet) EffetImage(differee->filtre, image, t);
+  if (changesPixels(differee->filtre, t)) EffetImage(differee->filtre, image, t);
   QImage picture = image.picture();
   image.clearPicture();
   const std::optional<QRgb> masque = CouleurMasque(differee->filtre, picture, t);
@@ -499,10 +497,7 @@ bool AfficheImageArchive(EtatLecteur& e, EtatImages& images, const QString& name
     return false;
   }
   if (!LoadPictureData(image, bytes, name, t)) return false;
-  bool effect = true;
-  for (int n = 200; n <= 203; ++n)
-    if (filter == t.Traduction(n)) effect = false;
-  if (effect) EffetImage(filter, image, t);
+  if (changesPixels(filter, t)) EffetImage(filter, image, t);
   return true;
 }
 
