@@ -72,6 +72,8 @@ void TFCopyLog::CancelBtnClick() {
 }
 
 void TFCopyLog::StartBtnClick() {
+  // The run lets window messages through: a start asked meanwhile is not a second run inside it.
+  if (running_) return;
   setResult(ModalResult::None);
   StartBtn->hide();
   CancelBtn->show();

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
+#include <utility>
 
 #include "editor/sommaire.h"
 #include "media/filter.h"
@@ -179,6 +181,24 @@ void Storyboard::MontreGrille() {
 }
 
 void Storyboard::ConstruitStoryboard() {
+  if (enConstruction_) {
+    ++generation_;
+    redemande_ = true;
+    return;
+  }
+  enConstruction_ = true;
+  struct FinConstruction {
+    Storyboard& s;
+    ~FinConstruction() {
+      s.enConstruction_ = false;
+      if (!std::exchange(s.redemande_, false)) return;
+      QTimer::singleShot(0, &s, [&s = s] {
+        // The grid came back meanwhile: no storyboard is wanted any more.
+        if (s.w_.ListView1->isHidden()) return;
+        guarded([&s] { s.ConstruitStoryboard(); });
+      });
+    }
+  } fin{*this};
   EtatEditeur& e = etat_;
   if (!winfs::fileExists(jouDe(e))) {
     MessageOk(e.Traduction(19));

@@ -50,7 +50,9 @@ class Storyboard : public QObject {
   ~Storyboard() override;
 
   // Shows and fills the storyboard of PageCourante; text 19 and the grid view
-  // when the page has no play-order file.
+  // when the page has no play-order file.  Asked while a build is under way,
+  // that build stops at its next turn and a new one follows from the event
+  // loop, never inside it.
   void ConstruitStoryboard();
   // Fills the items, thumbnails and ListBoxView from the page's play-order
   // file.  The window answers between thumbnails; false when a newer build
@@ -117,6 +119,8 @@ class Storyboard : public QObject {
   bool TexteLongAffiche = false;
   std::vector<model::TEnregPage> pages_;  // the page table, read once per build
   int generation_ = 0;  // bumped by every build and every return to the grid
+  bool enConstruction_ = false;  // a build is under way, letting the window answer
+  bool redemande_ = false;       // a build was asked meanwhile: it follows that one
 };
 
 }  // namespace ostrivane::editor

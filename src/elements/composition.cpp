@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 
 #include "dialogs/pagefiles.h"
@@ -597,6 +598,8 @@ void TForm200::demarreApercu(TEnregElement& r) {
 }
 
 void TForm200::demarreVideo(TEnregElement& r) {
+  // A start asked while the previous one still waits is left to that one.
+  if (attenteVideo_ && attenteVideo_->isActive()) return;
   const TableLangue& t = etat_.Langue;
   OccupePosi2 = true;
   Image1->move(r.Gauche(), r.Haut());
@@ -615,12 +618,25 @@ void TForm200::demarreVideo(TEnregElement& r) {
   Panel1->raise();
   Panel1->hide();
   MediaPlayer1->play();
+  if (!attenteVideo_) {
+    attenteVideo_ = new QTimer(this);
+    attenteVideo_->setSingleShot(true);
+    attenteVideo_->setInterval(10);
+    connect(attenteVideo_, &QTimer::timeout, this, [this] { guarded([this] { attendVideo(); }); });
+  }
+  attenteVideoDepuis_.start();
+  attendVideo();
+}
+
+void TForm200::attendVideo() {
   // The wait for playing is bounded: a device that never plays gives the stage back.
-  QElapsedTimer attente;
-  attente.start();
-  while (MediaPlayer1->isOpen() && MediaPlayer1->mode() != MediaDevice::Mode::Playing && attente.elapsed() < 5000)
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-  if (!MediaPlayer1->isOpen() || MediaPlayer1->mode() != MediaDevice::Mode::Playing) {
+  const bool joue = MediaPlayer1->isOpen() && MediaPlayer1->mode() == MediaDevice::Mode::Playing;
+  if (!joue && MediaPlayer1->isOpen() && attenteVideoDepuis_.elapsed() < 5000) {
+    attenteVideo_->start();
+    return;
+  }
+  if (!joue) {
+    const TableLangue& t = etat_.Langue;
     const QString fichier = MediaPlayer1->fileName();
     MediaPlayer1->setNotify(false);
     MediaPlayer1->close();

@@ -4,6 +4,7 @@
 // element in its own picture, eight resize handles and the floating tool
 // window.  Every placement goes at once into BASE\<page>.Jou; on closing, the
 // author decides whether <page>.ACT takes it.
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include "platform/imagelist.h"
 
 class QComboBox;
+class QTimer;
 class QPlainTextEdit;
 class QTextEdit;
 
@@ -146,6 +148,8 @@ class TForm200 : public QWidget {
   bool zoneSansTrou(int index);
   void demarreApercu(model::TEnregElement& r);
   void demarreVideo(model::TEnregElement& r);
+  // One step of the wait for the preview's video to play.
+  void attendVideo();
   void finApercu();
   void etablitFondTransparent(const model::TEnregElement& r, const QString& filtre);
 
@@ -159,6 +163,9 @@ class TForm200 : public QWidget {
   QPoint pressePoignee_;
   QPoint departPoignee_;
   bool dansFermeture_ = false;
+  // The wait for the preview's video to play, stepped from the event loop.
+  QTimer* attenteVideo_ = nullptr;
+  QElapsedTimer attenteVideoDepuis_;
 };
 
 }  // namespace ostrivane::elements

@@ -1,11 +1,12 @@
 #include "player/boucle.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
 #include <QPointer>
-#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
 
 #include "platform/errorguard.h"
 #include "platform/windowtimer.h"
@@ -42,10 +43,17 @@ class BoucleQt : public Boucle {
 
   qint64 elapsedMs() override { return clock_.elapsed(); }
 
+  // Sleeps in the event loop until a timer's signal, rather than turning it.
   void waitPainting(qint64 untilMs) override {
-    while (clock_.elapsed() < untilMs) {
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-      QThread::msleep(5);
+    for (qint64 reste = untilMs - clock_.elapsed(); reste > 0; reste = untilMs - clock_.elapsed()) {
+      QEventLoop attente;
+      QTimer fin;
+      fin.setSingleShot(true);
+      fin.setTimerType(Qt::PreciseTimer);
+      QObject::connect(&fin, &QTimer::timeout, &attente, &QEventLoop::quit);
+      fin.start(int(std::min<qint64>(reste, INT_MAX)));
+      // A loop refused because the program is quitting: nothing is left to paint for.
+      if (attente.exec(QEventLoop::ExcludeUserInputEvents) < 0) return;
     }
   }
 

@@ -14,23 +14,9 @@ namespace {
 using Notify = MediaDevice::NotifyValue;
 }
 
-LecteurSon::LecteurSon(TForm1& form) : form_(form) {}
+LecteurSon::LecteurSon(TForm1& form) : LecteurMedia(form, MediaSon, PositionDebutSon, PositionFinSon) {}
 
 LecteurSon::~LecteurSon() { libere(); }
-
-void LecteurSon::attache() {
-  suivi_.attache(*MediaSon, [this](Notify why) { MediaMusNotify(why); });
-}
-
-void LecteurSon::detache() { suivi_.detache(MediaSon.get()); }
-
-void LecteurSon::joue() { SuiviMedia::joue(*MediaSon, PositionDebutSon, PositionFinSon); }
-
-void LecteurSon::suite() {
-  suivi_.attendu = false;
-  form_.etat().Effet.FinEffet = true;
-  form_.suiteDifferee();
-}
 
 bool peripheriquesSon(EtatLecteur& e) {
   if (!e.PeripheriquesSonConnus) {
@@ -141,8 +127,7 @@ void LecteurSon::executeActionSon() {
   EtatLecteur& e = form_.etat();
   if (!e.PageFinie) form_.finMarche();
   if (e.EtatSon <= 0) return;
-  e.InverseSuivant = TEnregElement::oui(enreg_.TransitionInverse());
-  form_.ExecuteAction(enreg_.NomAction(), enreg_.Parametre1(), enreg_.Parametre2());
+  lanceAction();
 }
 
 void LecteurSon::ArreteSon() {
@@ -160,24 +145,10 @@ void LecteurSon::ArreteSon() {
   if (MediaSon) {
     MusiqueFond = RepeteSon = ActionALaFin = false;
     suivi_.attendu = false;
-    detache();
-    MediaSon->stop();
+    arreteLecture();
     e.EtatSon = -1;
   }
   form_.Reprise();
-}
-
-bool LecteurSon::JoueOuArrete() {
-  if (!MediaSon || !MediaSon->isOpen()) return false;
-  EtatLecteur& e = form_.etat();
-  e.Occupe = false;
-  if (MediaSon->mode() == MediaDevice::Mode::Stopped) {
-    joue();
-  } else {
-    detache();
-    MediaSon->stop();
-  }
-  return true;
 }
 
 void LecteurSon::libereAuChangement() {
@@ -190,32 +161,21 @@ void LecteurSon::libereAuChangement() {
 void LecteurSon::arreteAvantSaut() {
   EtatLecteur& e = form_.etat();
   if (!e.PeripheriquesSon || !MediaSon) return;
-  if (e.EtatSon == -1 && !MusiqueFond && ArretAuChangement) {
-    detache();
-    MediaSon->stop();
-  }
+  if (e.EtatSon == -1 && !MusiqueFond && ArretAuChangement) arreteLecture();
 }
 
-void LecteurSon::arrete() {
-  if (!MediaSon) return;
-  detache();
-  MediaSon->stop();
-}
+void LecteurSon::arrete() { arreteLecture(); }
 
 void LecteurSon::libere() {
-  suivi_.attendu = false;
-  detache();
-  if (MediaSon) MediaSon->close();
+  ferme();
   MediaSon.reset();
   MusiqueFond = RepeteSon = ArretAuChangement = ActionALaFin = false;
 }
 
 MediaDevice& LecteurSon::pourPersonnage() {
   EtatLecteur& e = form_.etat();
-  suivi_.attendu = false;
-  detache();
-  if (MediaSon) MediaSon->close();
-  else MediaSon = std::make_unique<MediaDevice>();
+  ferme();
+  if (!MediaSon) MediaSon = std::make_unique<MediaDevice>();
   MusiqueFond = RepeteSon = ArretAuChangement = ActionALaFin = false;
   e.EtatSon = -1;
   return *MediaSon;

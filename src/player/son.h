@@ -5,9 +5,8 @@
 // action of a sound runs from Timer2 after the sound's duration.
 #include <memory>
 
-#include "model/records.h"
 #include "platform/mediadevice.h"
-#include "player/sonsuivi.h"
+#include "player/lecteurmedia.h"
 
 namespace ostrivane::player {
 
@@ -18,12 +17,10 @@ bool peripheriquesSon(EtatLecteur& e);
 class LecteurVideo;
 class TForm1;
 
-class LecteurSon {
+class LecteurSon : public LecteurMedia {
  public:
   explicit LecteurSon(TForm1& form);
-  ~LecteurSon();
-  LecteurSon(const LecteurSon&) = delete;
-  LecteurSon& operator=(const LecteurSon&) = delete;
+  ~LecteurSon() override;
 
   // The video a sound stops when it starts (not owned).
   void lieVideo(LecteurVideo* video) { video_ = video; }
@@ -44,9 +41,6 @@ class LecteurSon {
   // The device reports the end of a play.
   void MediaMusNotify(platform::MediaDevice::NotifyValue why);
 
-  // Action 290: plays a stopped sound from its start position, or stops a
-  // playing one (its notification detached first).  False without a sound.
-  bool JoueOuArrete();
   // The new page's run holds a sound: the running one is background music no more.
   void finMusiqueFond() { MusiqueFond = false; }
   // Page change: everything but background music is released (a character's
@@ -65,16 +59,11 @@ class LecteurSon {
   platform::MediaDevice& pourPersonnage();
 
  private:
-  void attache();
-  void detache();
-  void joue();
-  void suite();
+  void finDeLecture(platform::MediaDevice::NotifyValue why) override { MediaMusNotify(why); }
   void executeActionSon();
 
-  TForm1& form_;
+  // suivi_.attendu: option 381, the walk waits for the end.
   LecteurVideo* video_ = nullptr;
-  model::TEnregElement enreg_;  // the sound's own record, for its action
-  SuiviMedia suivi_;     // attendu: option 381, the walk waits for the end
 };
 
 }  // namespace ostrivane::player

@@ -24,17 +24,9 @@ using Notify = MediaDevice::NotifyValue;
 constexpr int kLoin = -30000;  // where a hidden panel waits, out of any page
 }  // namespace
 
-LecteurVideo::LecteurVideo(TForm1& form) : form_(form) {}
+LecteurVideo::LecteurVideo(TForm1& form) : LecteurMedia(form, MediaVideo, PositionDebutVideo, PositionFinVideo) {}
 
 LecteurVideo::~LecteurVideo() { libere(); }
-
-void LecteurVideo::attache() {
-  suivi_.attache(*MediaVideo, [this](Notify why) { MediaPlNotify(why); });
-}
-
-void LecteurVideo::detache() { suivi_.detache(MediaVideo.get()); }
-
-void LecteurVideo::joue() { SuiviMedia::joue(*MediaVideo, PositionDebutVideo, PositionFinVideo); }
 
 // The device is playing once play() has returned: the panel never waits.
 void LecteurVideo::montre() {
@@ -42,12 +34,6 @@ void LecteurVideo::montre() {
   PanneauVideo->show();
   PanneauVideo->raise();
   if (Barre && PositionBarre != 0) Barre->raise();
-}
-
-void LecteurVideo::suite() {
-  suivi_.attendu = false;
-  form_.etat().Effet.FinEffet = true;
-  form_.suiteDifferee();
 }
 
 void LecteurVideo::DebutVideo() {
@@ -146,8 +132,7 @@ void LecteurVideo::DebutVideo() {
 
 void LecteurVideo::abandonne() {
   libere();
-  form_.etat().Effet.FinEffet = true;
-  form_.suiteDifferee();
+  suite();
 }
 
 void LecteurVideo::MediaPlNotify(Notify why) {
@@ -175,8 +160,7 @@ void LecteurVideo::executeActionVideo() {
   // Like a click on the video: the walk of the page ends and the action decides.
   if (!e.PageFinie) form_.finMarche();
   e.ActionEnAttente = false;
-  e.InverseSuivant = TEnregElement::oui(enreg_.TransitionInverse());
-  form_.ExecuteAction(enreg_.NomAction(), enreg_.Parametre1(), enreg_.Parametre2());
+  lanceAction();
 }
 
 QRect LecteurVideo::zoneAffichee() const {
@@ -206,12 +190,10 @@ void LecteurVideo::ArreteVideo() {
 
 QRect LecteurVideo::retire() {
   const QRect zone = zoneAffichee();
-  suivi_.attendu = false;
   actionALaFin_ = false;
   clicAction_ = false;
-  detache();
   // The devices here cannot eject: closing takes the video out of sight and out of hearing.
-  MediaVideo->close();
+  ferme();
   EtatVideo = -1;
   if (Barre) Barre->hide();
   if (PanneauVideo) {
@@ -263,37 +245,21 @@ void LecteurVideo::MediaPlClick(BarreVideo::Bouton bouton) {
 void LecteurVideo::PanelVideoClick() {
   EtatLecteur& e = form_.etat();
   if (!clicAction_ || !e.PageFinie || !MediaVideo) return;
-  detache();
-  MediaVideo->stop();
+  arreteLecture();
   form_.curseur(true);
   if (EtatVideo > 0) {
-    e.InverseSuivant = TEnregElement::oui(enreg_.TransitionInverse());
     EtatVideo = -1;
     clicAction_ = false;
     actionALaFin_ = false;
-    form_.ExecuteAction(enreg_.NomAction(), enreg_.Parametre1(), enreg_.Parametre2());
+    lanceAction();
   }
   form_.curseur(false);
-}
-
-bool LecteurVideo::JoueOuArrete() {
-  if (!MediaVideo || !MediaVideo->isOpen()) return false;
-  EtatLecteur& e = form_.etat();
-  e.Occupe = false;
-  if (MediaVideo->mode() == MediaDevice::Mode::Stopped) {
-    joue();
-  } else {
-    detache();
-    MediaVideo->stop();
-  }
-  return true;
 }
 
 void LecteurVideo::arreteDepuisAutre() {
   if (!MediaVideo) return;
   suivi_.attendu = false;
-  detache();
-  MediaVideo->stop();
+  arreteLecture();
 }
 
 void LecteurVideo::effaceAvantSaut() {
@@ -301,11 +267,9 @@ void LecteurVideo::effaceAvantSaut() {
 }
 
 void LecteurVideo::libere() {
-  suivi_.attendu = false;
   actionALaFin_ = false;
   clicAction_ = false;
-  detache();
-  if (MediaVideo) MediaVideo->close();
+  ferme();
   MediaVideo.reset();
   delete PanneauVideo.data();
   delete Barre.data();

@@ -8,9 +8,8 @@
 #include <QRect>
 #include <memory>
 
-#include "model/records.h"
 #include "platform/mediadevice.h"
-#include "player/sonsuivi.h"
+#include "player/lecteurmedia.h"
 #include "player/videobarre.h"
 
 namespace ostrivane::player {
@@ -18,7 +17,7 @@ namespace ostrivane::player {
 class LecteurSon;
 class TForm1;
 
-class LecteurVideo : public QObject {
+class LecteurVideo : public QObject, public LecteurMedia {
   Q_OBJECT
  public:
   explicit LecteurVideo(TForm1& form);
@@ -52,9 +51,6 @@ class LecteurVideo : public QObject {
   // A click on the video once the walk is over: its action.
   void PanelVideoClick();
 
-  // Action 289: plays a stopped video from its start position, or stops a
-  // playing one (its notification detached first).  False without a video.
-  bool JoueOuArrete();
   // Another element (a sound, a character) takes over: the video stops, and
   // its end is not reported.
   void arreteDepuisAutre();
@@ -74,11 +70,8 @@ class LecteurVideo : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void attache();
-  void detache();
-  void joue();
+  void finDeLecture(platform::MediaDevice::NotifyValue why) override { MediaPlNotify(why); }
   void montre();
-  void suite();
   // A video that cannot be played: released, and the walk goes on.
   void abandonne();
   // Erases the video in place: its rectangle repainted from the background,
@@ -92,10 +85,8 @@ class LecteurVideo : public QObject {
   void termine();
   void executeActionVideo();
 
-  TForm1& form_;
+  // suivi_.attendu: option 395, the walk waits for the end.
   LecteurSon* son_ = nullptr;
-  model::TEnregElement enreg_;
-  SuiviMedia suivi_;          // attendu: option 395, the walk waits for the end
   bool actionALaFin_ = false;  // ApresClic "non": the action runs at the end
   bool clicAction_ = false;    // the panel runs the action on a click
 };

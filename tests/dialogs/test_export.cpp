@@ -373,6 +373,28 @@ class TestExport : public QObject {
     QVERIFY(!winfs::exists(out_ + "\\demo.pmg"));
   }
 
+  void aStartDuringTheRunIsNotASecondRun() {
+    medium("\\a.jpg", picture("JPG", Qt::yellow));
+    project({page(1, "one"), page(2, "two")}, {{1, 3, 1, "\\a.jpg"}, {2, 3, 1, "\\a.jpg"}}, false);
+    int debuts = 0;
+    bool redemande = false;
+    onCopyLog = [&](TFCopyLog& d) {
+      connect(d.ProgressBar1, &QProgressBar::valueChanged, &d, [&d, &redemande](int v) {
+        if (v != 1 || std::exchange(redemande, true)) return;
+        QMetaObject::invokeMethod(d.StartBtn, "click", Qt::QueuedConnection);
+      });
+      connect(d.StartBtn, &QPushButton::clicked, &d, [&debuts] { ++debuts; });
+      d.StartBtn->click();
+      QVERIFY(!d.isVisible());
+      QCOMPARE(d.result(), int(ModalResult::Yes));
+    };
+    ScriptedUi ui;
+    Crerexecutable1Click(*export_);
+    QCOMPARE(debuts, 2);
+    QCOMPARE(ui.messages().size(), 1);  // the end of the one run
+    QCOMPARE(winfs::list(out_ + "\\Images"), (QStringList{"1.cds", "2.cds"}));
+  }
+
   // The project keeps the elements of no page; the presentation plays its
   // pages only and is published without them.
   void elementsOfNoPageStayOutOfThePublication() {

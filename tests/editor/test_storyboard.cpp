@@ -278,9 +278,10 @@ class TestStoryboard : public QObject {
     const bool grille = quoi != 2;
     BancFenetre& b = *banc_;
     Storyboard& s = Storyboard::of(*w_);
-    int vues = 0;
-    bool fait = false;
+    int vues = 0, dansLaPremiere = 0;
+    bool fait = false, premiere = true;
     QObject::connect(w_->ListView1->model(), &QAbstractItemModel::rowsInserted, w_, [&] {
+      if (premiere) ++dansLaPremiere;
       if (++vues != 3 || fait) return;
       fait = true;
       QTimer::singleShot(0, w_, [&] {
@@ -290,10 +291,13 @@ class TestStoryboard : public QObject {
       });
     });
     s.ConstruitStoryboard();
+    premiere = false;
     QVERIFY(fait);
+    // The first build stopped at its next turn; a build asked again did not run inside it.
+    QCOMPARE(dansLaPremiere, 3);
     QCOMPARE(w_->storyboardShown(), !grille);
-    // Nothing more was added once the build was left.
-    QCOMPARE(w_->ListView1->count(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
+    // Nothing more was added once the build was left; the new build follows it.
+    QTRY_COMPARE(w_->ListView1->count(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
     QCOMPARE(s.ListBoxView.size(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
     QCOMPARE(b.ui.busyDepth, 0);
     QVERIFY(b.ui.messages().isEmpty());

@@ -16,6 +16,7 @@ class TestSceneVideoSansSon : public QObject {
     if (!mediatest::makeMediaFiles(dir_.path(), why)) QSKIP(qPrintable(why));
   }
   void playsToItsEnd() { scenetest::apercuVideo(dir_.path()); }
+  void boundedWaitEndsOnce() { scenetest::attenteBornee(dir_.path()); }
 };
 
 QTEST_MAIN(TestSceneVideoSansSon)
