@@ -198,6 +198,20 @@ void DialogueElement::champsAction(TEnregElement& e) const {
   e.setApresClic(TEnregElement::ouiNon(RadioButton5->isChecked()));
 }
 
+void DialogueElement::montreAction(const TEnregElement& e) {
+  selectionneTexte(*ComboBox2, e.NomAction());
+  CheckBox3->setChecked(TEnregElement::oui(e.TransitionInverse()));
+  Edit6->setText(e.Parametre1());
+  Editd->setText(e.Parametre2());
+}
+
+void DialogueElement::champsRectangle(TEnregElement& e, QRect r) {
+  e.setGauche(r.x());
+  e.setHaut(r.y());
+  e.setLargeur(r.width());
+  e.setHauteur(r.height());
+}
+
 QRect DialogueElement::rectangleEdits() const {
   const int gauche = strToInt(Edit2->text());
   const int haut = strToInt(Edit3->text());

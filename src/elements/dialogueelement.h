@@ -131,6 +131,10 @@ class DialogueElement : public dialogs::DialogueBase {
   // The action group's fields as every kind writes them (TransitionInverse
   // only when an action is chosen).
   void champsAction(model::TEnregElement& e) const;
+  // The action group's controls from a record (not which radio button is set).
+  void montreAction(const model::TEnregElement& e);
+  // The rectangle's four fields.
+  static void champsRectangle(model::TEnregElement& e, QRect r);
   // The rectangle edits as integers (raises ConvertError).
   QRect rectangleEdits() const;
   // A pause edit in seconds; a text that does not convert gets its points

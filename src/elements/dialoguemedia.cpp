@@ -219,6 +219,18 @@ QString DialogueMedia::nomElement() const {
 
 QString DialogueMedia::texteGrille(const QString& nom) const { return estFichier() ? winfs::fileName(nom) : nom; }
 
+void DialogueMedia::montreFichier(const TEnregElement& e) {
+  if (e.Nom() != etat_.Traduction(fichiers_.special)) {
+    Edit1->setText(e.Nom());
+    RadioButton1Click();
+    SpinEdit1->setValue(e.Valeur1());
+    SpinEdit2->setValue(e.Valeur2());
+  } else {
+    RadioButton4->setChecked(true);
+    RadioButton4Click();
+  }
+}
+
 void DialogueMedia::champsMedia(TEnregElement& e) const {
   champsAction(e);
   if (e.NomAction() == etat_.Traduction(280)) e.setTransitionInverse(kNon);

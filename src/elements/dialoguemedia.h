@@ -81,6 +81,8 @@ class DialogueMedia : public DialogueElement {
  protected:
   // A new element: the file kind, the action at the end, the first entry of the kind's lists.
   void nouveau() override;
+  // The record's file and its excerpt, or the special element.
+  void montreFichier(const model::TEnregElement& e);
   // The file dialog; the chosen file comes back drive-less.
   std::optional<QString> demandeFichier();
   // AfficheMedia on Edit1 in Panel; the excerpt controls shown when it opens.

@@ -76,24 +76,13 @@ void TFormSon::remplitListes() {
 
 void TFormSon::InitSon() {
   const TEnregElement& e = etat_.TamponAct;
-  CheckBox3->setChecked(TEnregElement::oui(e.TransitionInverse()));
-  selectionneTexte(*ComboBox2, e.NomAction());
-  Edit6->setText(e.Parametre1());
-  Editd->setText(e.Parametre2());
+  montreAction(e);
   CheckBox5->setChecked(e.ParamEffet() == 1);
   CheckBox4->setChecked(e.Vitesse() == 1);
   CheckBox2->setChecked(e.Pause() == 1.0);
   selectionneTexte(*ComboBox4, e.Texte1());
   RadioButton6->setChecked(true);
-  if (e.Nom() != etat_.Traduction(fichiers_.special)) {
-    Edit1->setText(e.Nom());
-    RadioButton1Click();
-    SpinEdit1->setValue(e.Valeur1());
-    SpinEdit2->setValue(e.Valeur2());
-  } else {
-    RadioButton4->setChecked(true);
-    RadioButton4Click();
-  }
+  montreFichier(e);
 }
 
 void TFormSon::RadioButton1Click() {
@@ -124,10 +113,7 @@ DialogueElement::Champs TFormSon::champs() {
     e.setEffet(QString());
     e.setFiltre(QString());
     e.setTexte2(QString());
-    e.setGauche(0);
-    e.setHaut(0);
-    e.setLargeur(0);
-    e.setHauteur(0);
+    champsRectangle(e, QRect());
     champsMedia(e);
     e.setApresClic(kNon);
     e.setDisparitionAuto(QString());

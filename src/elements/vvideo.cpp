@@ -104,23 +104,12 @@ void TFormvid::InitVideo() {
   const TEnregElement& e = etat_.TamponAct;
   montreRectangle(clampedPosition(e));
   CheckBox5->setChecked(e.Vitesse() == 1);
-  CheckBox3->setChecked(TEnregElement::oui(e.TransitionInverse()));
-  selectionneTexte(*ComboBox2, e.NomAction());
-  Edit6->setText(e.Parametre1());
-  Editd->setText(e.Parametre2());
+  montreAction(e);
   CheckBox2->setChecked(e.Pause() == 1.0);
   selectionneTexte(*ComboBox4, e.Texte1());
   selectionneTexte(*ComboBox3, e.Filtre());
   (TEnregElement::oui(e.ApresClic()) ? RadioButton5 : RadioButton6)->setChecked(true);
-  if (e.Nom() != etat_.Traduction(fichiers_.special)) {
-    Edit1->setText(e.Nom());
-    RadioButton1Click();
-    SpinEdit1->setValue(e.Valeur1());
-    SpinEdit2->setValue(e.Valeur2());
-  } else {
-    RadioButton4->setChecked(true);
-    RadioButton4Click();
-  }
+  montreFichier(e);
 }
 
 void TFormvid::ComboBox4Change() {
@@ -206,10 +195,7 @@ DialogueElement::Champs TFormvid::champs() {
   return [this, r](TEnregElement& e) {
     e.setEffet(QString());
     e.setFiltre(ComboBox3->currentText());
-    e.setGauche(r.x());
-    e.setHaut(r.y());
-    e.setLargeur(r.width());
-    e.setHauteur(r.height());
+    champsRectangle(e, r);
     champsMedia(e);
     e.setPause(CheckBox2->isChecked() ? 1.0 : 0.0);
     e.setVitesse(CheckBox5->isChecked() ? 1 : 0);
