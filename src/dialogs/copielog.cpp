@@ -1,11 +1,9 @@
 #include "dialogs/copielog.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include "model/etatediteur.h"
 #include "platform/errorguard.h"
@@ -17,7 +15,7 @@ using namespace ostrivane::platform;
 using namespace ostrivane::model;
 using namespace ostrivane::media;
 
-TFCopyLog::TFCopyLog(Exportation& exportation, QWidget* owner) : QDialog(owner), exportation_(exportation) {
+TFCopyLog::TFCopyLog(Exportation& exportation, QWidget* owner) : DialogueBase(owner), exportation_(exportation) {
   setObjectName(QStringLiteral("FCopyLog"));
   setWindowTitle(QStringLiteral("Copy Presentation and Files"));
   setFixedSize(420, 150);
@@ -40,25 +38,12 @@ TFCopyLog::TFCopyLog(Exportation& exportation, QWidget* owner) : QDialog(owner),
   connect(HelpBtn, &QPushButton::clicked, this, [this] { guarded([this] { exportation_.aide(); }); });
 }
 
-void TFCopyLog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) guarded([this] { FormActivate(); });
-}
-
-void TFCopyLog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    guarded([this] { exportation_.aide(); });
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
 void TFCopyLog::FormActivate() {
   Label1->setText(exportation_.etat().Traduction(101));
   exportation_.Export.ExportAnnule = false;
 }
 
-void TFCopyLog::reject() {
+void TFCopyLog::annule() {
   // Escape or the close box: a running export ends by itself.
   if (running_)
     exportation_.Export.ExportAnnule = true;

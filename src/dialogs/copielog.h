@@ -1,8 +1,7 @@
 #pragma once
 // The third export dialog: runs the export with its status line and
 // progress bar; Cancel stops the media pass at the next page.
-#include <QDialog>
-
+#include "dialogs/dialoguebase.h"
 #include "media/export.h"
 
 class QLabel;
@@ -11,7 +10,7 @@ class QPushButton;
 
 namespace ostrivane::dialogs {
 
-class TFCopyLog : public QDialog, private media::SuiviExport {
+class TFCopyLog : public DialogueBase, private media::SuiviExport {
   Q_OBJECT
  public:
   explicit TFCopyLog(media::Exportation& exportation, QWidget* owner = nullptr);
@@ -22,14 +21,13 @@ class TFCopyLog : public QDialog, private media::SuiviExport {
   QPushButton* CancelBtn = nullptr;
   QPushButton* HelpBtn = nullptr;
 
-  void FormActivate();
+  void FormActivate() override;
   void StartBtnClick();
   void CancelBtnClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void reject() override;
+  void ouvreAide() override { exportation_.aide(); }
+  void annule() override;
 
  private:
   void status(const QString& text) override;

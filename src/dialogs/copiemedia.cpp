@@ -1,10 +1,8 @@
 #include "dialogs/copiemedia.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
@@ -55,7 +53,9 @@ bool makeFolder(const QString& path) {
 
 }  // namespace
 
-TForm1::TForm1(EtatEditeur& etat, QWidget* owner) : QDialog(owner), etat_(etat) {
+// Escape and the close box: result 2, as Cancel.
+TForm1::TForm1(EtatEditeur& etat, QWidget* owner)
+    : DialogueBase(owner, {.resultatAnnule = ModalResult::Cancel}), etat_(etat) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Copy files"));
   setFixedSize(460, 190);
@@ -73,21 +73,6 @@ TForm1::TForm1(EtatEditeur& etat, QWidget* owner) : QDialog(owner), etat_(etat) 
   connect(HelpBtn, &QPushButton::clicked, this, [this] { guarded([this] { aide(); }); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { done(ModalResult::Cancel); });
 }
-
-void TForm1::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) guarded([this] { FormActivate(); });
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    guarded([this] { aide(); });
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void TForm1::reject() { done(ModalResult::Cancel); }
 
 void TForm1::aide() {
   if (PageAide) PageAide(QStringLiteral("fichier_projet.htm"), QStringLiteral("project_files.htm"));

@@ -2,9 +2,9 @@
 // "Copy files": gathers the media of every page of the working copy into one
 // folder tree (pictures per page, sounds, videos) and points the records at
 // the copies.  The project counts as modified; the next save keeps it.
-#include <QDialog>
 #include <functional>
 
+#include "dialogs/dialoguebase.h"
 #include "media/lookup.h"
 
 class QLineEdit;
@@ -28,7 +28,7 @@ struct EtatCopie {
 
 namespace fichiers {
 
-class TForm1 : public QDialog {
+class TForm1 : public DialogueBase {
   Q_OBJECT
  public:
   explicit TForm1(model::EtatEditeur& etat, QWidget* owner = nullptr);
@@ -47,13 +47,11 @@ class TForm1 : public QDialog {
 
   EtatCopie Copie;
 
-  void FormActivate();
+  void FormActivate() override;
   void CopyBtnClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void reject() override;  // Escape: result 2, as Cancel
+  void ouvreAide() override { aide(); }
 
  private:
   // Copies one element's file into the tree and rewrites the record; false

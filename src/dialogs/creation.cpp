@@ -1,10 +1,8 @@
 #include "dialogs/creation.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include "media/export.h"
 #include "model/etatediteur.h"
@@ -18,7 +16,9 @@ using namespace ostrivane::platform;
 using namespace ostrivane::model;
 using namespace ostrivane::media;
 
-TFCreation::TFCreation(Exportation& exportation, QWidget* owner) : QDialog(owner), exportation_(exportation) {
+// Escape and the close box: result 2, as Cancel.
+TFCreation::TFCreation(Exportation& exportation, QWidget* owner)
+    : DialogueBase(owner, {.resultatAnnule = ModalResult::Cancel}), exportation_(exportation) {
   setObjectName(QStringLiteral("FCreation"));
   setWindowTitle(QStringLiteral("Export Presentation"));
   setFixedSize(400, 240);
@@ -43,20 +43,7 @@ TFCreation::TFCreation(Exportation& exportation, QWidget* owner) : QDialog(owner
   connect(HelpBtn, &QPushButton::clicked, this, [this] { guarded([this] { exportation_.aide(); }); });
 }
 
-void TFCreation::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) guarded([this] { FormActivate(); });
-}
-
-void TFCreation::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    guarded([this] { exportation_.aide(); });
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void TFCreation::reject() { done(ModalResult::Cancel); }
+void TFCreation::ouvreAide() { exportation_.aide(); }
 
 void TFCreation::FormActivate() {
   const EtatEditeur& etat = exportation_.etat();

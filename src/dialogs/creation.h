@@ -1,7 +1,7 @@
 #pragma once
 // The second export dialog: the presentation's title and the names of its
 // four media sub-folders.
-#include <QDialog>
+#include "dialogs/dialoguebase.h"
 
 class QLineEdit;
 class QPushButton;
@@ -12,7 +12,7 @@ class Exportation;
 
 namespace ostrivane::dialogs {
 
-class TFCreation : public QDialog {
+class TFCreation : public DialogueBase {
   Q_OBJECT
  public:
   explicit TFCreation(media::Exportation& exportation, QWidget* owner = nullptr);
@@ -26,13 +26,11 @@ class TFCreation : public QDialog {
   QPushButton* CancelBtn = nullptr;
   QPushButton* HelpBtn = nullptr;
 
-  void FormActivate();
+  void FormActivate() override;
   void OKBtnClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void reject() override;  // Escape: result 2, as Cancel
+  void ouvreAide() override;
 
  private:
   media::Exportation& exportation_;

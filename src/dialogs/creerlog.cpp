@@ -1,7 +1,6 @@
 #include "dialogs/creerlog.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,7 +31,9 @@ QPushButton* button(QWidget* parent, const QString& caption, int x, int y) {
 }
 }  // namespace
 
-TFCreerLog::TFCreerLog(Exportation& exportation, QWidget* owner) : QDialog(owner), exportation_(exportation) {
+// Escape and the close box: result 2, as Cancel.
+TFCreerLog::TFCreerLog(Exportation& exportation, QWidget* owner)
+    : DialogueBase(owner, {.resultatAnnule = ModalResult::Cancel}), exportation_(exportation) {
   setObjectName(QStringLiteral("FCreerLog"));
   setWindowTitle(QStringLiteral("Select a directory for your presentation"));
   setFixedSize(420, 330);
@@ -93,25 +94,16 @@ void TFCreerLog::OKBtnClick() {
 
 void TFCreerLog::CancelBtnClick() { done(ModalResult::Cancel); }
 
-void TFCreerLog::reject() { done(ModalResult::Cancel); }
-
-void TFDir::reject() { done(ModalResult::Cancel); }
-
 void TFCreerLog::CreateBtnClick() {
   exportation_.Export.RepExport = directory_;
   TFDir d(exportation_, this);
   if (exportation_.showModal(d) == ModalResult::Yes) setDirectory(exportation_.Export.RepExport);
 }
 
-void TFCreerLog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    guarded([this] { exportation_.aide(); });
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
+void TFCreerLog::ouvreAide() { exportation_.aide(); }
 
-TFDir::TFDir(Exportation& exportation, QWidget* owner) : QDialog(owner), exportation_(exportation) {
+TFDir::TFDir(Exportation& exportation, QWidget* owner)
+    : DialogueBase(owner, {.resultatAnnule = ModalResult::Cancel}), exportation_(exportation) {
   setObjectName(QStringLiteral("FDir"));
   setWindowTitle(QStringLiteral("New directory"));
   setFixedSize(300, 100);

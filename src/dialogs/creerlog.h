@@ -1,7 +1,7 @@
 #pragma once
 // The first export dialog: the folder that receives the presentation, with
 // its sub-dialog that makes a new folder there.
-#include <QDialog>
+#include "dialogs/dialoguebase.h"
 
 class QComboBox;
 class QLabel;
@@ -15,7 +15,7 @@ class Exportation;
 
 namespace ostrivane::dialogs {
 
-class TFCreerLog : public QDialog {
+class TFCreerLog : public DialogueBase {
   Q_OBJECT
  public:
   explicit TFCreerLog(media::Exportation& exportation, QWidget* owner = nullptr);
@@ -37,8 +37,7 @@ class TFCreerLog : public QDialog {
   void CreateBtnClick();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void reject() override;  // Escape: result 2, as Cancel
+  void ouvreAide() override;
 
  private:
   void enter(const QString& entry);
@@ -46,7 +45,7 @@ class TFCreerLog : public QDialog {
   QString directory_;
 };
 
-class TFDir : public QDialog {
+class TFDir : public DialogueBase {
   Q_OBJECT
  public:
   explicit TFDir(media::Exportation& exportation, QWidget* owner = nullptr);
@@ -54,9 +53,6 @@ class TFDir : public QDialog {
   QPushButton* OKBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
   void OKBtnClick();
-
- protected:
-  void reject() override;
 
  private:
   media::Exportation& exportation_;

@@ -3,12 +3,10 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QShowEvent>
 #include <memory>
 
 #include "dialogs/copiemedia.h"
@@ -146,7 +144,9 @@ void imprimeListe(QPrinter& printer, const QStringList& lines, const QFont& font
   p.end();
 }
 
-TForm28::TForm28(EtatEditeur& etat, QWidget* owner) : QDialog(owner), etat_(etat) {
+// Escape and the close box: result 2, as Cancel.
+TForm28::TForm28(EtatEditeur& etat, QWidget* owner)
+    : DialogueBase(owner, {.resultatAnnule = ModalResult::Cancel}), etat_(etat) {
   setObjectName(QStringLiteral("Form28"));
   setWindowTitle(QStringLiteral("Project files"));
   setFixedSize(560, 420);
@@ -188,21 +188,6 @@ QStringList TForm28::lines() const {
   for (int i = 0; i < ListBox1->count(); ++i) l << ListBox1->item(i)->text();
   return l;
 }
-
-void TForm28::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) guarded([this] { FormActivate(); });
-}
-
-void TForm28::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    guarded([this] { aide(); });
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void TForm28::reject() { done(ModalResult::Cancel); }
 
 void TForm28::aide() {
   if (PageAide) PageAide(QStringLiteral("fichier_projet.htm"), QStringLiteral("project_files.htm"));

@@ -2,10 +2,11 @@
 // "Project files": the project's own files and every media file its pages
 // use, found on whatever drive holds it, page by page or once each; the list
 // can be printed.  Its button opens "Copy files".
-#include <QDialog>
 #include <QFont>
 #include <QStringList>
 #include <functional>
+
+#include "dialogs/dialoguebase.h"
 
 class QComboBox;
 class QListWidget;
@@ -28,7 +29,7 @@ QStringList ListeFichierUtile(model::EtatEditeur& etat);
 void imprimeListe(QPrinter& printer, const QStringList& lines, const QFont& font, const QString& titre,
                   const model::EtatEditeur& etat);
 
-class TForm28 : public QDialog {
+class TForm28 : public DialogueBase {
   Q_OBJECT
  public:
   explicit TForm28(model::EtatEditeur& etat, QWidget* owner = nullptr);
@@ -46,7 +47,7 @@ class TForm28 : public QDialog {
   QPushButton* HelpBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
 
-  void FormActivate();
+  void FormActivate() override;
   void ComboBox1Change();
   void PrintBtnClick();
   void CopyBtnClick();
@@ -56,9 +57,7 @@ class TForm28 : public QDialog {
   QString fichierImpression() const;
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void reject() override;  // Escape: result 2, as Cancel
+  void ouvreAide() override { aide(); }
 
  private:
   void aide();

@@ -1,7 +1,6 @@
 #include "dialogs/motscles.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -48,7 +47,7 @@ QPushButton* addButton(QWidget* form, const QString& caption, int x) {
 }  // namespace
 
 TForm23::TForm23(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* parent)
-    : QDialog(parent), etat_(etat), fenetre_(fenetre) {
+    : DialogueBase(parent, {.activation = Activation::Affichage, .centre = true}), etat_(etat), fenetre_(fenetre) {
   setWindowTitle(QStringLiteral("Keywords list"));
   auto* columns = new QStandardItemModel(0, 3, this);
   columns->setHorizontalHeaderLabels({QStringLiteral("Keyword"), QStringLiteral("Go to Page"), QStringLiteral("Go to Column")});
@@ -82,20 +81,6 @@ TForm23::TForm23(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* parent)
 }
 
 TForm23::~TForm23() { etat_.FichierMotsCles.close(); }
-
-void TForm23::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  centreOnScreen(*this);
-  guarded([this] { FormActivate(); });
-}
-
-void TForm23::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    guarded([this] { BitBtn5Click(); });
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
 
 // Every way out, the close box and Escape included, closes the keyword file.
 void TForm23::done(int result) {

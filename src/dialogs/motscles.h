@@ -3,8 +3,7 @@
 // page and column; New, Modify and Delete (a deleted keyword keeps its slot
 // with an empty word).  The keyword file is open while the list is, and is
 // closed however the list is left.
-#include <QDialog>
-
+#include "dialogs/dialoguebase.h"
 #include "dialogs/motsclesnouveau.h"
 
 class QHeaderView;
@@ -19,7 +18,7 @@ class FenetrePrincipale;
 
 namespace ostrivane::dialogs {
 
-class TForm23 : public QDialog {
+class TForm23 : public DialogueBase {
   Q_OBJECT
  public:
   TForm23(model::EtatEditeur& etat, model::FenetrePrincipale& fenetre, QWidget* parent = nullptr);
@@ -35,7 +34,7 @@ class TForm23 : public QDialog {
   QPushButton* BitBtn5 = nullptr;   // Help
   CellulesMotsCles Cellules;
 
-  void FormActivate();
+  void FormActivate() override;
   void RemplitMotsCles();
   void BitBtn1Click();
   void BitBtn2Click();
@@ -48,8 +47,7 @@ class TForm23 : public QDialog {
   void done(int result) override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;  // FormKeyDown
+  void ouvreAide() override { BitBtn5Click(); }
 
  private:
   // The keyword, page and column widths, or what a wider title needs.

@@ -1,6 +1,5 @@
 #include "dialogs/motsclesnouveau.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -37,7 +36,8 @@ QLineEdit* addRow(QWidget* form, const QString& caption, int y) {
 }  // namespace
 
 TForm24::TForm24(EtatEditeur& etat, FenetrePrincipale& fenetre, CellulesMotsCles& cellules, QWidget* parent)
-    : QDialog(parent), etat_(etat), fenetre_(fenetre), cellules_(cellules) {
+    : DialogueBase(parent, {.activation = Activation::Affichage, .centre = true}),
+      etat_(etat), fenetre_(fenetre), cellules_(cellules) {
   setWindowTitle(QStringLiteral("New Keyword"));
   setFixedSize(370, 160);
   Edit1 = addRow(this, QStringLiteral("Keyword:"), 12);
@@ -59,20 +59,6 @@ TForm24::TForm24(EtatEditeur& etat, FenetrePrincipale& fenetre, CellulesMotsCles
   connect(BitBtn2, &QPushButton::clicked, this, [this] { done(ModalResult::Cancel); });
   connect(BitBtn5, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn5Click(); }); });
   connect(BtAct, &QPushButton::clicked, this, [this] { guarded([this] { BtActClick(); }); });
-}
-
-void TForm24::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  centreOnScreen(*this);
-  guarded([this] { FormActivate(); });
-}
-
-void TForm24::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    guarded([this] { BitBtn5Click(); });
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 void TForm24::FormActivate() {

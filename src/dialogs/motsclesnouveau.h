@@ -2,7 +2,7 @@
 // The New Keyword form: adds a keyword at the end of BASE\MOTS.PMG, or
 // rewrites the selected one in place (MotCleModifie).  Works on the keyword
 // file that the Keywords list opened; modal result 6: a keyword was written.
-#include <QDialog>
+#include "dialogs/dialoguebase.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,7 +23,7 @@ struct CellulesMotsCles {
   QString IndexMotCleEdite;  // record index of the selected keyword, in decimal
 };
 
-class TForm24 : public QDialog {
+class TForm24 : public DialogueBase {
   Q_OBJECT
  public:
   TForm24(model::EtatEditeur& etat, model::FenetrePrincipale& fenetre, CellulesMotsCles& cellules, QWidget* parent = nullptr);
@@ -36,14 +36,13 @@ class TForm24 : public QDialog {
   QPushButton* BitBtn2 = nullptr;  // Cancel
   QPushButton* BitBtn5 = nullptr;  // Help
 
-  void FormActivate();
+  void FormActivate() override;
   void BitBtn1Click();
   void BtActClick();
   void BitBtn5Click();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;  // FormKeyDown
+  void ouvreAide() override { BitBtn5Click(); }
 
  private:
   model::EtatEditeur& etat_;

@@ -1,6 +1,5 @@
 #include "dialogs/nouvellepage.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +20,7 @@ using namespace ostrivane::platform;
 using namespace ostrivane::model;
 
 TForm2::TForm2(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* parent)
-    : QDialog(parent), etat_(etat), fenetre_(fenetre) {
+    : DialogueBase(parent, {.activation = Activation::Affichage, .centre = true}), etat_(etat), fenetre_(fenetre) {
   setWindowTitle(QStringLiteral("New Page"));
   setFixedSize(345, 130);
   Label1 = new QLabel(QStringLiteral("Page #:"), this);
@@ -47,20 +46,6 @@ TForm2::TForm2(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* parent)
   connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });
   connect(BitBtn5, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn5Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn2Click(); }); });
-}
-
-void TForm2::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  centreOnScreen(*this);
-  guarded([this] { FormActivate(); });
-}
-
-void TForm2::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    guarded([this] { BitBtn5Click(); });
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 void TForm2::FormActivate() {
@@ -163,8 +148,6 @@ void TForm2::BitBtn2Click() {
   etat_.ModifPage = false;
   done(ModalResult::Cancel);
 }
-
-void TForm2::reject() { BitBtn2Click(); }
 
 void TForm2::BitBtn5Click() {
   fenetre_.PageAide(QStringLiteral("nouvelle_page.htm"), QStringLiteral("new_page.htm"));

@@ -2,7 +2,7 @@
 // The New Page dialog: creates a page, or (ModifPage set by the caller)
 // changes the number and title of the current page.  Modal result 6: a page
 // was written and the table sorted again.
-#include <QDialog>
+#include "dialogs/dialoguebase.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +15,7 @@ class FenetrePrincipale;
 
 namespace ostrivane::dialogs {
 
-class TForm2 : public QDialog {
+class TForm2 : public DialogueBase {
   Q_OBJECT
  public:
   TForm2(model::EtatEditeur& etat, model::FenetrePrincipale& fenetre, QWidget* parent = nullptr);
@@ -28,7 +28,7 @@ class TForm2 : public QDialog {
   QPushButton* BitBtn5 = nullptr;  // Help
   QPushButton* BitBtn2 = nullptr;  // Cancel
 
-  void FormActivate();
+  void FormActivate() override;
   void BitBtn1Click();
   void BitBtn2Click();
   void BitBtn5Click();
@@ -37,9 +37,8 @@ class TForm2 : public QDialog {
   int AncienNumero = 0;
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;  // FormKeyDown
-  void reject() override;
+  void ouvreAide() override { BitBtn5Click(); }
+  void annule() override { BitBtn2Click(); }
 
  private:
   void writePage();

@@ -17,7 +17,8 @@ namespace ostrivane::dialogs {
 using namespace ostrivane::platform;
 using namespace ostrivane::model;
 
-TFormpage::TFormpage(EtatEditeur& etat, QWidget* parent) : QDialog(parent), etat_(etat) {
+TFormpage::TFormpage(EtatEditeur& etat, QWidget* parent)
+    : DialogueBase(parent, {.activation = Activation::Affichage, .centre = true}), etat_(etat) {
   setWindowTitle(QStringLiteral("Select the destination page"));
   setFixedSize(300, 280);
   ListBox1 = new QListWidget(this);
@@ -31,12 +32,6 @@ TFormpage::TFormpage(EtatEditeur& etat, QWidget* parent) : QDialog(parent), etat
   connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn2Click(); }); });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { ListBox1DblClick(); }); });
-}
-
-void TFormpage::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  centreOnScreen(*this);
-  guarded([this] { FormActivate(); });
 }
 
 void TFormpage::FormActivate() {
@@ -67,8 +62,6 @@ void TFormpage::BitBtn2Click() {
   etat_.PageChoisie = 0;
   done(ModalResult::Cancel);
 }
-
-void TFormpage::reject() { BitBtn2Click(); }
 
 int AffichePage(EtatEditeur& etat, QWidget* parent) {
   TFormpage form(etat, parent);

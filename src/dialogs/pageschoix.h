@@ -1,7 +1,7 @@
 #pragma once
 // The page picker: lists the live pages; OK or a double-click leaves the
 // chosen page number in PageChoisie (modal result 6), Cancel leaves 0.
-#include <QDialog>
+#include "dialogs/dialoguebase.h"
 
 class QListWidget;
 class QPushButton;
@@ -12,7 +12,7 @@ struct EtatEditeur;
 
 namespace ostrivane::dialogs {
 
-class TFormpage : public QDialog {
+class TFormpage : public DialogueBase {
   Q_OBJECT
  public:
   explicit TFormpage(model::EtatEditeur& etat, QWidget* parent = nullptr);
@@ -21,7 +21,7 @@ class TFormpage : public QDialog {
   QPushButton* BitBtn1 = nullptr;  // OK
   QPushButton* BitBtn2 = nullptr;  // Cancel
 
-  void FormActivate();
+  void FormActivate() override;
   void BitBtn1Click();
   void BitBtn2Click();
   void ListBox1DblClick();
@@ -29,8 +29,7 @@ class TFormpage : public QDialog {
   int NumeroPageListe(int i) const;
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void reject() override;
+  void annule() override { BitBtn2Click(); }
 
  private:
   model::EtatEditeur& etat_;

@@ -2,11 +2,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include "model/etatediteur.h"
 #include "model/installation.h"
@@ -41,7 +39,9 @@ QString ouiOuRien(bool checked) { return checked ? kOui : LineSettings::Unset; }
 
 }  // namespace
 
-TFParaProjet::TFParaProjet(EtatEditeur& etat, QWidget* owner) : QDialog(owner), etat_(etat) {
+// The close box and Escape leave without saving, with result 2.
+TFParaProjet::TFParaProjet(EtatEditeur& etat, QWidget* owner)
+    : DialogueBase(owner, {.resultatAnnule = ModalResult::Cancel}), etat_(etat) {
   setObjectName(QStringLiteral("FParaProjet"));
   setWindowTitle(QStringLiteral("Project Properties"));
   setFixedSize(370, 220);
@@ -76,21 +76,6 @@ TFParaProjet::TFParaProjet(EtatEditeur& etat, QWidget* owner) : QDialog(owner), 
 }
 
 QString TFParaProjet::texteHeure(const QLineEdit* e) { return e->displayText(); }
-
-void TFParaProjet::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) guarded([this] { FormActivate(); });
-}
-
-void TFParaProjet::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    guarded([this] { HelpBtnClick(); });
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void TFParaProjet::reject() { done(ModalResult::Cancel); }
 
 void TFParaProjet::FormActivate() {
   const ParamProjet& p = etat_.Projet;

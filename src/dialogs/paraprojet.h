@@ -2,8 +2,9 @@
 // Project Properties: the page size and first page of the presentation, and
 // four options (no cursor, screen saver, opening and closing times) that are
 // loaded and saved with the settings but not shown.
-#include <QDialog>
 #include <functional>
+
+#include "dialogs/dialoguebase.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -16,7 +17,7 @@ struct EtatEditeur;
 
 namespace ostrivane::dialogs {
 
-class TFParaProjet : public QDialog {
+class TFParaProjet : public DialogueBase {
   Q_OBJECT
  public:
   explicit TFParaProjet(model::EtatEditeur& etat, QWidget* owner = nullptr);
@@ -35,7 +36,7 @@ class TFParaProjet : public QDialog {
   QPushButton* OKBtn = nullptr;
   QPushButton* HelpBtn = nullptr;
 
-  void FormActivate();
+  void FormActivate() override;
   void OKBtnClick();
   void HelpBtnClick();
 
@@ -45,14 +46,10 @@ class TFParaProjet : public QDialog {
   static QString texteHeure(const QLineEdit* edit);
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  // The close box and Escape leave without saving, with result 2.
-  void reject() override;
+  void ouvreAide() override { HelpBtnClick(); }
 
  private:
   model::EtatEditeur& etat_;
-  bool activated_ = false;
 };
 
 // Fits the background of every page to the page size: every background

@@ -1,11 +1,9 @@
 #include "dialogs/proprietesgenerales.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include "dialogs/helppages.h"
 #include "model/etatediteur.h"
@@ -32,7 +30,7 @@ QString boutonDeLigne(int ligne) {
   return QString();
 }
 
-TForm26::TForm26(EtatEditeur& etat, QWidget* owner) : QDialog(owner), etat_(etat) {
+TForm26::TForm26(EtatEditeur& etat, QWidget* owner) : DialogueBase(owner), etat_(etat) {
   setObjectName(QStringLiteral("Form26"));
   setWindowTitle(QStringLiteral("General Properties"));
   setFixedSize(460, 290);
@@ -91,11 +89,6 @@ void TForm26::BtChoixExtClick(const QString& bouton) {
   }
 }
 
-void TForm26::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) guarded([this] { FormActivate(); });
-}
-
 void TForm26::FormActivate() {
   for (const ProgrammeExterne& p : kProgrammesExternes)
     if (etat_.Config.isSet(p.ligne)) editDe(p.ligne)->setText(etat_.Config.line(p.ligne));
@@ -108,14 +101,6 @@ void TForm26::BSortirClick() {
 
 void TForm26::BitBtn5Click() {
   openHelpPage(etat_, QStringLiteral("parametrage.htm"), QStringLiteral("general_properties.htm"));
-}
-
-void TForm26::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    guarded([this] { BitBtn5Click(); });
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace ostrivane::dialogs

@@ -2,8 +2,9 @@
 // General Properties: the external programs the editor hands its media to
 // (drawing, scanning, sound input, video playing, video editing, text
 // editing), one settings line each, "$" while none is chosen.
-#include <QDialog>
 #include <QString>
+
+#include "dialogs/dialoguebase.h"
 
 class QLineEdit;
 class QPushButton;
@@ -26,7 +27,7 @@ extern const ProgrammeExterne kProgrammesExternes[6];
 // The chooser button of a settings line; empty for a line that has none.
 QString boutonDeLigne(int ligne);
 
-class TForm26 : public QDialog {
+class TForm26 : public DialogueBase {
   Q_OBJECT
  public:
   explicit TForm26(model::EtatEditeur& etat, QWidget* owner = nullptr);
@@ -49,13 +50,12 @@ class TForm26 : public QDialog {
   // The chooser of the button named bouton ("BtChoixRet" ... "BtEditeur"):
   // the accepted program's path goes into the row's edit and settings line.
   void BtChoixExtClick(const QString& bouton);
-  void FormActivate();
+  void FormActivate() override;
   void BSortirClick();
   void BitBtn5Click();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  void ouvreAide() override { BitBtn5Click(); }
 
  private:
   QLineEdit* editDe(int ligne) const;

@@ -13,7 +13,8 @@
 namespace ostrivane::editor {
 
 TFormCollSpec::TFormCollSpec(PressePapierCellules& pressePapier, std::function<void()> coller, QWidget* owner)
-    : QDialog(owner), pressePapier_(pressePapier), coller_(std::move(coller)) {
+    // Escape and the close box: result 7, as Cancel.
+    : DialogueBase(owner, {.resultatAnnule = 7}), pressePapier_(pressePapier), coller_(std::move(coller)) {
   setWindowTitle(QStringLiteral("Paste Special"));
   setFixedSize(450, 211);
   if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,8 +1,9 @@
 #pragma once
 // "Paste Special": which attribute groups of the clipboard's element are
 // applied to the elements of the selected cells.
-#include <QDialog>
 #include <functional>
+
+#include "dialogs/dialoguebase.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -13,7 +14,7 @@ namespace ostrivane::editor {
 
 struct PressePapierCellules;
 
-class TFormCollSpec : public QDialog {
+class TFormCollSpec : public dialogs::DialogueBase {
   Q_OBJECT
  public:
   // coller runs the paste once the groups are set.
@@ -28,9 +29,6 @@ class TFormCollSpec : public QDialog {
   QPushButton* BitBtn2 = nullptr;  // Cancel
 
   void BitBtn1Click();
-
- protected:
-  void reject() override { done(7); }
 
  private:
   PressePapierCellules& pressePapier_;

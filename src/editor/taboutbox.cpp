@@ -35,7 +35,8 @@ QLabel* label(const QString& text, QWidget* parent, const QRect& where, int poin
 
 }  // namespace
 
-TAboutBox::TAboutBox(EtatEditeur& etat, QWidget* owner) : QDialog(owner), etat_(etat) {
+TAboutBox::TAboutBox(EtatEditeur& etat, QWidget* owner)
+    : DialogueBase(owner, {.activation = Activation::PremiereFois, .centre = true}), etat_(etat) {
   setWindowTitle(QStringLiteral("About Ostrivane"));
   setFixedSize(340, 276);
   Panel1 = new QFrame(this);
@@ -69,14 +70,6 @@ TAboutBox::TAboutBox(EtatEditeur& etat, QWidget* owner) : QDialog(owner), etat_(
   connect(OKButton, &QPushButton::clicked, this, [this] { done(ModalResult::Ok); });
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  centreOnScreen(*this);
-  if (activated_) return;
-  activated_ = true;
-  guarded([this] { loadPicture(); });
-}
-
 void TAboutBox::loadPicture() {
   media::PictureCells cells;
   try {
@@ -93,7 +86,7 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     guarded([this] { Label2Click(); });
     return true;
   }
-  return QDialog::eventFilter(watched, event);
+  return DialogueBase::eventFilter(watched, event);
 }
 
 void TAboutBox::Label2Click() { NotresiteWeb1Click(etat_); }

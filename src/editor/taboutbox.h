@@ -1,7 +1,7 @@
 #pragma once
 // The about box: the product's name, version and rights, its picture from
 // the program folder, and a link to the help pages' contents.
-#include <QDialog>
+#include "dialogs/dialoguebase.h"
 
 class QFrame;
 class QLabel;
@@ -17,7 +17,7 @@ class ImageControl;
 
 namespace ostrivane::editor {
 
-class TAboutBox : public QDialog {
+class TAboutBox : public dialogs::DialogueBase {
   Q_OBJECT
  public:
   explicit TAboutBox(model::EtatEditeur& etat, QWidget* owner = nullptr);
@@ -33,15 +33,15 @@ class TAboutBox : public QDialog {
   QPushButton* OKButton = nullptr;
 
   void Label2Click();
+  // The picture, at the first show only.
+  void FormActivate() override { loadPicture(); }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void loadPicture();
   model::EtatEditeur& etat_;
-  bool activated_ = false;
 };
 
 // The Help menu's link item: the help pages' contents in the default browser.

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -33,8 +32,10 @@ bool noLastProject(const EtatEditeur& etat) {
 
 TForm50::TForm50(EtatEditeur& etat, DocumentProjet& document, FenetrePrincipale& fenetre, ActionsAccueil actions,
                  QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                         Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint),
+    // No button cancels this dialog: Escape does nothing.
+    : DialogueBase(owner, {.activation = Activation::PremiereFois, .centre = true, .echapAnnule = false},
+                   Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                       Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint),
       etat_(etat), document_(document), fenetre_(fenetre), actions_(std::move(actions)) {
   setWindowTitle(QStringLiteral("Welcome to Ostrivane"));
   setFixedSize(400, 251);
@@ -78,14 +79,6 @@ void TForm50::FormCreate() {
     RadioButton1->setText(etat_.Traduction(100));
     CheckBox1->setChecked(true);
   }
-}
-
-void TForm50::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  centreOnScreen(*this);
-  if (activated_) return;
-  activated_ = true;
-  guarded([this] { FormActivate(); });
 }
 
 void TForm50::FormActivate() {
@@ -188,15 +181,5 @@ void TForm50::done(int result) {
 }
 
 void TForm50::BitBtn2Click() { fenetre_.PageAide(QStringLiteral("ouverture.htm"), QStringLiteral("openningqlv.htm")); }
-
-void TForm50::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    guarded([this] { BitBtn2Click(); });
-    return;
-  }
-  // No button cancels this dialog: Escape does nothing.
-  if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
-}
 
 }  // namespace ostrivane::editor

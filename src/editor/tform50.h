@@ -3,8 +3,9 @@
 // last one, start a new one, quit, or the tutorial).  It ends with a project
 // open or new, or with the application terminating; closing it without a
 // choice terminates too.
-#include <QDialog>
 #include <functional>
+
+#include "dialogs/dialoguebase.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -24,7 +25,7 @@ struct ActionsAccueil {
   std::function<void(bool shown)> montreTutoriel; // the main window's tutorial button
 };
 
-class TForm50 : public QDialog {
+class TForm50 : public dialogs::DialogueBase {
   Q_OBJECT
  public:
   TForm50(model::EtatEditeur& etat, model::DocumentProjet& document, model::FenetrePrincipale& fenetre,
@@ -44,7 +45,7 @@ class TForm50 : public QDialog {
   QCheckBox* CheckBox1 = nullptr;        // hidden: checked = no intro at the next start
 
   void FormCreate();
-  void FormActivate();
+  void FormActivate() override;
   void RadioButton1Click();
   void RadioButton2Click();
   void RadioButton3Click();
@@ -57,8 +58,7 @@ class TForm50 : public QDialog {
   void done(int result) override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;  // FormKeyDown
+  void ouvreAide() override { BitBtn2Click(); }
 
  private:
   void openChosenProject();
@@ -71,7 +71,6 @@ class TForm50 : public QDialog {
   model::DocumentProjet& document_;
   model::FenetrePrincipale& fenetre_;
   ActionsAccueil actions_;
-  bool activated_ = false;
 };
 
 }  // namespace ostrivane::editor

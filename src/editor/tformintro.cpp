@@ -23,7 +23,8 @@ constexpr int kWidth = 616, kHeight = 441;
 }
 
 Tformintro::Tformintro(EtatEditeur& etat, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), etat_(etat) {
+    : DialogueBase(owner, {.activation = Activation::PremiereFois, .centre = true}, Qt::Dialog | Qt::FramelessWindowHint),
+      etat_(etat) {
   setFixedSize(kWidth, kHeight);
   canvas_ = new ImageControl(this);
   canvas_->setGeometry(0, 0, kWidth, kHeight);
@@ -47,14 +48,6 @@ Tformintro::Tformintro(EtatEditeur& etat, QWidget* owner)
 void Tformintro::FormCreate() {
   etat_.IntroLancee = true;
   PanelIntro->hide();
-}
-
-void Tformintro::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  centreOnScreen(*this);
-  if (activated_) return;
-  activated_ = true;
-  guarded([this] { FormActivate(); });
 }
 
 void Tformintro::FormActivate() {
@@ -86,7 +79,7 @@ void Tformintro::keyPressEvent(QKeyEvent* event) {
     guarded([this] { PanelIntroClick(); });
     return;
   }
-  QDialog::keyPressEvent(event);
+  DialogueBase::keyPressEvent(event);
 }
 
 void Tformintro::mousePressEvent(QMouseEvent* event) {
@@ -99,7 +92,7 @@ bool Tformintro::eventFilter(QObject* watched, QEvent* event) {
     guarded([this] { PanelIntroClick(); });
     return true;
   }
-  return QDialog::eventFilter(watched, event);
+  return DialogueBase::eventFilter(watched, event);
 }
 
 void Tformintro::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 // The intro window: the product picture logo.jpg, borderless and centred,
 // for five seconds after it is drawn, or until a click or Escape.
-#include <QDialog>
+#include "dialogs/dialoguebase.h"
 
 class QTimer;
 
@@ -15,7 +15,7 @@ class ImageControl;
 
 namespace ostrivane::editor {
 
-class Tformintro : public QDialog {
+class Tformintro : public dialogs::DialogueBase {
   Q_OBJECT
  public:
   explicit Tformintro(model::EtatEditeur& etat, QWidget* owner = nullptr);
@@ -24,7 +24,7 @@ class Tformintro : public QDialog {
   QTimer* Timer1 = nullptr;       // 5000 ms, started once the picture is drawn
 
   void FormCreate();
-  void FormActivate();
+  void FormActivate() override;
   void PanelIntroClick();
   void Timer1Timer();
   void FormClose();
@@ -33,7 +33,6 @@ class Tformintro : public QDialog {
   platform::ImageControl* canvas() const { return canvas_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;  // FormKeyDown
   void mousePressEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -42,7 +41,6 @@ class Tformintro : public QDialog {
  private:
   model::EtatEditeur& etat_;
   platform::ImageControl* canvas_ = nullptr;
-  bool activated_ = false;
 };
 
 }  // namespace ostrivane::editor

@@ -78,10 +78,7 @@ void DialogueBande::initBande() {
   }
   ComboBox3->setCurrentIndex(e.ParamEffet() >= 0 && e.ParamEffet() < ComboBox3->count() ? e.ParamEffet() : -1);
   selectionneTexte(*ComboBox5, e.Filtre());
-  selectionneTexte(*ComboBox2, e.NomAction());
-  CheckBox3->setChecked(TEnregElement::oui(e.TransitionInverse()));
-  Edit6->setText(e.Parametre1());
-  Editd->setText(e.Parametre2());
+  montreAction(e);
   (TEnregElement::oui(e.ApresClic()) ? RadioButton5 : RadioButton6)->setChecked(true);
 }
 
@@ -192,10 +189,7 @@ void DialogueBande::champsBande(TEnregElement& e, QRect r, int vitesse) const {
   e.setFiltre(ComboBox5->currentText());
   e.setVitesse(vitesse);
   e.setPause(0.0);
-  e.setGauche(r.x());
-  e.setHaut(r.y());
-  e.setLargeur(r.width());
-  e.setHauteur(r.height());
+  champsRectangle(e, r);
   champsAction(e);
   e.setInsereFond(TEnregElement::ouiNon(CheckBox4->isChecked()));
   e.setDisparitionAuto(TEnregElement::ouiNon(CheckBox2->isChecked()));

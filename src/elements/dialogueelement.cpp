@@ -3,12 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 
 #include "dialogs/assistants.h"
 #include "dialogs/pagefiles.h"
@@ -49,7 +47,9 @@ QPushButton* DialogueElement::bouton(QWidget* parent, const QString& texte, int 
 }
 
 DialogueElement::DialogueElement(Contexte& contexte, const Description& description, QWidget* owner)
-    : QDialog(owner), contexte_(contexte), etat_(contexte.etat), description_(description) {
+    // F1 opens the help page whichever control has the focus; Escape and the close box: result 2, as Cancel.
+    : DialogueBase(owner, {.aideSurEnfants = true, .resultatAnnule = ModalResult::Cancel}),
+      contexte_(contexte), etat_(contexte.etat), description_(description) {
   setWindowTitle(description.titre);
   setModal(true);
 
@@ -105,38 +105,13 @@ void DialogueElement::ajusteTaille(int hauteur) {
   setFixedSize(droite + 11, hauteur);
 }
 
-void DialogueElement::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (event->spontaneous()) return;
-  if (!activee_) {
-    activee_ = true;
-    // F1 anywhere in the dialog opens its help page, whichever control has the focus.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-    if (BVisualis) {
-      BVisualis->setEnabled(bool(contexte_.scene));
-      connect(BVisualis, &QPushButton::clicked, this, [this] { guarded([this] { BVisualisClick(); }); });
-    }
+// The kind makes its preview button after this frame is built: it is wired at the first show.
+void DialogueElement::premiereActivation() {
+  if (BVisualis) {
+    BVisualis->setEnabled(bool(contexte_.scene));
+    connect(BVisualis, &QPushButton::clicked, this, [this] { guarded([this] { BVisualisClick(); }); });
   }
-  guarded([this] { FormActivate(); });
 }
-
-bool DialogueElement::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-    guarded([this] { AideClick(); });
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-void DialogueElement::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    guarded([this] { AideClick(); });
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void DialogueElement::reject() { done(ModalResult::Cancel); }
 
 // ---- Activation ----
 
@@ -221,6 +196,20 @@ void DialogueElement::champsAction(TEnregElement& e) const {
   // the record keeps what it held.
   if (ComboBox2->currentText() != etat_.Traduction(280)) e.setTransitionInverse(TEnregElement::ouiNon(CheckBox3->isChecked()));
   e.setApresClic(TEnregElement::ouiNon(RadioButton5->isChecked()));
+}
+
+void DialogueElement::montreAction(const TEnregElement& e) {
+  selectionneTexte(*ComboBox2, e.NomAction());
+  CheckBox3->setChecked(TEnregElement::oui(e.TransitionInverse()));
+  Edit6->setText(e.Parametre1());
+  Editd->setText(e.Parametre2());
+}
+
+void DialogueElement::champsRectangle(TEnregElement& e, QRect r) {
+  e.setGauche(r.x());
+  e.setHaut(r.y());
+  e.setLargeur(r.width());
+  e.setHauteur(r.height());
 }
 
 QRect DialogueElement::rectangleEdits() const {

@@ -6,12 +6,12 @@
 // rectangle edits, OK, Cancel, help on the button and on F1, external tools,
 // the media library).  Each kind adds its own controls and fields through the
 // hooks below.
-#include <QDialog>
 #include <QRect>
 #include <QString>
 #include <functional>
 #include <optional>
 
+#include "dialogs/dialoguebase.h"
 #include "elements/contexte.h"
 #include "model/recordfile.h"
 #include "model/records.h"
@@ -26,7 +26,7 @@ class QRadioButton;
 
 namespace ostrivane::elements {
 
-class DialogueElement : public QDialog {
+class DialogueElement : public dialogs::DialogueBase {
   Q_OBJECT
  public:
   struct Description {
@@ -62,7 +62,7 @@ class DialogueElement : public QDialog {
   QPushButton* BoutonAide = nullptr;  // "&Help"
 
   // The handlers, in the order in which they run.
-  void FormActivate();
+  void FormActivate() override;
   void ComboBox2Change();
   void BtActClick();
   void BtAct2Click();
@@ -131,6 +131,10 @@ class DialogueElement : public QDialog {
   // The action group's fields as every kind writes them (TransitionInverse
   // only when an action is chosen).
   void champsAction(model::TEnregElement& e) const;
+  // The action group's controls from a record (not which radio button is set).
+  void montreAction(const model::TEnregElement& e);
+  // The rectangle's four fields.
+  static void champsRectangle(model::TEnregElement& e, QRect r);
   // The rectangle edits as integers (raises ConvertError).
   QRect rectangleEdits() const;
   // A pause edit in seconds; a text that does not convert gets its points
@@ -140,10 +144,8 @@ class DialogueElement : public QDialog {
   // The row's rectangle in the per-row tables.
   QRect rectangleLigne() const;
 
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void reject() override;
+  void premiereActivation() override;
+  void ouvreAide() override { AideClick(); }
 
   Contexte& contexte_;
   model::EtatEditeur& etat_;
@@ -154,7 +156,6 @@ class DialogueElement : public QDialog {
   int chercheCellule(model::RecordFile<model::TEnregElement>& fichier, model::TEnregElement& tampon) const;
   // The record of the cell filled from the kind's fields.
   void remplit(model::TEnregElement& e, const Champs& applique) const;
-  bool activee_ = false;
 };
 
 }  // namespace ostrivane::elements

@@ -219,6 +219,38 @@ QString DialogueMedia::nomElement() const {
 
 QString DialogueMedia::texteGrille(const QString& nom) const { return estFichier() ? winfs::fileName(nom) : nom; }
 
+void DialogueMedia::placeFichier(const QString& titre, QRect groupe, const QString& libelle, int largeurLibelle,
+                                 int xEdit) {
+  GroupBoxFichier->setTitle(titre);
+  GroupBoxFichier->setGeometry(groupe);
+  RadioButton1->setText(libelle);
+  RadioButton1->setGeometry(10, 20, largeurLibelle, 20);
+  Edit1->setGeometry(xEdit, 20, 394 - xEdit, 21);
+  BitBtn1->setGeometry(398, 18, 30, 25);
+}
+
+void DialogueMedia::placeExtrait(QPoint debut, QPoint fin) {
+  const auto place = [](QLabel* libelle, QSpinBox* valeur, QPushButton* position, QPoint p) {
+    libelle->move(p);
+    valeur->setGeometry(p.x() + 40, p.y() - 3, 90, 22);
+    position->setGeometry(p.x() + 134, p.y() - 4, 26, 24);
+  };
+  place(LabelDebut, SpinEdit1, BitBtn2, debut);
+  place(LabelFin, SpinEdit2, BitBtn3, fin);
+}
+
+void DialogueMedia::montreFichier(const TEnregElement& e) {
+  if (e.Nom() != etat_.Traduction(fichiers_.special)) {
+    Edit1->setText(e.Nom());
+    RadioButton1Click();
+    SpinEdit1->setValue(e.Valeur1());
+    SpinEdit2->setValue(e.Valeur2());
+  } else {
+    RadioButton4->setChecked(true);
+    RadioButton4Click();
+  }
+}
+
 void DialogueMedia::champsMedia(TEnregElement& e) const {
   champsAction(e);
   if (e.NomAction() == etat_.Traduction(280)) e.setTransitionInverse(kNon);

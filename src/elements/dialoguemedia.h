@@ -81,6 +81,8 @@ class DialogueMedia : public DialogueElement {
  protected:
   // A new element: the file kind, the action at the end, the first entry of the kind's lists.
   void nouveau() override;
+  // The record's file and its excerpt, or the special element.
+  void montreFichier(const model::TEnregElement& e);
   // The file dialog; the chosen file comes back drive-less.
   std::optional<QString> demandeFichier();
   // AfficheMedia on Edit1 in Panel; the excerpt controls shown when it opens.
@@ -89,6 +91,12 @@ class DialogueMedia : public DialogueElement {
   void bornes();
   // A newly chosen file's excerpt: all of it, the player at its start.
   void extraitEntier();
+  // The file group at its place: the file's radio button as wide as its
+  // caption asks, the path edit from x to the file dialog's button.
+  void placeFichier(const QString& titre, QRect groupe, const QString& libelle, int largeurLibelle, int xEdit);
+  // The excerpt's two rows from their labels' places: the spin box and the
+  // button that takes the player's position follow each label.
+  void placeExtrait(QPoint debut, QPoint fin);
   // The dialog's buttons in a row from the left at height y, and the dialog's size.
   void rangeBoutons(int y, std::initializer_list<QPushButton*> boutons);
   // The player and the excerpt controls shown or put away.

@@ -13,7 +13,8 @@ using namespace ostrivane::platform;
 
 QuestionImage::QuestionImage(const QString& titre, const QString& oui, const QString& non, const QString& message,
                              QWidget* owner)
-    : QDialog(owner) {
+    // The close box: neither answer.
+    : DialogueBase(owner, {.resultatAnnule = ModalResult::Cancel}) {
   setWindowTitle(titre);
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setModal(true);
@@ -38,11 +39,8 @@ void QuestionImage::keyPressEvent(QKeyEvent* event) {
     done(ModalResult::No);
     return;
   }
-  QDialog::keyPressEvent(event);
+  DialogueBase::keyPressEvent(event);
 }
-
-// The close box: neither answer.
-void QuestionImage::reject() { done(ModalResult::Cancel); }
 
 TFormstretch::TFormstretch(const QString& message, QWidget* owner)
     : QuestionImage(QStringLiteral("Warning"), QStringLiteral("Stretch this image"),

@@ -3,15 +3,16 @@
 // rectangle or fit the row to it, and apply new position values or keep the
 // row's.  Result 6 for the first button, 7 for the second (also Escape);
 // the close box answers neither.
-#include <QDialog>
 #include <QString>
+
+#include "dialogs/dialoguebase.h"
 
 class QLabel;
 class QPushButton;
 
 namespace ostrivane::elements {
 
-class QuestionImage : public QDialog {
+class QuestionImage : public dialogs::DialogueBase {
   Q_OBJECT
  public:
   QuestionImage(const QString& titre, const QString& oui, const QString& non, const QString& message, QWidget* owner);
@@ -22,7 +23,6 @@ class QuestionImage : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void reject() override;
 };
 
 class TFormstretch : public QuestionImage {

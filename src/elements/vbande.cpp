@@ -27,7 +27,7 @@ const QString& TForm17::filtreImages() {
 }
 
 TForm17::TForm17(EtatEditeur& etat, DialogueBande& appelant, QWidget* owner)
-    : QDialog(owner), DialogueAppelant(appelant), etat_(etat) {
+    : DialogueBase(owner), DialogueAppelant(appelant), etat_(etat) {
   setObjectName(QStringLiteral("Form17"));
   setWindowTitle(QStringLiteral("Create an animated character"));
   setModal(true);
@@ -55,11 +55,6 @@ TForm17::TForm17(EtatEditeur& etat, DialogueBande& appelant, QWidget* owner)
   connect(BitBtn2, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn2Click(); }); });
   connect(OKBtn, &QPushButton::clicked, this, [this] { guarded([this] { OKBtnClick(); }); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
-}
-
-void TForm17::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) FormActivate();
 }
 
 void TForm17::FormActivate() {

@@ -2,10 +2,10 @@
 // The frame-strip builder: separate BMP frames of one size, chosen one after
 // the other, put side by side into one strip file, which goes back to the
 // character or animation dialog that opened the builder.
-#include <QDialog>
 #include <QSize>
 #include <QStringList>
 
+#include "dialogs/dialoguebase.h"
 #include "media/picture.h"
 
 class QLabel;
@@ -23,7 +23,7 @@ namespace ostrivane::elements {
 
 class DialogueBande;
 
-class TForm17 : public QDialog {
+class TForm17 : public dialogs::DialogueBase {
   Q_OBJECT
  public:
   TForm17(model::EtatEditeur& etat, DialogueBande& appelant, QWidget* owner = nullptr);
@@ -42,7 +42,7 @@ class TForm17 : public QDialog {
   int HauteurPremiereImage = -1;
   DialogueBande& DialogueAppelant;
 
-  void FormActivate();
+  void FormActivate() override;
   void BitBtn1Click();
   void BitBtn2Click();
   void OKBtnClick();
@@ -53,9 +53,6 @@ class TForm17 : public QDialog {
   QImage assemble();
 
   static const QString& filtreImages();
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   model::EtatEditeur& etat_;

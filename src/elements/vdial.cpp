@@ -244,14 +244,11 @@ void TFormVis::InitVisuel() {
   selectionneTexte(*ComboBox3, e.Effet());
   selectionneTexte(*ComboBox4, QString::number(e.Vitesse()));
   selectionneTexte(*ComboBox5, e.Filtre());
-  selectionneTexte(*ComboBox2, e.NomAction());
+  montreAction(e);
   Edit7->setText(floatToStr(e.Pause()));
   ComboBox6->setCurrentIndex(ComboBox6->count() > 0 ? 0 : -1);
-  CheckBox3->setChecked(TEnregElement::oui(e.TransitionInverse()));
   CheckBox4->setChecked(TEnregElement::oui(e.InsereFond()));
   CheckBox2->setChecked(TEnregElement::oui(e.DisparitionAuto()));
-  Edit6->setText(e.Parametre1());
-  Editd->setText(e.Parametre2());
   (TEnregElement::oui(e.ApresClic()) ? RadioButton5 : RadioButton6)->setChecked(true);
   Edit8->setText(QString::number(e.ParamEffet()));
   const QString nom = e.Nom();
@@ -521,10 +518,7 @@ DialogueElement::Champs TFormVis::champs() {
     e.setFiltre(ComboBox5->currentText());
     e.setVitesse(vitesse);
     e.setPause(pause);
-    e.setGauche(r.x());
-    e.setHaut(r.y());
-    e.setLargeur(r.width());
-    e.setHauteur(r.height());
+    champsRectangle(e, r);
     setRowRectangle(etat_, e);
     champsAction(e);
     e.setInsereFond(TEnregElement::ouiNon(CheckBox4->isChecked()));

@@ -146,10 +146,7 @@ DialogueElement::Champs Tvpan::champs() {
   const QString largeur = fichier ? QString::number(cellules_.LargeurImage) : QString();
   const QString hauteur = fichier ? QString::number(cellules_.HauteurImage) : QString();
   return [=, this](TEnregElement& e) {
-    e.setGauche(r.x());
-    e.setHaut(r.y());
-    e.setLargeur(r.width());
-    e.setHauteur(r.height());
+    champsRectangle(e, r);
     e.setVitesse(vitesse);
     e.setEffet(ComboBox3->currentText());
     e.setParamEffet(paramEffet);

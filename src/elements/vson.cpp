@@ -25,20 +25,10 @@ TFormSon::TFormSon(Contexte& contexte, QWidget* owner)
                      QStringLiteral("Reverse transition before next image")},
                     {QStringLiteral("All (WAV,MID,MP3)|*.WAV;*.MID;*.MP3"), QStringLiteral("Choix d'un son"), 124}, owner) {
   setObjectName(QStringLiteral("FormSon"));
-  GroupBoxFichier->setTitle(QStringLiteral("Sound, Music"));
-  GroupBoxFichier->setGeometry(10, 8, 440, 150);
-  RadioButton1->setText(QStringLiteral("File:"));
-  RadioButton1->setGeometry(10, 20, 60, 20);
-  Edit1->setGeometry(74, 20, 320, 21);
-  BitBtn1->setGeometry(398, 18, 30, 25);
+  placeFichier(QStringLiteral("Sound, Music"), QRect(10, 8, 440, 150), QStringLiteral("File:"), 60, 74);
   LabelDebut->setObjectName(QStringLiteral("Label1"));
-  LabelDebut->move(10, 53);
-  SpinEdit1->setGeometry(50, 50, 90, 22);
-  BitBtn2->setGeometry(144, 49, 26, 24);
   LabelFin->setObjectName(QStringLiteral("Label2"));
-  LabelFin->move(190, 53);
-  SpinEdit2->setGeometry(230, 50, 90, 22);
-  BitBtn3->setGeometry(324, 49, 26, 24);
+  placeExtrait(QPoint(10, 53), QPoint(190, 53));
   // The player and its position in the panel.
   Panel->setGeometry(10, 80, 270, 34);
   MediaPlayer1->setParent(Panel);
@@ -76,24 +66,13 @@ void TFormSon::remplitListes() {
 
 void TFormSon::InitSon() {
   const TEnregElement& e = etat_.TamponAct;
-  CheckBox3->setChecked(TEnregElement::oui(e.TransitionInverse()));
-  selectionneTexte(*ComboBox2, e.NomAction());
-  Edit6->setText(e.Parametre1());
-  Editd->setText(e.Parametre2());
+  montreAction(e);
   CheckBox5->setChecked(e.ParamEffet() == 1);
   CheckBox4->setChecked(e.Vitesse() == 1);
   CheckBox2->setChecked(e.Pause() == 1.0);
   selectionneTexte(*ComboBox4, e.Texte1());
   RadioButton6->setChecked(true);
-  if (e.Nom() != etat_.Traduction(fichiers_.special)) {
-    Edit1->setText(e.Nom());
-    RadioButton1Click();
-    SpinEdit1->setValue(e.Valeur1());
-    SpinEdit2->setValue(e.Valeur2());
-  } else {
-    RadioButton4->setChecked(true);
-    RadioButton4Click();
-  }
+  montreFichier(e);
 }
 
 void TFormSon::RadioButton1Click() {
@@ -124,10 +103,7 @@ DialogueElement::Champs TFormSon::champs() {
     e.setEffet(QString());
     e.setFiltre(QString());
     e.setTexte2(QString());
-    e.setGauche(0);
-    e.setHaut(0);
-    e.setLargeur(0);
-    e.setHauteur(0);
+    champsRectangle(e, QRect());
     champsMedia(e);
     e.setApresClic(kNon);
     e.setDisparitionAuto(QString());

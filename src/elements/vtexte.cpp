@@ -210,12 +210,9 @@ void TFormtext::InitTexte() {
   const TEnregElement& e = etat_.TamponAct;
   selectionneTexte(*ComboBox3, e.Effet());
   selectionneTexte(*ComboBox4, QString::number(e.Vitesse()));
-  selectionneTexte(*ComboBox2, e.NomAction());
+  montreAction(e);
   Edit7->setText(floatToStr(e.Pause()));
-  CheckBox3->setChecked(TEnregElement::oui(e.TransitionInverse()));
   CheckBox4->setChecked(TEnregElement::oui(e.InsereFond()));
-  Edit6->setText(e.Parametre1());
-  Editd->setText(e.Parametre2());
   (TEnregElement::oui(e.ApresClic()) ? RadioButton5 : RadioButton6)->setChecked(true);
   CheckBox2->setChecked(TEnregElement::oui(e.DisparitionAuto()));
   Edit8->setText(QString::number(e.ParamEffet()));
@@ -403,10 +400,7 @@ DialogueElement::Champs TFormtext::champs() {
     e.setEffet(ComboBox3->currentText());
     e.setVitesse(vitesse);
     e.setPause(pause);
-    e.setGauche(r.x());
-    e.setHaut(r.y());
-    e.setLargeur(r.width());
-    e.setHauteur(r.height());
+    champsRectangle(e, r);
     champsAction(e);
     e.setInsereFond(TEnregElement::ouiNon(CheckBox4->isChecked()));
     e.setDisparitionAuto(TEnregElement::ouiNon(CheckBox2->isChecked()));

@@ -31,20 +31,10 @@ TFormvid::TFormvid(Contexte& contexte, QWidget* owner)
                      QStringLiteral("Choose video file"), 122},
                     owner) {
   setObjectName(QStringLiteral("Formvid"));
-  GroupBoxFichier->setTitle(QStringLiteral("Video"));
-  GroupBoxFichier->setGeometry(10, 8, 440, 200);
-  RadioButton1->setText(QStringLiteral("Video:"));
-  RadioButton1->setGeometry(10, 20, 70, 20);
-  Edit1->setGeometry(82, 20, 312, 21);
-  BitBtn1->setGeometry(398, 18, 30, 25);
+  placeFichier(QStringLiteral("Video"), QRect(10, 8, 440, 200), QStringLiteral("Video:"), 70, 82);
   LabelDebut->setObjectName(QStringLiteral("Label11"));
-  LabelDebut->move(140, 53);
-  SpinEdit1->setGeometry(180, 50, 90, 22);
-  BitBtn2->setGeometry(274, 49, 26, 24);
   LabelFin->setObjectName(QStringLiteral("Label12"));
-  LabelFin->move(140, 81);
-  SpinEdit2->setGeometry(180, 78, 90, 22);
-  BitBtn3->setGeometry(274, 77, 26, 24);
+  placeExtrait(QPoint(140, 53), QPoint(140, 81));
   MediaPlayer1->move(140, 110);
   SpinEdit3->setGeometry(232, 110, 90, 22);
   // The display, 121 x 113 with a raised inner and a lowered outer bevel.
@@ -104,23 +94,12 @@ void TFormvid::InitVideo() {
   const TEnregElement& e = etat_.TamponAct;
   montreRectangle(clampedPosition(e));
   CheckBox5->setChecked(e.Vitesse() == 1);
-  CheckBox3->setChecked(TEnregElement::oui(e.TransitionInverse()));
-  selectionneTexte(*ComboBox2, e.NomAction());
-  Edit6->setText(e.Parametre1());
-  Editd->setText(e.Parametre2());
+  montreAction(e);
   CheckBox2->setChecked(e.Pause() == 1.0);
   selectionneTexte(*ComboBox4, e.Texte1());
   selectionneTexte(*ComboBox3, e.Filtre());
   (TEnregElement::oui(e.ApresClic()) ? RadioButton5 : RadioButton6)->setChecked(true);
-  if (e.Nom() != etat_.Traduction(fichiers_.special)) {
-    Edit1->setText(e.Nom());
-    RadioButton1Click();
-    SpinEdit1->setValue(e.Valeur1());
-    SpinEdit2->setValue(e.Valeur2());
-  } else {
-    RadioButton4->setChecked(true);
-    RadioButton4Click();
-  }
+  montreFichier(e);
 }
 
 void TFormvid::ComboBox4Change() {
@@ -206,10 +185,7 @@ DialogueElement::Champs TFormvid::champs() {
   return [this, r](TEnregElement& e) {
     e.setEffet(QString());
     e.setFiltre(ComboBox3->currentText());
-    e.setGauche(r.x());
-    e.setHaut(r.y());
-    e.setLargeur(r.width());
-    e.setHauteur(r.height());
+    champsRectangle(e, r);
     champsMedia(e);
     e.setPause(CheckBox2->isChecked() ? 1.0 : 0.0);
     e.setVitesse(CheckBox5->isChecked() ? 1 : 0);

@@ -36,10 +36,7 @@ void TFormZone::nouveau() { montreRectangle(QRect(2, 2, 100, 30)); }
 
 void TFormZone::InitZone() {
   const TEnregElement& e = etat_.TamponAct;
-  CheckBox3->setChecked(TEnregElement::oui(e.TransitionInverse()));
-  selectionneTexte(*ComboBox2, e.NomAction());
-  Edit6->setText(e.Parametre1());
-  Editd->setText(e.Parametre2());
+  montreAction(e);
   (TEnregElement::oui(e.ApresClic()) ? RadioButton5 : RadioButton6)->setChecked(true);
   montreRectangle(clampedPosition(e));
 }
@@ -51,10 +48,7 @@ DialogueElement::Champs TFormZone::champs() {
     e.setEffet(QString());
     e.setVitesse(0);
     e.setPause(0.0);
-    e.setGauche(r.x());
-    e.setHaut(r.y());
-    e.setLargeur(r.width());
-    e.setHauteur(r.height());
+    champsRectangle(e, r);
     champsAction(e);
     e.setInsereFond(kNon);
     e.setDisparitionAuto(kNon);
