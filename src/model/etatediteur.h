@@ -6,6 +6,7 @@
 #include <array>
 
 #include "model/langue.h"
+#include "model/passagescene.h"
 #include "model/recordfile.h"
 #include "model/records.h"
 #include "model/settings.h"
@@ -72,13 +73,11 @@ struct EtatEditeur {
 
   int PageChoisie = 0;
 
-  // The element being edited, and what the element dialogs and the
-  // positioning stage hand each other.
-  int IndexActSauve = 0;  // its FichierAct index while the stage runs
-  int LignePosi2 = 0, ColonnePosi2 = 0;  // its cell
-  int IndexPosi2 = -1;  // its index in <page>.Jou
-  bool ApercuPosi2 = false;  // open the stage as a preview
-  bool PosiModifie = false;  // the author confirmed a placement
+  // The element being edited, as the element dialogs and the positioning
+  // stage hand it to each other.
+  PassageScene Passage;
+
+  // Things done at most once in a run.
   bool ApercuLance = false;  // a preview player was started in this run
   bool IntroLancee = false;  // the intro window was created in this run
   bool RecentEnAttente = false;

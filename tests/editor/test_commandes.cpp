@@ -181,11 +181,11 @@ class TestCommandes : public QObject {
                                {el(30, 4, "texte"), el(8, 5, "\\huit.jpg"), el(9, 5, "t122"), el(12, 5, "\\douze.jpg"),
                                 el(1, 5, "\\son.wav"), el(20, 6, "\\apres.jpg")}}});
     w.TrouveElementAvant(5, 10);
-    QCOMPARE(b.jou(1)[b.etat.IndexPosi2 - 1].Nom(), QString("\\huit.jpg"));
+    QCOMPARE(b.jou(1)[b.etat.Passage.IndexPosi2 - 1].Nom(), QString("\\huit.jpg"));
     w.TrouveElementAvant(4, 61);
-    QCOMPARE(b.jou(1)[b.etat.IndexPosi2 - 1].Nom(), QString("texte"));
+    QCOMPARE(b.jou(1)[b.etat.Passage.IndexPosi2 - 1].Nom(), QString("texte"));
     w.TrouveElementAvant(3, 61);
-    QCOMPARE(b.etat.IndexPosi2, -1);
+    QCOMPARE(b.etat.Passage.IndexPosi2, -1);
   }
 
   void positioning_data() {
@@ -212,14 +212,14 @@ class TestCommandes : public QObject {
     int scenes = 0;
     w.Ouvreurs.OuvreScene = [&] {
       ++scenes;
-      b.etat.PosiModifie = true;
+      b.etat.Passage.PosiModifie = true;
     };
     w.StringGrid1->setCurrentCell(ligne - 1, colonne - 1);
     w.Positionnement2Click();
     QCOMPARE(b.ui.messages(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(scenes, message.isEmpty() ? 1 : 0);
-    QVERIFY(!b.etat.PosiModifie);
-    if (message.isEmpty()) QCOMPARE(b.jou(1)[b.etat.IndexPosi2 - 1].Nom(), QString("\\a.jpg"));
+    QVERIFY(!b.etat.Passage.PosiModifie);
+    if (message.isEmpty()) QCOMPARE(b.jou(1)[b.etat.Passage.IndexPosi2 - 1].Nom(), QString("\\a.jpg"));
   }
 
   void positioningWithoutAPage() {

@@ -37,7 +37,7 @@ inline void apercuVideo(const QString& dossier) {
   QCOMPARE(s.Image1->pos(), QPoint(40, 30));
   QVERIFY(b.outils());
   QVERIFY(!s.OccupePosi2);
-  QVERIFY(!b.p.etat.ApercuPosi2);
+  QVERIFY(!b.p.etat.Passage.ApercuPosi2);
 }
 
 }  // namespace scenetest
