@@ -7,7 +7,7 @@
 namespace ostrivane::model {
 
 struct PassageScene {
-  int IndexActSauve = 0;  // the element's FichierAct index while the stage runs
+  int IndexActSauve = 0;  // the element's Act.Index while the stage runs
   int LignePosi2 = 0, ColonnePosi2 = 0;  // its cell
   int IndexPosi2 = -1;  // its index in <page>.Jou
   bool ApercuPosi2 = false;  // open the stage as a preview
