@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   auto page = [&](int n) {
-    w.ComboPage->setCurrentIndex(n - 1);
+    w.listePages()->setCurrentIndex(n - 1);
     w.ComboPageChange();
   };
   // The full page's files.
@@ -118,23 +118,23 @@ int main(int argc, char** argv) {
     for (int r = 0; r < runs; ++r) {
       page(i + 1);
       select(w, block(sizes[i]));
-      c.push_back(time([&] { w.Supprimer1Click(w.Supprimer1); }));
+      c.push_back(time([&] { w.Supprimer1Click(w.actionEffacer()); }));
       w.Dfaire1Click();
       if (w.cellule(block(sizes[i]).right(), 1).isEmpty()) {
         std::fprintf(stderr, "undo did not bring the page back\n");
         return 1;
       }
       select(w, block(sizes[i]));
-      w.Copier1Click(w.Copier1);
+      w.Copier1Click(w.actionCopier());
       page(vide);
       select(w, block(sizes[i]));
-      p.push_back(time([&] { w.Coller1Click(w.Coller1); }));
+      p.push_back(time([&] { w.Coller1Click(w.actionColler()); }));
       if (w.cellule(block(sizes[i]).right(), block(sizes[i]).bottom()).isEmpty()) {
         std::fprintf(stderr, "the paste did not land\n");
         return 1;
       }
-      w.Toutselec1Click(w.Toutselec1);
-      w.Supprimer1Click(w.Supprimer1);
+      w.Toutselec1Click(w.actionToutSelectionner());
+      w.Supprimer1Click(w.actionEffacer());
     }
     clear[i] = median(c);
     paste[i] = median(p);

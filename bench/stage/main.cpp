@@ -120,10 +120,10 @@ double scene(const std::vector<TEnregElement>& els, bool& ok) {
   writeProject(p, {{1, QStringLiteral("P"), els}});
   p.etat.PageCourante = 1;
   dialogs::OuvreAct(p.etat, nullptr);
-  p.etat.IndexPosi2 = int(els.size());
+  p.etat.Passage.IndexPosi2 = int(els.size());
   QElapsedTimer t;
   t.start();
-  elements::TForm200 s(p.etat, fenetre);
+  elements::TForm200 s(p.etat, p.etat.Passage, fenetre);
   s.show();
   s.FormActivate();
   const double ms = t.nsecsElapsed() / 1e6;

@@ -113,13 +113,13 @@ StoryboardRun runStoryboards(TSommaire& w, EtatEditeur& etat, int pages) {
       return;
     }
     ++page;
-    w.ComboPage->setCurrentIndex(page - 1);
+    w.listePages()->setCurrentIndex(page - 1);
     w.ComboPageChange();
     QElapsedTimer build;
     build.start();
     s.ConstruitStoryboard();
     run.longestBuildMs = std::max(run.longestBuildMs, double(build.nsecsElapsed()) / 1e6);
-    run.thumbnails += w.ListView1->count();
+    run.thumbnails += w.vueStoryboard()->count();
     QTimer::singleShot(0, next);
   };
   clock.start();

@@ -84,16 +84,15 @@ void reopenAct(EtatEditeur& etat) {
   etat.IndexAct = 0;
 }
 
-bool openPageFile(EtatEditeur& etat, RecordFile<TEnregElement>& file, int& index, const char* extension,
-                  QWidget* form) {
+bool openPageFile(EtatEditeur& etat, Curseur<TEnregElement>& curseur, const char* extension, QWidget* form) {
   const QString path = pageFile(etat, etat.PageCourante, extension);
   if (!winfs::fileExists(path)) {
     MessageOk(etat.Traduction(19));
     if (form) form->close();
     return false;
   }
-  file.open(path);
-  index = 0;
+  curseur.Fichier.open(path);
+  curseur.Index = 0;
   return true;
 }
 
@@ -227,9 +226,9 @@ void EcritJou(EtatEditeur& etat, int page, const CelluleRemplie& remplie) {
   etat.IndexJou = 0;
 }
 
-bool OuvreJou(EtatEditeur& etat, QWidget* form) { return openPageFile(etat, etat.FichierJou, etat.IndexJou, ".JOU", form); }
+bool OuvreJou(EtatEditeur& etat, QWidget* form) { return openPageFile(etat, etat.Jou, ".JOU", form); }
 
-bool OuvreAct(EtatEditeur& etat, QWidget* form) { return openPageFile(etat, etat.FichierAct, etat.IndexAct, ".ACT", form); }
+bool OuvreAct(EtatEditeur& etat, QWidget* form) { return openPageFile(etat, etat.Act, ".ACT", form); }
 
 QString SauvegardeAnnuler(const EtatEditeur& etat) { return winfs::join(etat.Base(), QStringLiteral("def.cop")); }
 

@@ -26,7 +26,7 @@ OuvreurDialogues::Ouvreur ouvreur(TSommaire& sommaire, OuvreurElement ouvre) {
                                 [&sommaire](int ligne, const QString& fichier) {
                                   dialogs::LanceOutilExterne(sommaire.etat(), ligne, fichier);
                                 },
-                                [&sommaire] { elements::OuvreScene(sommaire.etat(), sommaire); },
+                                [&sommaire] { elements::OuvreScene(sommaire.etat(), sommaire.etat().Passage, sommaire); },
                                 [&sommaire] { sommaire.close(); }};
     return ouvre(contexte);
   };
@@ -46,7 +46,7 @@ void brancheDialogues(TSommaire& sommaire) {
   o.OuvreDialogueTexte = ouvreur(sommaire, &elements::OuvreDialogueTexte);
   o.OuvreDialogueMot = ouvreur(sommaire, &elements::OuvreDialogueMot);
   o.OuvreDialogueLgT = ouvreur(sommaire, &elements::OuvreDialogueLgT);
-  o.OuvreScene = [&sommaire] { elements::OuvreScene(sommaire.etat(), sommaire); };
+  o.OuvreScene = [&sommaire] { elements::OuvreScene(sommaire.etat(), sommaire.etat().Passage, sommaire); };
 }
 
 }  // namespace ostrivane::editor

@@ -336,7 +336,7 @@ void TSommaire::Excuter1Click() {
 void TSommaire::TrouveElementAvant(int colonne, int ligne) {
   EtatEditeur& e = etat_;
   if (!OuvreJou(e, this)) return;
-  e.IndexPosi2 = -1;
+  e.Passage.IndexPosi2 = -1;
   const QString marques[] = {e.Traduction(122), e.Traduction(123), e.Traduction(124)};
   const std::vector<TEnregElement> records = e.FichierJou.readAll();
   int meilleur = -1;
@@ -349,7 +349,7 @@ void TSommaire::TrouveElementAvant(int colonne, int ligne) {
         (r.Colonne() == records[meilleur].Colonne() && r.Ligne() > records[meilleur].Ligne()))
       meilleur = i;
   }
-  if (meilleur >= 0) e.IndexPosi2 = meilleur + 1;
+  if (meilleur >= 0) e.Passage.IndexPosi2 = meilleur + 1;
   e.FichierJou.close();
 }
 
@@ -369,7 +369,7 @@ void TSommaire::PositionnementGrille() {
     return;
   }
   TrouveElementAvant(e.ColonneCourante, e.LigneCourante);
-  if (e.IndexPosi2 == -1) {
+  if (e.Passage.IndexPosi2 == -1) {
     MessageOk(e.Traduction(68));
     return;
   }
@@ -377,7 +377,7 @@ void TSommaire::PositionnementGrille() {
     Ouvreurs.OuvreScene();
   else
     indisponible(QStringLiteral("The positioning stage"));
-  e.PosiModifie = false;
+  e.Passage.PosiModifie = false;
 }
 
 void TSommaire::Positionnement2Click() {

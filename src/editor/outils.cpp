@@ -51,7 +51,7 @@ void lance(TSommaire& w, int ligne, Fichier fichier, bool relance, bool focusGri
     }
     demarreOutil(e, ligne, arguments);
   }
-  if (focusGrille) w.StringGrid1->setFocus();
+  if (focusGrille) w.grille()->setFocus();
   else w.focusBack();
 }
 
@@ -73,7 +73,7 @@ QString FichierCelluleCourante(EtatEditeur& e) {
 
 void Param1Click(TSommaire& w) {
   ouvreProprietes(w);
-  w.StringGrid1->setFocus();
+  w.grille()->setFocus();
 }
 
 void Dessiner1Click(TSommaire& w) { lance(w, ConfigLigne::Dessin, Fichier::Images, true, false); }

@@ -172,7 +172,58 @@ class TSommaire : public QMainWindow, public model::FenetrePrincipale {
   // The element dialogs and the positioning stage.
   OuvreurDialogues Ouvreurs;
 
-  // Controls the tests and the later commands reach.
+  // The controls other parts of the editor and the tests reach.
+  QTableWidget* grille() const { return StringGrid1; }
+  QListWidget* vueStoryboard() const { return ListView1; }
+  QComboBox* listePages() const { return ComboPage; }
+  QFrame* barreOutils() const { return Panel1; }
+  QMenu* menuEdition() const { return Edition1; }
+  // The toolbar.
+  QPushButton* boutonNouveau() const { return BNew; }
+  QPushButton* boutonOuvrir() const { return BOpen; }
+  QPushButton* boutonEnregistrer() const { return BSave; }
+  QPushButton* boutonCopier() const { return BCopier; }
+  QPushButton* boutonCouper() const { return BCouper; }
+  QPushButton* boutonColler() const { return BColler; }
+  QPushButton* boutonEffacer() const { return BSuppr; }
+  QPushButton* boutonVoirElement() const { return BAjout; }
+  QPushButton* boutonPositionner() const { return BPosition; }
+  QPushButton* boutonStoryboard() const { return BListe; }
+  QPushButton* boutonGrille() const { return BGrille; }
+  QPushButton* boutonApercu() const { return BJouer; }
+  QPushButton* boutonNouvellePage() const { return BNewPage; }
+  QPushButton* boutonAide() const { return Baide; }
+  QPushButton* boutonTutoriel() const { return Btutor; }
+  QPushButton* boutonQuitter() const { return BitBtn3; }
+  QPushButton* boutonVisuel() const { return BVisuel; }
+  // The menu items.
+  QAction* actionNouveau() const { return Nouveau1; }
+  QAction* actionOuvrir() const { return Ouvrir1; }
+  QAction* actionEnregistrer() const { return Enreg1; }
+  QAction* actionEnregistrerSous() const { return Enregistrersous1; }
+  QAction* actionRecent(int k) const { return proj[k]; }  // k 0..4
+  QAction* actionQuitter() const { return Quitter1; }
+  QAction* actionAnnuler() const { return Dfaire1; }
+  QAction* actionCopier() const { return Copier1; }
+  QAction* actionCouper() const { return Couper1; }
+  QAction* actionColler() const { return Coller1; }
+  QAction* actionCollageSpecial() const { return Collspec1; }
+  QAction* actionEffacer() const { return Supprimer1; }
+  QAction* actionInsererColonne() const { return InsCol; }
+  QAction* actionSupprimerColonne() const { return SupprCol2; }
+  QAction* actionToutSelectionner() const { return Toutselec1; }
+  QAction* actionSelectionnerLigne() const { return SelecL; }
+  QAction* actionSelectionnerColonne() const { return SelecC; }
+  QAction* actionCopierPage() const { return CopierPage1; }
+  QAction* actionCollerPage() const { return CollerPage1; }
+  QAction* actionPositionnement() const { return Positionnement2; }
+  QAction* actionGrille() const { return Grille1; }
+  QAction* actionStoryboard() const { return Storyboard1; }
+  QAction* actionAide() const { return Aide2; }
+  QAction* actionOuvrirMedia() const { return OuvrirMedia1; }
+
+ private:
+  // The controls, reached directly by the window's own command files.
   QFrame* Panel1 = nullptr;
   QLabel* Label1 = nullptr;
   QComboBox* ComboPage = nullptr;

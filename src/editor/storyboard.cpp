@@ -109,7 +109,7 @@ Storyboard& Storyboard::of(TSommaire& w) {
 }
 
 Storyboard::Storyboard(TSommaire& w)
-    : QObject(&w), w_(w), grille_(w.StringGrid1), vue_(w.ListView1), etat_(w.etat()) {
+    : QObject(&w), w_(w), grille_(w.grille()), vue_(w.vueStoryboard()), etat_(w.etat()) {
   cache_ = new QWidget(&w);
   cache_->setObjectName(QStringLiteral("storyboardControls"));
   cache_->hide();
@@ -123,7 +123,7 @@ Storyboard::Storyboard(TSommaire& w)
   RichView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RichView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  QListWidget* vue = w.ListView1;
+  QListWidget* vue = w.vueStoryboard();
   vue->setViewMode(QListView::IconMode);
   vue->setMovement(QListView::Static);
   vue->setResizeMode(QListView::Adjust);
@@ -134,7 +134,7 @@ Storyboard::Storyboard(TSommaire& w)
   vue->setMouseTracking(true);
   connect(vue, &QListWidget::itemClicked, this, [this] { guarded([this] { ListView1Click(); }); });
   connect(vue, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { w_.ListView1DblClick(); }); });
-  w.StringGrid1->installEventFilter(this);
+  w.grille()->installEventFilter(this);
 }
 
 Storyboard::~Storyboard() = default;
@@ -157,26 +157,26 @@ void Storyboard::couvreGrille() {
 }
 
 void Storyboard::activeEdition(bool on) {
-  for (QPushButton* b : {w_.BCopier, w_.BCouper, w_.BSuppr}) b->setEnabled(on);
+  for (QPushButton* b : {w_.boutonCopier(), w_.boutonCouper(), w_.boutonEffacer()}) b->setEnabled(on);
   // Paste comes back only when there is something to paste.
-  w_.BColler->setEnabled(on && w_.Coller1->isEnabled());
+  w_.boutonColler()->setEnabled(on && w_.actionColler()->isEnabled());
   // The menu and its title both, so that its items' shortcuts follow.
-  w_.Edition1->setEnabled(on);
-  w_.Edition1->menuAction()->setEnabled(on);
+  w_.menuEdition()->setEnabled(on);
+  w_.menuEdition()->menuAction()->setEnabled(on);
 }
 
 void Storyboard::MontreGrille() {
   ++generation_;
-  w_.BListe->show();
-  w_.BGrille->hide();
-  w_.Grille1->setChecked(true);
-  w_.ListView1->lower();
-  w_.ListView1->clear();
+  w_.boutonStoryboard()->show();
+  w_.boutonGrille()->hide();
+  w_.actionGrille()->setChecked(true);
+  w_.vueStoryboard()->lower();
+  w_.vueStoryboard()->clear();
   ImageList1.clear();
   ListBoxView.clear();
-  w_.StringGrid1->show();
-  w_.StringGrid1->raise();
-  w_.ListView1->hide();
+  w_.grille()->show();
+  w_.grille()->raise();
+  w_.vueStoryboard()->hide();
   activeEdition(true);
 }
 
@@ -194,7 +194,7 @@ void Storyboard::ConstruitStoryboard() {
       if (!std::exchange(s.redemande_, false)) return;
       QTimer::singleShot(0, &s, [&s = s] {
         // The grid came back meanwhile: no storyboard is wanted any more.
-        if (s.w_.ListView1->isHidden()) return;
+        if (s.w_.vueStoryboard()->isHidden()) return;
         guarded([&s] { s.ConstruitStoryboard(); });
       });
     }
@@ -206,10 +206,10 @@ void Storyboard::ConstruitStoryboard() {
     return;
   }
   BusyCursor sablier;
-  QListWidget* vue = w_.ListView1;
+  QListWidget* vue = w_.vueStoryboard();
   try {
     vue->setEnabled(true);
-    w_.StringGrid1->lower();
+    w_.grille()->lower();
     vue->show();
     couvreGrille();
     vue->raise();
@@ -271,7 +271,7 @@ void Storyboard::ajouteVignette(const QImage& page, const QString& texte, int li
   auto* item = new QListWidgetItem(texte);
   if (index >= 0) item->setIcon(QIcon(QPixmap::fromImage(ImageList1.image(index))));
   item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  w_.ListView1->addItem(item);
+  w_.vueStoryboard()->addItem(item);
   ListBoxView << QString::number(ligneVue);
 }
 
@@ -287,13 +287,13 @@ void Storyboard::ajoutePlaceholder(int colonne) {
 
 bool Storyboard::abandonne(int build) const {
   // Another build began, or the grid came back (the toolbar's Grid button hides the list).
-  return generation_ != build || w_.ListView1->isHidden();
+  return generation_ != build || w_.vueStoryboard()->isHidden();
 }
 
 bool Storyboard::VignettesPages() {
   const int build = ++generation_;
   EtatEditeur& e = etat_;
-  QListWidget* vue = w_.ListView1;
+  QListWidget* vue = w_.vueStoryboard();
   Image1->clearPicture();
   Image2 = QImage();
   ImageList1.clear();
@@ -548,7 +548,7 @@ QString Storyboard::legende(const TEnregElement& r) {
 
 void Storyboard::ListView1Click() {
   EtatEditeur& e = etat_;
-  QListWidget* vue = w_.ListView1;
+  QListWidget* vue = w_.vueStoryboard();
   const int i = vue->currentRow();
   const QList<QListWidgetItem*> choisis = vue->selectedItems();
   const int item = choisis.isEmpty() ? i : vue->row(choisis.first());
@@ -564,14 +564,14 @@ void Storyboard::ListView1Click() {
     e.ColonneCourante = numero;
   }
   const int ligne = e.LigneCourante, colonne = e.ColonneCourante;
-  w_.StringGrid1->setCurrentCell(ligne - 1, colonne - 1);
+  w_.grille()->setCurrentCell(ligne - 1, colonne - 1);
   e.LigneCourante = ligne;
   e.ColonneCourante = colonne;
 }
 
 bool Storyboard::ListView1DblClick() {
   ListView1Click();
-  QListWidget* vue = w_.ListView1;
+  QListWidget* vue = w_.vueStoryboard();
   const QList<QListWidgetItem*> choisis = vue->selectedItems();
   const QListWidgetItem* item = choisis.isEmpty() ? vue->currentItem() : choisis.first();
   if (!item || item->text() == etat_.Traduction(160)) return false;

@@ -108,14 +108,14 @@ void TForm200::InitPosi2() {
   EtatEditeur& etat = etat_;
   if (!dialogs::OuvreJou(etat, this)) return;
   try {
-    etat.TamponJou = etat.FichierJou.read(etat.IndexPosi2);
+    etat.TamponJou = etat.FichierJou.read(passage_.IndexPosi2);
     clampPosition(etat.TamponJou);
   } catch (const AppError&) {
     etat.FichierJou.close();
     throw;
   }
-  etat.LignePosi2 = etat.TamponJou.Ligne();
-  etat.ColonnePosi2 = etat.TamponJou.Colonne();
+  passage_.LignePosi2 = etat.TamponJou.Ligne();
+  passage_.ColonnePosi2 = etat.TamponJou.Colonne();
   ImageDeplacement = std::make_unique<ImageList>(std::max(etat.TamponJou.Largeur(), 1),
                                                  std::max(etat.TamponJou.Hauteur(), 1));
   etat.FichierJou.close();
@@ -154,7 +154,7 @@ void TForm200::peintSurScene(const QRect& at) {
 bool TForm200::zoneSansTrou(int index) {
   // Among the records from the zone up to the current element that are drawn,
   // none lies more than one column after the one before it.
-  const int ligneC = etat_.LignePosi2, colonneC = etat_.ColonnePosi2;
+  const int ligneC = passage_.LignePosi2, colonneC = passage_.ColonnePosi2;
   int precedente = -1;
   const int n = etat_.FichierJou.slotCount();
   for (int i = index; i < n; ++i) {
@@ -165,7 +165,7 @@ bool TForm200::zoneSansTrou(int index) {
       if (precedente >= 0 && r.Colonne() > precedente + 1) return false;
       precedente = r.Colonne();
     }
-    if (i == etat_.IndexPosi2) break;
+    if (i == passage_.IndexPosi2) break;
   }
   return true;
 }
@@ -183,10 +183,10 @@ void TForm200::DessinePagePosi2() {
   for (int i = 1; i < n && !courantTraite && isVisible(); ++i) {
     TEnregElement r = etat.FichierJou.read(i);
     clampPosition(r);
-    ElementCourantPosi2 = i == etat.IndexPosi2;
+    ElementCourantPosi2 = i == passage_.IndexPosi2;
     const int K = r.Ligne(), C = r.Colonne();
     const bool dessine = !r.Nom().isEmpty() &&
-                         (C < etat.ColonnePosi2 || (C == etat.ColonnePosi2 && K <= etat.LignePosi2));
+                         (C < passage_.ColonnePosi2 || (C == passage_.ColonnePosi2 && K <= passage_.LignePosi2));
     if (!dessine) continue;
     if (ElementCourantPosi2) courantTraite = true;
     if (C > precedente + 1) {
@@ -256,7 +256,7 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
   PictureCells cellules;
   PictureContext ctx{t, DriveCells(etat), cellules};
   const auto auReposOuApercu = [&] {
-    if (etat.ApercuPosi2) demarreApercu(r);
+    if (passage_.ApercuPosi2) demarreApercu(r);
     else auRepos();
   };
   // Any element but the current one is painted onto the stage; the current one comes to rest (or plays).
@@ -320,7 +320,7 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
       if (r.Vitesse() != 1) peintSurScene(at);
       return;
     }
-    if (etat.ApercuPosi2) demarreVideo(r);
+    if (passage_.ApercuPosi2) demarreVideo(r);
     else auRepos();
     return;
   }
@@ -340,7 +340,7 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
       return;
     }
     Image1->setGeometry(QRect(ligne.topLeft(), taille));
-    if (etat.ApercuPosi2) {
+    if (passage_.ApercuPosi2) {
       demarreApercu(r);
       return;
     }
@@ -377,7 +377,7 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     }
     Image1->setGeometry(ou);
     bande->setPicture(strip);
-    if (etat.ApercuPosi2) {
+    if (passage_.ApercuPosi2) {
       bande_ = std::move(bande);
       demarreApercu(r);
       return;
@@ -591,7 +591,7 @@ void TForm200::demarreApercu(TEnregElement& r) {
     return;
   }
   // Zones, keyword lists and long texts have no preview.
-  etat_.ApercuPosi2 = false;
+  passage_.ApercuPosi2 = false;
   Image2->setPicture(CopieScene);
   CopieScene = QImage();
   auRepos();
@@ -607,7 +607,7 @@ void TForm200::demarreVideo(TEnregElement& r) {
   if (!AfficheMedia(DriveCells(etat_), t, r.Nom(), *MediaPlayer1, QStringLiteral("video1 posi"),
                     QStringLiteral("video2 posi2"), Panel1) ||
       !MediaPlayer1->isOpen()) {
-    etat_.ApercuPosi2 = false;
+    passage_.ApercuPosi2 = false;
     auRepos();
     return;
   }
@@ -644,7 +644,7 @@ void TForm200::attendVideo() {
     Panel1->hide();
     MessageOk(QStringLiteral("video2 posi2") + t.Traduction(43) + QLatin1Char(' ') + fichier + QLatin1Char(' ') +
               t.Traduction(45));
-    etat_.ApercuPosi2 = false;
+    passage_.ApercuPosi2 = false;
     auRepos();
     return;
   }
@@ -677,7 +677,7 @@ void TForm200::finApercu() {
   const TableLangue& t = etat_.Langue;
   const TEnregElement& r = *EnregApercu;
   Timer1->setEnabled(false);
-  etat_.ApercuPosi2 = false;
+  passage_.ApercuPosi2 = false;
   if (!CopieScene.isNull()) Image2->setPicture(CopieScene);
   CopieScene = QImage();
   if (CouleurTransparente != kColourNone && !CopieElement.isNull()) {
@@ -691,12 +691,12 @@ void TForm200::finApercu() {
 }
 
 void TForm200::MediaPlayer1Notify() {
-  if (etat_.LignePosi2 != geVideo) return;
+  if (passage_.LignePosi2 != geVideo) return;
   MediaPlayer1->setNotify(false);
   MediaPlayer1->close();
   MediaPlayer1->setNotify(true);
   Panel1->hide();
-  etat_.ApercuPosi2 = false;
+  passage_.ApercuPosi2 = false;
   Image1->move(Panel1->pos());
   auRepos();
 }

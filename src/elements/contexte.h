@@ -25,7 +25,7 @@ struct Contexte {
   // 3 video viewer, 4 video recorder, 13 text editor) on a drive-less media file (empty: none); it
   // opens General Properties itself when the line is "$". Given by the editor.
   std::function<void(int ligne, const QString& fichier)> outilExterne;
-  // Opens the positioning stage modally over the stage cells of `etat` (LignePosi2, ColonnePosi2,
+  // Opens the positioning stage modally over `etat.Passage` (LignePosi2, ColonnePosi2,
   // IndexPosi2, ApercuPosi2; it sets PosiModifie). Empty until the stage lands: "Visual
   // positioning" and "Preview" are then present and disabled.
   std::function<void()> scene;

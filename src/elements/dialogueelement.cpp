@@ -119,7 +119,7 @@ void DialogueElement::FormActivate() {
   setWindowTitle(etat_.ModeModif ? etat_.Traduction(description_.texteModif) : description_.titre);
   remplitListes();
   calculeLignes();
-  if (!gardeIndexActSauve()) etat_.IndexActSauve = 0;
+  if (!gardeIndexActSauve()) etat_.Passage.IndexActSauve = 0;
   prepare();
   bool trouve = false;
   if (etat_.ModeModif) {
@@ -310,7 +310,7 @@ bool DialogueElement::EnregJouElement() {
   }
   remplit(etat_.TamponJou, applique);
   etat_.FichierJou.write(etat_.IndexJou, etat_.TamponJou);
-  etat_.IndexPosi2 = etat_.IndexJou;
+  etat_.Passage.IndexPosi2 = etat_.IndexJou;
   if (donneRectangleJou() && !estDisparition()) {
     const TEnregElement& e = etat_.TamponJou;
     if (!PositionDisparitionJou(etat_, e.Ligne(), e.Colonne(), rectangleDisparition(e))) {
@@ -325,9 +325,9 @@ bool DialogueElement::EnregJouElement() {
   FenetrePrincipale& fenetre = contexte_.fenetre;
   const QString avant = fenetre.cellule(etat_.ColonneCourante, etat_.LigneCourante);
   fenetre.setCellule(etat_.ColonneCourante, etat_.LigneCourante, etat_.LibelleCellule);
-  if (etat_.ModeModif) etat_.IndexActSauve = etat_.IndexAct;
+  if (etat_.ModeModif) etat_.Passage.IndexActSauve = etat_.IndexAct;
   ReordonneJou(etat_, fenetre);
-  if (etat_.ModeModif) etat_.IndexAct = etat_.IndexActSauve;
+  if (etat_.ModeModif) etat_.IndexAct = etat_.Passage.IndexActSauve;
 
   bool retrouve = false;
   if (OuvreJou(etat_, nullptr)) {
@@ -335,7 +335,7 @@ bool DialogueElement::EnregJouElement() {
     const int index = chercheCellule(etat_.FichierJou, lu);
     etat_.FichierJou.close();
     if (index > 0) {
-      etat_.IndexPosi2 = index;
+      etat_.Passage.IndexPosi2 = index;
       retrouve = true;
     }
   }
@@ -354,15 +354,15 @@ bool DialogueElement::EnregJouElement() {
 
 void DialogueElement::Button1Click() {
   if (!contexte_.scene) return;
-  if (etat_.ModeModif) etat_.IndexActSauve = etat_.IndexAct;
-  etat_.LignePosi2 = etat_.LigneCourante;
-  etat_.ColonnePosi2 = etat_.ColonneCourante;
+  if (etat_.ModeModif) etat_.Passage.IndexActSauve = etat_.IndexAct;
+  etat_.Passage.LignePosi2 = etat_.LigneCourante;
+  etat_.Passage.ColonnePosi2 = etat_.ColonneCourante;
   if (!EnregJouElement()) return;
   avantScene();
   contexte_.scene();
-  if (etat_.PosiModifie) {
+  if (etat_.Passage.PosiModifie) {
     // The stage copied <page>.Jou over <page>.ACT: the element is in the page file now.
-    etat_.PosiModifie = false;
+    etat_.Passage.PosiModifie = false;
     if (!etat_.ModeModif) {
       contexte_.fenetre.ChargeGrilleAct();
       contexte_.fenetre.EcritJou(etat_.PageCourante);
@@ -370,14 +370,14 @@ void DialogueElement::Button1Click() {
     etat_.ModeModif = true;
     FormActivate();
   } else {
-    if (etat_.ModeModif) etat_.IndexAct = etat_.IndexActSauve;
+    if (etat_.ModeModif) etat_.IndexAct = etat_.Passage.IndexActSauve;
     sceneNonValidee();
   }
   apresScene();
 }
 
 void DialogueElement::BVisualisClick() {
-  etat_.ApercuPosi2 = true;
+  etat_.Passage.ApercuPosi2 = true;
   Button1Click();
 }
 

@@ -246,8 +246,8 @@ void TForm101::RemplitListesPosi2() {
   ComboBox6->clear();
   for (int i = 1; i <= 21; ++i) ComboBox6->addItem(QString::number(i));
   dialogs::RemplitLignes(t, *ComboBox2);
-  ComboBox2->setCurrentIndex(scene_.etat().LignePosi2 - 1);
-  ComboBox6->setCurrentIndex(scene_.etat().ColonnePosi2 - 1);
+  ComboBox2->setCurrentIndex(scene_.passage().LignePosi2 - 1);
+  ComboBox6->setCurrentIndex(scene_.passage().ColonnePosi2 - 1);
   if (!ComboBox1->isHidden()) dialogs::RemplitAlignements(t, *ComboBox1);
   if (!ComboBox3->isHidden()) dialogs::RemplitTransitionsTexte(*ComboBox3, t);
   if (!ComboBox5->isHidden()) dialogs::RemplitFiltres(t, *ComboBox5);
@@ -257,9 +257,10 @@ void TForm101::RemplitListesPosi2() {
 
 void TForm101::Remplit() {
   EtatEditeur& etat = scene_.etat();
+  const PassageScene& passage = scene_.passage();
   const TableLangue& t = etat.Langue;
   const TEnregElement& r = scene_.enreg();
-  const int row = etat.LignePosi2;
+  const int row = passage.LignePosi2;
   QSignalBlocker bloque(this);
   Edit1->setText(QString::number(r.Gauche()));
   Edit2->setText(QString::number(r.Haut()));
@@ -428,7 +429,7 @@ void TForm101::rectangleDepuisChamps() {
 }
 
 void TForm101::BApplicClick() {
-  const int row = scene_.etat().LignePosi2;
+  const int row = scene_.passage().LignePosi2;
   // Every field is converted before the stage turns busy.
   const int l = nombre(Edit1), h = nombre(Edit2), w = nombre(Edit3), ht = nombre(Edit4);
   int ax = scene_.ArriveeX, ay = scene_.ArriveeY;
@@ -447,7 +448,7 @@ void TForm101::BApplicClick() {
 }
 
 void TForm101::BeffetClick() {
-  const int row = scene_.etat().LignePosi2;
+  const int row = scene_.passage().LignePosi2;
   if (row >= geVideo && row <= 23) scene_.Image1->setStretch(true);
   if (estAnimation(row)) {
     const int ax = nombre(Edit5), ay = nombre(Edit7);
@@ -460,7 +461,7 @@ void TForm101::BeffetClick() {
   }
   scene_.OccupePosi2 = true;
   BusyCursor sablier;
-  scene_.etat().ApercuPosi2 = true;
+  scene_.passage().ApercuPosi2 = true;
   scene_.RedessinPosi2 = true;
   valide();
 }
@@ -495,23 +496,24 @@ void TForm101::BBougPoint2Click() {
 
 void TForm101::BitBtn1Click() {
   EtatEditeur& etat = scene_.etat();
+  PassageScene& passage = scene_.passage();
   scene_.OccupePosi2 = true;
   horsEcran();
   scene_.OutilsAppliques = true;
-  const int garde = etat.IndexPosi2;
+  const int garde = passage.IndexPosi2;
   const int colonne = ComboBox6->currentIndex() + 1, ligne = ComboBox2->currentIndex() + 1;
   if (!dialogs::OuvreJou(etat, &scene_)) return;
   const std::vector<TEnregElement> jou = etat.FichierJou.readAll();
   etat.FichierJou.close();
-  etat.IndexPosi2 = TrouveElementAvant(jou, colonne, ligne);
-  if (etat.IndexPosi2 == -1) {
+  passage.IndexPosi2 = TrouveElementAvant(jou, colonne, ligne);
+  if (passage.IndexPosi2 == -1) {
     MessageOk(etat.Traduction(68));
-    etat.IndexPosi2 = garde;
+    passage.IndexPosi2 = garde;
     if (garde >= 1 && garde <= int(jou.size())) {
       etat.TamponJou = jou[size_t(garde - 1)];
       clampPosition(etat.TamponJou);
-      etat.LignePosi2 = etat.TamponJou.Ligne();
-      etat.ColonnePosi2 = etat.TamponJou.Colonne();
+      passage.LignePosi2 = etat.TamponJou.Ligne();
+      passage.ColonnePosi2 = etat.TamponJou.Colonne();
     }
     scene_.BougePanelsPosi2(scene_.Image1->x(), scene_.Image1->y(), scene_.Image1->width(), scene_.Image1->height());
     return;
@@ -576,7 +578,7 @@ void TForm101::PaintBox1Click() { choisitCouleur(scene_.CouleurTextePosi2); }
 void TForm101::PaintBox2Click() { choisitCouleur(scene_.CouleurOmbrePosi2); }
 
 void TForm101::EditinterChange() {
-  if (estTexte(scene_.etat().LignePosi2)) prepareMemo();
+  if (estTexte(scene_.passage().LignePosi2)) prepareMemo();
 }
 
 void TForm101::paintEvent(QPaintEvent* event) {

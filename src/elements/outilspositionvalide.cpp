@@ -29,6 +29,7 @@ bool estAnimation(int row) { return row >= geAnimation && row <= 29; }
 struct Ecriture {
   TForm200& scene;
   EtatEditeur& etat;
+  PassageScene& passage;
   TForm101* outils;  // the live tool window whose values apply, or nullptr
   QRect rect;
 };
@@ -64,12 +65,12 @@ void effetEtVitesse(const Ecriture& e, TEnregElement& r) {
 // Pictures: every record of the row shares the row's rectangle; the tool
 // values go only into the record of the current column.
 bool ecritImage(Ecriture& e, TEnregElement& r) {
-  if (r.Ligne() != e.etat.LignePosi2) return false;
+  if (r.Ligne() != e.passage.LignePosi2) return false;
   const int s = EtatEditeur::rowIndex(r.Ligne());
   setRect(r, QRect(e.etat.LigneGauche[size_t(s)], e.etat.LigneHaut[size_t(s)], e.etat.LigneLargeur[size_t(s)],
                    e.etat.LigneHauteur[size_t(s)]));
   ++e.scene.NbEcritsPosi2;
-  if (e.outils && r.Colonne() == e.etat.ColonnePosi2) {
+  if (e.outils && r.Colonne() == e.passage.ColonnePosi2) {
     effetEtVitesse(e, r);
     r.setFiltre(texteListe(e.outils->ComboBox5, r.Filtre()));
   }
@@ -104,8 +105,8 @@ void ecritOutils(const Ecriture& e, TEnregElement& r) {
 
 // Every kind but pictures: the record of the current cell only.
 bool ecritUnique(Ecriture& e, TEnregElement& r) {
-  const int row = e.etat.LignePosi2;
-  if (r.Ligne() != row || r.Colonne() != e.etat.ColonnePosi2) return false;
+  const int row = e.passage.LignePosi2;
+  if (r.Ligne() != row || r.Colonne() != e.passage.ColonnePosi2) return false;
   const QRect q = e.rect;
   if (estAnimation(row)) {
     if (e.scene.ArriveeAffichee) {
@@ -140,7 +141,7 @@ void transmetDisparition(Ecriture& e, const TEnregElement& r) {
                     e.rect.height());
   else
     return;
-  dialogs::PositionDisparitionJou(e.etat, row, e.etat.ColonnePosi2, q);
+  dialogs::PositionDisparitionJou(e.etat, row, e.passage.ColonnePosi2, q);
 }
 
 // Closes the play-order file however the commit ends.
@@ -154,7 +155,7 @@ struct FermeJou {
 void TForm200::ValidePosi2(int L, int T, int W, int H) {
   EtatEditeur& etat = etat_;
   NbEcritsPosi2 = 0;
-  const int row = etat.LignePosi2;
+  const int row = passage_.LignePosi2;
   if (row >= geVideo && row <= 62) {
     const int s = EtatEditeur::rowIndex(row);
     const bool depart = estAnimation(row) && ArriveeAffichee;
@@ -164,7 +165,7 @@ void TForm200::ValidePosi2(int L, int T, int W, int H) {
     etat.LigneHauteur[size_t(s)] = H;
   }
   TForm101* outils = OutilsAppliques && Form101 ? Form101.data() : nullptr;
-  Ecriture e{*this, etat, outils, QRect(L, T, W, H)};
+  Ecriture e{*this, etat, passage_, outils, QRect(L, T, W, H)};
   try {
     {
       FermeJou ferme{etat};
@@ -180,7 +181,7 @@ void TForm200::ValidePosi2(int L, int T, int W, int H) {
         if (!image) transmetDisparition(e, r);
       }
     }
-    etat.PosiModifie = true;
+    passage_.PosiModifie = true;
     ImageDeplacement.reset();
     if (NbEcritsPosi2 > 1 || RedessinPosi2) {
       InitPosi2();
@@ -191,10 +192,10 @@ void TForm200::ValidePosi2(int L, int T, int W, int H) {
     {
       FermeJou ferme{etat};
       if (!dialogs::OuvreJou(etat, this)) return;
-      etat.TamponJou = etat.FichierJou.read(etat.IndexPosi2);
+      etat.TamponJou = etat.FichierJou.read(passage_.IndexPosi2);
       clampPosition(etat.TamponJou);
-      etat.LignePosi2 = etat.TamponJou.Ligne();
-      etat.ColonnePosi2 = etat.TamponJou.Colonne();
+      passage_.LignePosi2 = etat.TamponJou.Ligne();
+      passage_.ColonnePosi2 = etat.TamponJou.Colonne();
       ImageDeplacement = std::make_unique<ImageList>(std::max(W, 1), std::max(H, 1));
     }
     BougePanelsPosi2(L, T, W, H);

@@ -56,8 +56,8 @@ QWidget* nouvellePoignee(QWidget* parent, Qt::CursorShape shape) {
 
 }  // namespace
 
-void OuvreScene(EtatEditeur& etat, FenetrePrincipale& fenetre) {
-  TForm200 scene(etat, fenetre);
+void OuvreScene(EtatEditeur& etat, PassageScene& passage, FenetrePrincipale& fenetre) {
+  TForm200 scene(etat, passage, fenetre);
   scene.setWindowModality(Qt::ApplicationModal);
   QEventLoop boucle;
   scene.onFerme = [&boucle] { boucle.quit(); };
@@ -65,8 +65,8 @@ void OuvreScene(EtatEditeur& etat, FenetrePrincipale& fenetre) {
   boucle.exec();
 }
 
-TForm200::TForm200(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), etat_(etat), fenetre_(fenetre) {
+TForm200::TForm200(EtatEditeur& etat, PassageScene& passage, FenetrePrincipale& fenetre, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), etat_(etat), passage_(passage), fenetre_(fenetre) {
   setObjectName(QStringLiteral("Form200"));
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -125,7 +125,7 @@ TForm200::TForm200(EtatEditeur& etat, FenetrePrincipale& fenetre, QWidget* paren
   EnregApercu = std::make_unique<TEnregElement>();
 
   // FormCreate.
-  etat_.PosiModifie = false;
+  passage_.PosiModifie = false;
   PremiereActivation = true;
   DeplacementEnCours = false;
 }
@@ -164,7 +164,7 @@ void TForm200::FormActivate() {
   QImage noir(w, h, QImage::Format_RGB32);
   noir.fill(Qt::black);
   Image2->setPicture(noir);
-  if (etat_.ApercuPosi2) RedessinPosi2 = true;
+  if (passage_.ApercuPosi2) RedessinPosi2 = true;
   const QString curseur = winfs::toHost(winfs::join(etat_.DossierProg, QStringLiteral("handflat.cur")));
   const QPixmap main(curseur);
   if (!main.isNull()) Image1->setCursor(QCursor(main));
@@ -254,7 +254,7 @@ bool TForm200::PrepareDeplacement() {
     return false;
   }
   QImage image;
-  const int row = etat_.LignePosi2;
+  const int row = passage_.LignePosi2;
   const QImage brut = Image1->picture().isNull() ? QImage(taille, QImage::Format_RGB32) : Image1->picture();
   const auto etire = [&] { return brut.scaled(taille, Qt::IgnoreAspectRatio, Qt::FastTransformation); };
   if (row >= geTexte && row <= 49) {
@@ -277,7 +277,7 @@ bool TForm200::PrepareDeplacement() {
 
 void TForm200::Image1MouseDown() {
   if (OccupePosi2) return;
-  if (etat_.LignePosi2 == geFond) {
+  if (passage_.LignePosi2 == geFond) {
     MessageOk(etat_.Traduction(66));
     return;
   }
@@ -329,12 +329,12 @@ void TForm200::Image1MouseUp() {
   }
   // A release during a build or a preview belongs to nothing.
   if (OccupePosi2) return;
-  if (etat_.LignePosi2 != geFond) BougePanelsPosi2(Image1->x(), Image1->y(), Image1->width(), Image1->height());
+  if (passage_.LignePosi2 != geFond) BougePanelsPosi2(Image1->x(), Image1->y(), Image1->width(), Image1->height());
 }
 
 void TForm200::PGHMouseDown(Poignee handle) {
   if (OccupePosi2) return;
-  const int row = etat_.LignePosi2;
+  const int row = passage_.LignePosi2;
   if (row == geFond) {
     MessageOk(etat_.Traduction(66));
     return;
@@ -398,7 +398,7 @@ void TForm200::Image2MouseDown(int x, int y) {
       trouve = etat_.LigneIndexJou[size_t(s)];
   }
   if (trouve != 0) {
-    etat_.IndexPosi2 = trouve;
+    passage_.IndexPosi2 = trouve;
     InitPosi2();
     if (isVisible()) DessinePagePosi2();
     return;
@@ -416,7 +416,7 @@ void TForm200::ComboBox1Click() {
 bool TForm200::apercuEnCours() const { return Timer1->enabled(); }
 
 void TForm200::FormKeyDown(int key) {
-  const int row = etat_.LignePosi2;
+  const int row = passage_.LignePosi2;
   if (OccupePosi2) {
     if (key != Qt::Key_Escape) return;
     if (MediaPlayer1->mode() == MediaDevice::Mode::Playing && (row == geVideo || row == gePersonnage)) {
@@ -507,7 +507,7 @@ bool TForm200::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm200::closeEvent(QCloseEvent* event) {
-  const int row = etat_.LignePosi2;
+  const int row = passage_.LignePosi2;
   if (MediaPlayer1->mode() == MediaDevice::Mode::Playing && (row == geVideo || row == gePersonnage)) {
     MediaPlayer1->stop();
     event->ignore();
@@ -537,7 +537,7 @@ void TForm200::fermeture() {
     Form101 = nullptr;
   }
   OutilsAppliques = false;
-  if (etat_.PosiModifie) {
+  if (passage_.PosiModifie) {
     if (MessageOkAnnuler(etat_.Traduction(113)) == ModalResult::Ok) {
       fenetre_.setUndoEnabled(true);
       etat_.IndexAct = 0;
@@ -547,12 +547,12 @@ void TForm200::fermeture() {
       winfs::copyFile(base + QStringLiteral(".JOU"), base + QStringLiteral(".ACT"));
       dialogs::OuvreAct(etat_, nullptr);
     } else {
-      etat_.PosiModifie = false;
+      passage_.PosiModifie = false;
     }
   }
   ImageDeplacement.reset();
   ArriveeAffichee = RedessinPosi2 = false;
-  etat_.ApercuPosi2 = false;
+  passage_.ApercuPosi2 = false;
   if (etat_.FichierAct.isOpen()) dialogs::CalculEtatLignes(etat_);
   fenetre_.EcritJou(etat_.PageCourante);
 }

@@ -24,6 +24,7 @@ class QTextEdit;
 
 namespace ostrivane::model {
 struct EtatEditeur;
+struct PassageScene;
 class FenetrePrincipale;
 class TEnregElement;
 }  // namespace ostrivane::model
@@ -40,20 +41,24 @@ namespace ostrivane::elements {
 class TForm101;
 
 // Opens the stage over the working files of etat.PageCourante for the
-// element at etat.IndexPosi2 of <page>.Jou (ApercuPosi2: play its transition
-// first), modally.  Afterwards PosiModifie tells whether <page>.ACT was
-// replaced by the play-order file.
-void OuvreScene(model::EtatEditeur& etat, model::FenetrePrincipale& fenetre);
+// element at passage.IndexPosi2 of <page>.Jou (ApercuPosi2: play its
+// transition first), modally.  Afterwards passage.PosiModifie tells whether
+// <page>.ACT was replaced by the play-order file.
+void OuvreScene(model::EtatEditeur& etat, model::PassageScene& passage, model::FenetrePrincipale& fenetre);
 
 // The eight resize handles, in the order of their names.
 enum Poignee { PGH, PGB, PDH, PDB, PCG, PCD, PCH, PCB };
 
 class TForm200 : public QWidget {
  public:
-  TForm200(model::EtatEditeur& etat, model::FenetrePrincipale& fenetre, QWidget* parent = nullptr);
+  // The stage reads the working files through etat and the element it places
+  // through passage only.
+  TForm200(model::EtatEditeur& etat, model::PassageScene& passage, model::FenetrePrincipale& fenetre,
+           QWidget* parent = nullptr);
   ~TForm200() override;
 
   model::EtatEditeur& etat() { return etat_; }
+  model::PassageScene& passage() { return passage_; }
   model::FenetrePrincipale& fenetre() { return fenetre_; }
 
   // Controls.
@@ -154,6 +159,7 @@ class TForm200 : public QWidget {
   void etablitFondTransparent(const model::TEnregElement& r, const QString& filtre);
 
   model::EtatEditeur& etat_;
+  model::PassageScene& passage_;
   model::FenetrePrincipale& fenetre_;
   // The current character's or animation's strip, kept for its preview.
   std::unique_ptr<platform::ImageControl> bande_;

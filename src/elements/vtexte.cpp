@@ -352,7 +352,7 @@ void TFormtext::Memo1Click() {
 
 void TFormtext::RadioButton2Click() {
   if (!RadioButton2->isChecked()) return;
-  if (etat_.ModeModif) etat_.IndexActSauve = etat_.IndexAct;
+  if (etat_.ModeModif) etat_.Passage.IndexActSauve = etat_.IndexAct;
   CalculEtatLignesAvant(etat_, etat_.ColonneCourante, etat_.LigneCourante);
   const QRect avant = rectangleLigne();
   if (avant.width() == 0 || avant.height() == 0) {
@@ -367,7 +367,7 @@ void TFormtext::RadioButton2Click() {
     BVisualis->hide();
   }
   CalculEtatLignes(etat_);
-  if (etat_.ModeModif) etat_.IndexAct = etat_.IndexActSauve;
+  if (etat_.ModeModif) etat_.IndexAct = etat_.Passage.IndexActSauve;
 }
 
 void TFormtext::ComboBox3Change() { MontreSelonEffet(etat_, ComboBox3->currentText(), *CheckBox1, *Edit8, *Label10); }

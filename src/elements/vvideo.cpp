@@ -132,7 +132,7 @@ void TFormvid::RadioButton1Click() {
 }
 
 void TFormvid::RadioButton4Click() {
-  if (etat_.ModeModif) etat_.IndexActSauve = etat_.IndexAct;
+  if (etat_.ModeModif) etat_.Passage.IndexActSauve = etat_.IndexAct;
   dialogs::CalculEtatLignesAvant(etat_, etat_.ColonneCourante, etat_.LigneCourante);
   const QRect precedente = rectangleLigne();
   if (precedente.width() == 0 || precedente.height() == 0) {
@@ -146,7 +146,7 @@ void TFormvid::RadioButton4Click() {
     montreExtrait(false);
   }
   dialogs::CalculEtatLignes(etat_);
-  if (etat_.ModeModif) etat_.IndexAct = etat_.IndexActSauve;
+  if (etat_.ModeModif) etat_.IndexAct = etat_.Passage.IndexActSauve;
 }
 
 // ---- Choosing a file ----

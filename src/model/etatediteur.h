@@ -5,8 +5,9 @@
 #include <QString>
 #include <array>
 
+#include "model/curseur.h"
 #include "model/langue.h"
-#include "model/recordfile.h"
+#include "model/passagescene.h"
 #include "model/records.h"
 #include "model/settings.h"
 
@@ -38,30 +39,35 @@ struct EtatEditeur {
   bool ModifPage = false;
   QString LibelleCellule = QStringLiteral("0");
 
-  RecordFile<TEnregPage> TablePages;
-  TEnregPage TamponPage;
-  int IndexPage = 0;
-  static constexpr int TaillePage = TEnregPage::Size;
-
-  RecordFile<TEnregElement> FichierAct;
-  TEnregElement TamponAct;
-  int IndexAct = 0;
-  static constexpr int TailleAct = TEnregElement::Size;
-
-  RecordFile<TEnregElement> FichierJou;
-  TEnregElement TamponJou;
-  int IndexJou = 0;
-  static constexpr int TailleJou = TEnregElement::Size;
-
-  RecordFile<TEnregElementPaque> FichierDonnees;
-  TEnregElementPaque TamponDonnees;
-  int IndexDonnees = 0;
-  static constexpr int TailleDonnees = TEnregElementPaque::Size;
-
-  RecordFile<TEnregMotCle> FichierMotsCles;
-  TEnregMotCle TamponMotsCles;
-  int IndexMotsCles = 0;
-  static constexpr int TailleMotsCles = TEnregMotCle::Size;
+  Curseur<TEnregPage> Pages;            // BASE\PAGES.TAE, the page table
+  Curseur<TEnregElement> Act;           // BASE\<page>.ACT, the page's elements by cell
+  Curseur<TEnregElement> Jou;           // BASE\<page>.Jou, the page's play order
+  Curseur<TEnregElementPaque> Donnees;  // the project's packed data
+  Curseur<TEnregMotCle> MotsCles;       // BASE\MOTS.PMG, the keywords
+  // Each cursor's parts under the names the code reads them by; a routine
+  // that works on a whole file with its record and index takes the cursor.
+  EtatEditeur() = default;
+  EtatEditeur(EtatEditeur&&) = delete;  // the names below refer to this object's own cursors
+  RecordFile<TEnregPage>& TablePages = Pages.Fichier;
+  TEnregPage& TamponPage = Pages.Tampon;
+  int& IndexPage = Pages.Index;
+  static constexpr int TaillePage = Curseur<TEnregPage>::Taille;
+  RecordFile<TEnregElement>& FichierAct = Act.Fichier;
+  TEnregElement& TamponAct = Act.Tampon;
+  int& IndexAct = Act.Index;
+  static constexpr int TailleAct = Curseur<TEnregElement>::Taille;
+  RecordFile<TEnregElement>& FichierJou = Jou.Fichier;
+  TEnregElement& TamponJou = Jou.Tampon;
+  int& IndexJou = Jou.Index;
+  static constexpr int TailleJou = Curseur<TEnregElement>::Taille;
+  RecordFile<TEnregElementPaque>& FichierDonnees = Donnees.Fichier;
+  TEnregElementPaque& TamponDonnees = Donnees.Tampon;
+  int& IndexDonnees = Donnees.Index;
+  static constexpr int TailleDonnees = Curseur<TEnregElementPaque>::Taille;
+  RecordFile<TEnregMotCle>& FichierMotsCles = MotsCles.Fichier;
+  TEnregMotCle& TamponMotsCles = MotsCles.Tampon;
+  int& IndexMotsCles = MotsCles.Index;
+  static constexpr int TailleMotsCles = Curseur<TEnregMotCle>::Taille;
 
   TableLignes LigneGauche{}, LigneHaut{}, LigneLargeur{}, LigneHauteur{}, LigneIndexJou{}, LigneDisparait{};
 
@@ -72,13 +78,11 @@ struct EtatEditeur {
 
   int PageChoisie = 0;
 
-  // The element being edited, and what the element dialogs and the
-  // positioning stage hand each other.
-  int IndexActSauve = 0;  // its FichierAct index while the stage runs
-  int LignePosi2 = 0, ColonnePosi2 = 0;  // its cell
-  int IndexPosi2 = -1;  // its index in <page>.Jou
-  bool ApercuPosi2 = false;  // open the stage as a preview
-  bool PosiModifie = false;  // the author confirmed a placement
+  // The element being edited, as the element dialogs and the positioning
+  // stage hand it to each other.
+  PassageScene Passage;
+
+  // Things done at most once in a run.
   bool ApercuLance = false;  // a preview player was started in this run
   bool IntroLancee = false;  // the intro window was created in this run
   bool RecentEnAttente = false;

@@ -88,14 +88,14 @@ class TestCommandes : public QObject {
     BancEditeur b;
     TSommaire& w = b.demarre({{1, {el(ligne, 2, "\\x.jpg")}}});
     std::unique_ptr<QStringList> log(enregistreOuvreurs(w, ModalResult::Cancel));
-    w.StringGrid1->setCurrentCell(ligne - 1, 1);
-    w.PageClick(w.BAjout);
+    w.grille()->setCurrentCell(ligne - 1, 1);
+    w.PageClick(w.boutonVoirElement());
     QCOMPARE(*log, QStringList{ouvreur});
     QCOMPARE(b.etat.LigneCourante, ligne);
     QCOMPARE(b.etat.ColonneCourante, 2);
     QVERIFY(b.etat.ModeModif);  // the cell is filled: the dialog edits it
     // The pop-up's "Open cell" goes the same way, on an empty cell.
-    w.StringGrid1->setCurrentCell(ligne - 1, 4);
+    w.grille()->setCurrentCell(ligne - 1, 4);
     w.OuvrirFiche1Click();
     QCOMPARE(*log, QStringList({ouvreur, ouvreur}));
     QVERIFY(!b.etat.ModeModif);
@@ -104,9 +104,9 @@ class TestCommandes : public QObject {
   void anEmptySlotSaysSo() {
     BancEditeur b;
     TSommaire& w = b.demarre({{1, {}}});
-    w.StringGrid1->setCurrentCell(4, 0);
-    w.PageClick(w.BAjout);
-    QVERIFY(w.StatusBar1->currentMessage().contains("not available yet"));
+    w.grille()->setCurrentCell(4, 0);
+    w.PageClick(w.boutonVoirElement());
+    QVERIFY(w.statusBar()->currentMessage().contains("not available yet"));
     QVERIFY(b.ui.messages().isEmpty());
   }
 
@@ -129,16 +129,16 @@ class TestCommandes : public QObject {
       return resultat;
     };
     b.etat.Modifie = false;
-    w.StringGrid1->setCurrentCell(5, 2);
-    w.PageClick(w.BAjout);
+    w.grille()->setCurrentCell(5, 2);
+    w.PageClick(w.boutonVoirElement());
     if (resultat == 6) {
       QVERIFY(b.etat.Modifie);
-      QVERIFY(w.Dfaire1->isEnabled());
+      QVERIFY(w.actionAnnuler()->isEnabled());
       QCOMPARE(w.cellule(3, 6), QString("nouveau.jpg"));
       QCOMPARE(b.jouCells(1), QStringList({"1,5:\\a.jpg", "3,6:\\nouveau.jpg"}));
     } else {
       QVERIFY(!b.etat.Modifie);
-      QVERIFY(!w.Dfaire1->isEnabled());
+      QVERIFY(!w.actionAnnuler()->isEnabled());
       QVERIFY(w.cellule(3, 6).isEmpty());
       QCOMPARE(b.bytes(b.base("1.ACT")), act);
       QCOMPARE(b.bytes(b.base("1.Jou")), jou);
@@ -151,11 +151,11 @@ class TestCommandes : public QObject {
     fauxLecteur(b);
     TSommaire& w = b.demarre({{7, {el(5, 1, "\\a.jpg")}}, {3, {}}});
     QCOMPARE(b.etat.PageCourante, 7);
-    w.PageClick(w.BJouer);
+    w.PageClick(w.boutonApercu());
     QTRY_COMPARE(journalLecteur(b), QStringList{"somm 7"});
     QVERIFY(b.etat.ApercuLance);
     // The next preview closes the running player first, then gives the folder.
-    w.ComboPage->setCurrentIndex(1);
+    w.listePages()->setCurrentIndex(1);
     w.ComboPageChange();
     w.Excuter1Click();
     QTRY_COMPARE(journalLecteur(b), QStringList({"somm 7", "closed", "somm 3 T:\\prog"}));
@@ -166,7 +166,7 @@ class TestCommandes : public QObject {
     w.SupprimerPage1Click();
     QCOMPARE(b.etat.PageCourante, 0);
     b.ui.clear();
-    w.PageClick(w.BJouer);
+    w.PageClick(w.boutonApercu());
     QCOMPARE(b.ui.messages(), QStringList{"t60"});
     QTest::qWait(200);
     QCOMPARE(journalLecteur(b).size(), 3);
@@ -181,11 +181,11 @@ class TestCommandes : public QObject {
                                {el(30, 4, "texte"), el(8, 5, "\\huit.jpg"), el(9, 5, "t122"), el(12, 5, "\\douze.jpg"),
                                 el(1, 5, "\\son.wav"), el(20, 6, "\\apres.jpg")}}});
     w.TrouveElementAvant(5, 10);
-    QCOMPARE(b.jou(1)[b.etat.IndexPosi2 - 1].Nom(), QString("\\huit.jpg"));
+    QCOMPARE(b.jou(1)[b.etat.Passage.IndexPosi2 - 1].Nom(), QString("\\huit.jpg"));
     w.TrouveElementAvant(4, 61);
-    QCOMPARE(b.jou(1)[b.etat.IndexPosi2 - 1].Nom(), QString("texte"));
+    QCOMPARE(b.jou(1)[b.etat.Passage.IndexPosi2 - 1].Nom(), QString("texte"));
     w.TrouveElementAvant(3, 61);
-    QCOMPARE(b.etat.IndexPosi2, -1);
+    QCOMPARE(b.etat.Passage.IndexPosi2, -1);
   }
 
   void positioning_data() {
@@ -212,26 +212,26 @@ class TestCommandes : public QObject {
     int scenes = 0;
     w.Ouvreurs.OuvreScene = [&] {
       ++scenes;
-      b.etat.PosiModifie = true;
+      b.etat.Passage.PosiModifie = true;
     };
-    w.StringGrid1->setCurrentCell(ligne - 1, colonne - 1);
+    w.grille()->setCurrentCell(ligne - 1, colonne - 1);
     w.Positionnement2Click();
     QCOMPARE(b.ui.messages(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(scenes, message.isEmpty() ? 1 : 0);
-    QVERIFY(!b.etat.PosiModifie);
-    if (message.isEmpty()) QCOMPARE(b.jou(1)[b.etat.IndexPosi2 - 1].Nom(), QString("\\a.jpg"));
+    QVERIFY(!b.etat.Passage.PosiModifie);
+    if (message.isEmpty()) QCOMPARE(b.jou(1)[b.etat.Passage.IndexPosi2 - 1].Nom(), QString("\\a.jpg"));
   }
 
   void positioningWithoutAPage() {
     BancEditeur b;
     TSommaire& w = b.demarre();
-    w.PageClick(w.BPosition);
+    w.PageClick(w.boutonPositionner());
     QCOMPARE(b.ui.messages(), QStringList{"t456"});
     w.setCellule(1, 5, "x");
     b.etat.ColonneCourante = 1;
     b.etat.LigneCourante = 5;
     b.ui.clear();
-    w.PageClick(w.BPosition);
+    w.PageClick(w.boutonPositionner());
     QCOMPARE(b.ui.messages(), QStringList{"t60"});
   }
 
@@ -249,7 +249,7 @@ class TestCommandes : public QObject {
     QVERIFY(b.etat.Modifie);
     QCOMPARE(b.etat.PageCourante, 5);
     QCOMPARE(pagesTae(b), QStringList({"1:Page 1", "2:Page 2", "5:Cinq"}));
-    QCOMPARE(w.ComboPage->currentText(), QString("5  Cinq"));
+    QCOMPARE(w.listePages()->currentText(), QString("5  Cinq"));
     QVERIFY(b.exists(b.base("5.ACT")));
     QVERIFY(w.GrilleVide());
     // Its title edited.
@@ -260,11 +260,11 @@ class TestCommandes : public QObject {
     });
     w.ModifierPage1Click();
     QCOMPARE(pagesTae(b), QStringList({"1:Page 1", "2:Page 2", "5:Five"}));
-    QCOMPARE(w.ComboPage->currentText(), QString("5  Five"));
+    QCOMPARE(w.listePages()->currentText(), QString("5  Five"));
     QVERIFY(!b.etat.ModifPage);
 
     // Deleting page 1 asks first; No and Cancel keep it.
-    w.ComboPage->setCurrentIndex(0);
+    w.listePages()->setCurrentIndex(0);
     w.ComboPageChange();
     for (int answer : {ModalResult::No, ModalResult::Cancel}) {
       b.ui.messageAnswers = {answer};
@@ -272,8 +272,8 @@ class TestCommandes : public QObject {
       QVERIFY(b.exists(b.base("1.ACT")));
     }
     w.setSelection(1, 5, 1, 5);
-    w.Supprimer1Click(w.Supprimer1);
-    QVERIFY(w.Dfaire1->isEnabled());
+    w.Supprimer1Click(w.actionEffacer());
+    QVERIFY(w.actionAnnuler()->isEnabled());
     b.ui.clear();
     b.ui.messageAnswers = {ModalResult::Yes};
     w.SupprimerPage1Click();
@@ -282,23 +282,23 @@ class TestCommandes : public QObject {
     QVERIFY(!b.exists(b.base("1.Jou")));
     QCOMPARE(pagesTae(b), QStringList({"1: ", "2:Page 2", "5:Five"}));
     QCOMPARE(b.etat.PageCourante, 2);
-    QCOMPARE(w.ComboPage->count(), 2);
+    QCOMPARE(w.listePages()->count(), 2);
     QCOMPARE(w.cellule(1, 6), QString("b.jpg"));
     // The undo snapshot was page 1's: it is not offered on page 2.
-    QVERIFY(!w.Dfaire1->isEnabled());
+    QVERIFY(!w.actionAnnuler()->isEnabled());
   }
 
   void deletingTheOnlyPage() {
     BancEditeur b;
     TSommaire& w = b.demarre({{4, {el(5, 1, "\\a.jpg")}}});
     w.setSelection(1, 5, 1, 5);
-    w.Supprimer1Click(w.Supprimer1);
+    w.Supprimer1Click(w.actionEffacer());
     b.ui.messageAnswers = {ModalResult::Yes};
     w.SupprimerPage1Click();
     QCOMPARE(b.etat.PageCourante, 0);
     QVERIFY(w.GrilleVide());
-    QCOMPARE(w.ComboPage->count(), 0);
-    QVERIFY(!w.Dfaire1->isEnabled());
+    QCOMPARE(w.listePages()->count(), 0);
+    QVERIFY(!w.actionAnnuler()->isEnabled());
     QVERIFY(!b.exists(b.base("4.ACT")));
     w.Dfaire1Click();  // nothing to undo: no stray page
     QVERIFY(!b.exists(b.base("0.ACT")));
@@ -312,7 +312,7 @@ class TestCommandes : public QObject {
     w.SupprimerPage1Click();
     w.ListedesMotsClefs2Click();
     w.FichiersduProjet1Click();
-    w.PageClick(w.BListe);
+    w.PageClick(w.boutonStoryboard());
     QCOMPARE(b.ui.messages(), QStringList({"t80", "t80", "t60", "t60", "t60"}));
   }
 
@@ -338,7 +338,7 @@ class TestCommandes : public QObject {
     TSommaire& w = b.demarre({{1, {el(5, 1, "\\a.jpg")}}});
     if (!titre) b.etat.CurrentProjectFile = b.etat.Traduction(91);
     w.setSelection(1, 5, 1, 5);
-    w.Copier1Click(w.Copier1);
+    w.Copier1Click(w.actionCopier());
     b.etat.Modifie = true;
     b.ui.messageAnswers = {reponse};
     const bool saves = QTest::currentDataTag() == QByteArray("yes, untitled, saved");
@@ -352,9 +352,9 @@ class TestCommandes : public QObject {
     QCOMPARE(b.etat.CurrentProjectFile == autre, ouvert);
     QCOMPARE(w.cellule(1, 30) == "ailleurs", ouvert);
     // The cell clipboard stays with its project.
-    QCOMPARE(w.Coller1->isEnabled(), !ouvert);
-    QCOMPARE(w.BColler->isEnabled(), !ouvert);
-    QCOMPARE(w.Collspec1->isEnabled(), !ouvert);
+    QCOMPARE(w.actionColler()->isEnabled(), !ouvert);
+    QCOMPARE(w.boutonColler()->isEnabled(), !ouvert);
+    QCOMPARE(w.actionCollageSpecial()->isEnabled(), !ouvert);
   }
 
   void openFromACdIsRefused() {
@@ -374,29 +374,29 @@ class TestCommandes : public QObject {
       bool annuler, coller, collerPage;
     };
     auto verifie = [&](const Etat& e) {
-      QVERIFY2(w.Dfaire1->isEnabled() == e.annuler, qPrintable(e.quand));
-      for (bool on : {w.Coller1->isEnabled(), w.Collspec1->isEnabled(), w.BColler->isEnabled()})
+      QVERIFY2(w.actionAnnuler()->isEnabled() == e.annuler, qPrintable(e.quand));
+      for (bool on : {w.actionColler()->isEnabled(), w.actionCollageSpecial()->isEnabled(), w.boutonColler()->isEnabled()})
         QVERIFY2(on == e.coller, qPrintable(e.quand));
-      QVERIFY2(w.CollerPage1->isEnabled() == e.collerPage, qPrintable(e.quand));
+      QVERIFY2(w.actionCollerPage()->isEnabled() == e.collerPage, qPrintable(e.quand));
     };
     // The grid is the mode at start; the storyboard is one click away.
-    QVERIFY(w.BListe->isEnabled());
-    QVERIFY(w.Storyboard1->isEnabled());
-    QVERIFY(w.BGrille->isHidden());
-    QVERIFY(w.BVisuel->isHidden());
-    QVERIFY(w.Grille1->isChecked());
-    for (QPushButton* p : {w.BNew, w.BOpen, w.BSave, w.BCopier, w.BCouper, w.BSuppr, w.BAjout, w.BPosition,
-                           w.BJouer, w.BNewPage, w.Baide, w.Btutor, w.BitBtn3})
+    QVERIFY(w.boutonStoryboard()->isEnabled());
+    QVERIFY(w.actionStoryboard()->isEnabled());
+    QVERIFY(w.boutonGrille()->isHidden());
+    QVERIFY(w.boutonVisuel()->isHidden());
+    QVERIFY(w.actionGrille()->isChecked());
+    for (QPushButton* p : {w.boutonNouveau(), w.boutonOuvrir(), w.boutonEnregistrer(), w.boutonCopier(), w.boutonCouper(), w.boutonEffacer(), w.boutonVoirElement(), w.boutonPositionner(),
+                           w.boutonApercu(), w.boutonNouvellePage(), w.boutonAide(), w.boutonTutoriel(), w.boutonQuitter()})
       QVERIFY2(p->isEnabled() && !p->isHidden(), qPrintable(p->objectName()));
     verifie({"at start", false, false, false});
     w.setSelection(1, 5, 1, 5);
-    w.Copier1Click(w.Copier1);
+    w.Copier1Click(w.actionCopier());
     verifie({"after a copy", false, true, false});
-    w.Coller1Click(w.Coller1);
+    w.Coller1Click(w.actionColler());
     verifie({"after a paste", true, true, false});
     w.Dfaire1Click();
     verifie({"after undo", false, true, false});
-    w.Supprimer1Click(w.Supprimer1);
+    w.Supprimer1Click(w.actionEffacer());
     verifie({"after a clear", true, true, false});
     w.CopierPage1Click();
     verifie({"after copy page", true, true, true});
@@ -408,31 +408,31 @@ class TestCommandes : public QObject {
     BancEditeur b;
     TSommaire& w = b.demarre();
     const std::pair<QAction*, QKeySequence> raccourcis[] = {
-        {w.Nouveau1, QKeySequence("Ctrl+N")},  {w.Ouvrir1, QKeySequence("Ctrl+O")},
-        {w.Enreg1, QKeySequence("Ctrl+E")},    {w.Enregistrersous1, QKeySequence("Ctrl+S")},
-        {w.Quitter1, QKeySequence("Alt+F4")},  {w.Copier1, QKeySequence("Ctrl+C")},
-        {w.Couper1, QKeySequence("Ctrl+X")},   {w.Coller1, QKeySequence("Ctrl+V")},
-        {w.Supprimer1, QKeySequence("Del")},   {w.InsCol, QKeySequence("Ins")},
-        {w.CopierPage1, QKeySequence("Ctrl+Z")}, {w.CollerPage1, QKeySequence("Ctrl+J")},
-        {w.Positionnement2, QKeySequence("Ctrl+P")}, {w.Aide2, QKeySequence("F1")}};
+        {w.actionNouveau(), QKeySequence("Ctrl+N")},  {w.actionOuvrir(), QKeySequence("Ctrl+O")},
+        {w.actionEnregistrer(), QKeySequence("Ctrl+E")},    {w.actionEnregistrerSous(), QKeySequence("Ctrl+S")},
+        {w.actionQuitter(), QKeySequence("Alt+F4")},  {w.actionCopier(), QKeySequence("Ctrl+C")},
+        {w.actionCouper(), QKeySequence("Ctrl+X")},   {w.actionColler(), QKeySequence("Ctrl+V")},
+        {w.actionEffacer(), QKeySequence("Del")},   {w.actionInsererColonne(), QKeySequence("Ins")},
+        {w.actionCopierPage(), QKeySequence("Ctrl+Z")}, {w.actionCollerPage(), QKeySequence("Ctrl+J")},
+        {w.actionPositionnement(), QKeySequence("Ctrl+P")}, {w.actionAide(), QKeySequence("F1")}};
     for (const auto& [a, k] : raccourcis) QCOMPARE(a->shortcut(), k);
     const std::pair<QPushButton*, const char*> bulles[] = {
-        {w.BNew, "New project"}, {w.BOpen, "Open a project"}, {w.BSave, "Save"}, {w.BCopier, "Copy"},
-        {w.BCouper, "Cut"}, {w.BColler, "Paste"}, {w.BSuppr, "Clear"}, {w.BAjout, "View Element"},
-        {w.BPosition, "Position Element"}, {w.BListe, "Storyboard"}, {w.BGrille, "Grid"},
-        {w.BJouer, "Preview Page..."}, {w.BNewPage, "New Page"}, {w.Baide, "Help"}, {w.Btutor, "Tutorial"},
-        {w.BitBtn3, "Quit Ostrivane"}};
+        {w.boutonNouveau(), "New project"}, {w.boutonOuvrir(), "Open a project"}, {w.boutonEnregistrer(), "Save"}, {w.boutonCopier(), "Copy"},
+        {w.boutonCouper(), "Cut"}, {w.boutonColler(), "Paste"}, {w.boutonEffacer(), "Clear"}, {w.boutonVoirElement(), "View Element"},
+        {w.boutonPositionner(), "Position Element"}, {w.boutonStoryboard(), "Storyboard"}, {w.boutonGrille(), "Grid"},
+        {w.boutonApercu(), "Preview Page..."}, {w.boutonNouvellePage(), "New Page"}, {w.boutonAide(), "Help"}, {w.boutonTutoriel(), "Tutorial"},
+        {w.boutonQuitter(), "Quit Ostrivane"}};
     for (const auto& [p, bulle] : bulles) {
       QCOMPARE(p->toolTip(), QString(bulle));
-      QCOMPARE(p->size(), QSize(p == w.BCopier ? 22 : 23, 23));
+      QCOMPARE(p->size(), QSize(p == w.boutonCopier() ? 22 : 23, 23));
       QVERIFY2(!p->icon().isNull(), bulle);
     }
-    QCOMPARE(w.ComboPage->toolTip(), QString("Page"));
-    QCOMPARE(w.BJouer->x(), 263);
-    QCOMPARE(w.ComboPage->geometry(), QRect(336, 2, 193, 23));
+    QCOMPARE(w.listePages()->toolTip(), QString("Page"));
+    QCOMPARE(w.boutonApercu()->x(), 263);
+    QCOMPARE(w.listePages()->geometry(), QRect(336, 2, 193, 23));
     // A glyph shows in colour, and greyed when its button is disabled.
-    const QImage on = w.BNewPage->icon().pixmap(16, QIcon::Normal).toImage();
-    const QImage off = w.BNewPage->icon().pixmap(16, QIcon::Disabled).toImage();
+    const QImage on = w.boutonNouvellePage()->icon().pixmap(16, QIcon::Normal).toImage();
+    const QImage off = w.boutonNouvellePage()->icon().pixmap(16, QIcon::Disabled).toImage();
     bool vert = false, gris = true;
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 16; ++x) {
@@ -444,7 +444,7 @@ class TestCommandes : public QObject {
     QVERIFY(gris);
     // On the toolbar as drawn: the preview button shows its green arrow.
     w.resize(800, 600);
-    const QImage barre = w.Panel1->grab().toImage();
+    const QImage barre = w.barreOutils()->grab().toImage();
     int verts = 0;
     for (int y = 2; y < 25; ++y)
       for (int x = 263; x < 286; ++x) {
@@ -477,7 +477,7 @@ class TestCommandes : public QObject {
     b.etat.ColonneCourante = 2;
     b.etat.LigneCourante = ligne;
     w.PopupMenu1Popup();
-    QCOMPARE(w.OuvrirMedia1->isEnabled(), actif);
+    QCOMPARE(w.actionOuvrirMedia()->isEnabled(), actif);
   }
 
   void theMouseOnTheGrid() {
@@ -485,7 +485,7 @@ class TestCommandes : public QObject {
     TSommaire& w = b.demarre({{1, {}}});
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTableWidget* g = w.StringGrid1;
+    QTableWidget* g = w.grille();
     const QRect cell = g->visualRect(g->model()->index(6, 3));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
     QTRY_COMPARE(b.etat.LigneCourante, 7);
@@ -522,11 +522,11 @@ class TestCommandes : public QObject {
     w.Ouvreurs.OuvreScene = [] {};
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.StringGrid1->setCurrentCell(4, 0);
+    w.grille()->setCurrentCell(4, 0);
     w.setSelection(1, 5, 1, 5);
-    w.Copier1Click(w.Copier1);
-    w.ComboPage->setFocus();
-    QVERIFY(w.ComboPage->hasFocus());
+    w.Copier1Click(w.actionCopier());
+    w.listePages()->setFocus();
+    QVERIFY(w.listePages()->hasFocus());
     if (bouton == "BNewPage") onNextModal<ostrivane::dialogs::TForm2>([](auto* f) { f->BitBtn2->click(); });
     QPushButton* p = w.findChild<QPushButton*>(bouton);
     QVERIFY(p);
@@ -534,7 +534,7 @@ class TestCommandes : public QObject {
     p->click();
     // The window's focus widget: after a modal dialog the window gets it back when it is active again.
     // The storyboard, once shown, keeps it.
-    QWidget* attendu = bouton == "BListe" ? static_cast<QWidget*>(w.ListView1) : w.StringGrid1;
+    QWidget* attendu = bouton == "BListe" ? static_cast<QWidget*>(w.vueStoryboard()) : w.grille();
     QTRY_VERIFY2(w.focusWidget() == attendu, qPrintable(w.focusWidget() ? w.focusWidget()->objectName() : "none"));
     b.ui.messageAnswers = {ModalResult::No};
     w.hide();
@@ -546,12 +546,12 @@ class TestCommandes : public QObject {
     TSommaire& w = b.demarre({{1, {}}});
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.ComboPage->setFocus();
-    w.BJouer->click();
-    QVERIFY(w.ComboPage->hasFocus());
+    w.listePages()->setFocus();
+    w.boutonApercu()->click();
+    QVERIFY(w.listePages()->hasFocus());
     QTRY_COMPARE(journalLecteur(b).size(), 1);
-    w.BJouer->click();
-    QVERIFY(w.StringGrid1->hasFocus());
+    w.boutonApercu()->click();
+    QVERIFY(w.grille()->hasFocus());
     QTRY_COMPARE(journalLecteur(b).size(), 3);
     w.apercu().FermetureLecteur();
     b.ui.messageAnswers = {ModalResult::No};
@@ -587,15 +587,15 @@ class TestCommandes : public QObject {
   void theGridButtonGivesTheEditMenuBack() {
     BancEditeur b;
     TSommaire& w = b.demarre({{1, {}}});
-    w.Edition1->setEnabled(false);
-    w.BCopier->setEnabled(false);
-    w.PageClick(w.BGrille);
-    QVERIFY(w.Edition1->isEnabled());
-    QVERIFY(w.BCopier->isEnabled());
-    QVERIFY(!w.BColler->isEnabled());  // nothing copied yet
-    QVERIFY(w.BGrille->isHidden());
-    QVERIFY(!w.BListe->isHidden());
-    QVERIFY(w.Grille1->isChecked());
+    w.menuEdition()->setEnabled(false);
+    w.boutonCopier()->setEnabled(false);
+    w.PageClick(w.boutonGrille());
+    QVERIFY(w.menuEdition()->isEnabled());
+    QVERIFY(w.boutonCopier()->isEnabled());
+    QVERIFY(!w.boutonColler()->isEnabled());  // nothing copied yet
+    QVERIFY(w.boutonGrille()->isHidden());
+    QVERIFY(!w.boutonStoryboard()->isHidden());
+    QVERIFY(w.actionGrille()->isChecked());
   }
 };
 

@@ -57,7 +57,7 @@ class TestEdition : public QObject {
   }
   void colle(TSommaire& w, QRect vers) {
     w.setSelection(vers.left(), vers.top(), vers.right(), vers.bottom());
-    w.Coller1Click(w.Coller1);
+    w.Coller1Click(w.actionColler());
   }
 
  private slots:
@@ -104,8 +104,8 @@ class TestEdition : public QObject {
     BancEditeur b;
     TSommaire& w = b.demarre({{1, elements}});
     const QByteArray avant = b.bytes(b.base("1.ACT"));
-    copie(w, de, w.Copier1);
-    QVERIFY(w.Coller1->isEnabled() && w.Collspec1->isEnabled() && w.BColler->isEnabled());
+    copie(w, de, w.actionCopier());
+    QVERIFY(w.actionColler()->isEnabled() && w.actionCollageSpecial()->isEnabled() && w.boutonColler()->isEnabled());
     colle(w, vers);
     QCOMPARE(b.actCells(1), act);
     QCOMPARE(b.ui.messages(), messages);
@@ -136,10 +136,10 @@ class TestEdition : public QObject {
                QRect(source->Gauche(), source->Haut(), source->Largeur(), source->Hauteur()));
     }
     if (QTest::currentDataTag() == QByteArray("one picture into three rows of its group")) QCOMPARE(b.etat.LigneLargeur[EtatEditeur::rowIndex(7)], 3);
-    QVERIFY(w.Dfaire1->isEnabled());
+    QVERIFY(w.actionAnnuler()->isEnabled());
     w.Dfaire1Click();
     QCOMPARE(b.bytes(b.base("1.ACT")), avant);
-    QVERIFY(!w.Dfaire1->isEnabled());
+    QVERIFY(!w.actionAnnuler()->isEnabled());
   }
 
   void cutThenPasteBack() {
@@ -147,11 +147,11 @@ class TestEdition : public QObject {
     TSommaire& w = b.demarre({{1, {el(5, 1, "\\a.jpg", kR), el(6, 1, "\\b.jpg", kR), el(7, 2, "\\c.jpg", kR)}}});
     const QByteArray avant = b.bytes(b.base("1.ACT")), jouAvant = b.bytes(b.base("1.Jou"));
     // Undo brings a cut back byte for byte.
-    copie(w, QRect(QPoint(1, 5), QPoint(1, 6)), w.Couper1);
+    copie(w, QRect(QPoint(1, 5), QPoint(1, 6)), w.actionCouper());
     w.Dfaire1Click();
     QCOMPARE(b.bytes(b.base("1.ACT")), avant);
     QCOMPARE(b.bytes(b.base("1.Jou")), jouAvant);
-    copie(w, QRect(QPoint(1, 5), QPoint(1, 6)), w.Couper1);
+    copie(w, QRect(QPoint(1, 5), QPoint(1, 6)), w.actionCouper());
     QCOMPARE(b.actCells(1), QStringList{"2,7:\\c.jpg"});
     QCOMPARE(b.jouCells(1), QStringList{"2,7:\\c.jpg"});
     QVERIFY(w.cellule(1, 5).isEmpty());
@@ -189,7 +189,7 @@ class TestEdition : public QObject {
         {{1, {el(5, 1, "\\a.jpg", kR), el(5, 2, "\\b.jpg", kR), el(30, 3, "texte"), el(6, 20, "\\z.jpg", kR)}}});
     const QByteArray avant = b.bytes(b.base("1.ACT"));
     w.setSelection(colonne, 5, colonne, 5);
-    w.Copier1Click(commande == "InsCol" ? w.InsCol : w.SupprCol2);
+    w.Copier1Click(commande == "InsCol" ? w.actionInsererColonne() : w.actionSupprimerColonne());
     QCOMPARE(b.actCells(1), act);
     QCOMPARE(b.ui.messages(), messages);
     if (!messages.isEmpty()) return;
@@ -228,12 +228,12 @@ class TestEdition : public QObject {
     QVERIFY(b.etat.Modifie);
     // A row with no picture left has no rectangle any more.
     QCOMPARE(b.etat.LigneLargeur[EtatEditeur::rowIndex(5)], commande == "SupprCol" ? 3 : 0);
-    QVERIFY(w.Dfaire1->isEnabled());
+    QVERIFY(w.actionAnnuler()->isEnabled());
     w.Dfaire1Click();
     QCOMPARE(b.bytes(b.base("1.ACT")), avant);
     QCOMPARE(b.bytes(b.base("1.Jou")), jouAvant);
     QCOMPARE(w.cellule(1, 5), QString("a.jpg"));
-    QVERIFY(!w.Dfaire1->isEnabled());
+    QVERIFY(!w.actionAnnuler()->isEnabled());
   }
 
   void selections() {
@@ -241,15 +241,15 @@ class TestEdition : public QObject {
     TSommaire& w = b.demarre({{1, {el(5, 1, "\\a.jpg", kR)}}});
     b.etat.ColonneCourante = 4;
     b.etat.LigneCourante = 7;
-    w.Toutselec1Click(w.Toutselec1);
+    w.Toutselec1Click(w.actionToutSelectionner());
     QCOMPARE(w.selection(), QRect(QPoint(1, 1), QPoint(20, 61)));
-    w.Toutselec1Click(w.SelecL);
+    w.Toutselec1Click(w.actionSelectionnerLigne());
     QCOMPARE(w.selection(), QRect(QPoint(1, 7), QPoint(20, 7)));
-    w.Toutselec1Click(w.SelecC);
+    w.Toutselec1Click(w.actionSelectionnerColonne());
     QCOMPARE(w.selection(), QRect(QPoint(4, 1), QPoint(4, 61)));
     // Select all, then clear: the page is empty.
-    w.Toutselec1Click(w.Toutselec1);
-    w.Supprimer1Click(w.Supprimer1);
+    w.Toutselec1Click(w.actionToutSelectionner());
+    w.Supprimer1Click(w.actionEffacer());
     QVERIFY(b.act(1).empty());
     QVERIFY(b.jou(1).empty());
     QVERIFY(w.GrilleVide());
@@ -273,7 +273,7 @@ class TestEdition : public QObject {
     const TEnregElement source = riche(5, 1, "\\a.jpg", 1);
     const TEnregElement cible = riche(6, 2, "\\b.jpg", 2);
     TSommaire& w = b.demarre({{1, {source, cible}}});
-    copie(w, QRect(QPoint(1, 5), QPoint(1, 5)), w.Copier1);
+    copie(w, QRect(QPoint(1, 5), QPoint(1, 5)), w.actionCopier());
     // The second cell is empty: skipped and reported.
     w.setSelection(2, 6, 2, 7);
     bool shown = false;
@@ -331,12 +331,12 @@ class TestEdition : public QObject {
     QFETCH(QString, entre);
     BancEditeur b;
     TSommaire& w = b.demarre({{1, {el(5, 1, "\\a.jpg", kR), el(6, 1, "\\b.jpg", kR)}}, {2, {el(30, 1, "texte")}}});
-    copie(w, QRect(QPoint(1, 5), QPoint(1, 6)), w.Copier1);
+    copie(w, QRect(QPoint(1, 5), QPoint(1, 6)), w.actionCopier());
     QRect vers(QPoint(3, 5), QPoint(3, 6));
     int page = 1;
     if (entre == "clear") {
       w.setSelection(1, 5, 1, 5);
-      w.Supprimer1Click(w.Supprimer1);
+      w.Supprimer1Click(w.actionEffacer());
     } else if (entre == "delete page") {
       b.ui.messageAnswers = {ModalResult::Yes};
       w.SupprimerPage1Click();
@@ -366,22 +366,22 @@ class TestEdition : public QObject {
   void thePageClipboard() {
     BancEditeur b;
     TSommaire& w = b.demarre({{1, {el(5, 1, "\\a.jpg", kR), el(30, 2, "texte")}}, {2, {el(6, 3, "\\b.jpg", kR)}}});
-    QVERIFY(!w.CollerPage1->isEnabled());
+    QVERIFY(!w.actionCollerPage()->isEnabled());
     w.CopierPage1Click();
-    QVERIFY(w.CollerPage1->isEnabled());
+    QVERIFY(w.actionCollerPage()->isEnabled());
     QCOMPARE(b.bytes("T:\\prog\\page.cop"), b.bytes(b.base("1.ACT")));
-    w.ComboPage->setCurrentIndex(1);
+    w.listePages()->setCurrentIndex(1);
     w.ComboPageChange();
     QCOMPARE(b.etat.PageCourante, 2);
     // An undo snapshot of page 2 is never restored after the page was replaced.
     w.setSelection(3, 6, 3, 6);
-    w.Supprimer1Click(w.Supprimer1);
+    w.Supprimer1Click(w.actionEffacer());
     w.CollerPage1Click();
     QCOMPARE(b.bytes(b.base("2.ACT")), b.bytes(b.base("1.ACT")));
     QCOMPARE(b.jouCells(2), QStringList({"1,5:\\a.jpg", "2,30:texte"}));
     QCOMPARE(w.cellule(1, 5), QString("a.jpg"));
     QVERIFY(w.cellule(3, 6).isEmpty());
-    QVERIFY(!w.Dfaire1->isEnabled());
+    QVERIFY(!w.actionAnnuler()->isEnabled());
   }
 
   void pastePageWithoutAPage() {
@@ -397,12 +397,12 @@ class TestEdition : public QObject {
   void withoutAPageNothingHappens() {
     BancEditeur b;
     TSommaire& w = b.demarre();
-    w.Copier1Click(w.Copier1);
-    w.Copier1Click(w.Couper1);
-    w.Supprimer1Click(w.Supprimer1);
+    w.Copier1Click(w.actionCopier());
+    w.Copier1Click(w.actionCouper());
+    w.Supprimer1Click(w.actionEffacer());
     w.CopierPage1Click();
     QVERIFY(b.ui.messages().isEmpty());
-    QVERIFY(!w.Coller1->isEnabled());
+    QVERIFY(!w.actionColler()->isEnabled());
     QCOMPARE(b.etat.Base(), QString("T:\\prog\\base"));
     QVERIFY(!b.exists(b.base("Couper.cop")));
   }
@@ -418,7 +418,7 @@ class TestEdition : public QObject {
     QFETCH(QString, commande);
     BancEditeur b;
     TSommaire& w = b.demarre({{1, {el(5, 1, "\\a.jpg", kR), el(6, 2, "\\b.jpg", kR)}}});
-    copie(w, QRect(QPoint(1, 5), QPoint(1, 5)), w.Copier1);
+    copie(w, QRect(QPoint(1, 5), QPoint(1, 5)), w.actionCopier());
     const QByteArray act = b.bytes(b.base("1.ACT"));
     // The play-order file cannot be replaced: a folder stands in its place.
     const QString hostJou = winfs::toHost(b.base("1.Jou"));
@@ -428,12 +428,12 @@ class TestEdition : public QObject {
     guarded([&] {
       if (commande == "clear") {
         w.setSelection(1, 5, 2, 6);
-        w.Supprimer1Click(w.Supprimer1);
+        w.Supprimer1Click(w.actionEffacer());
       } else if (commande == "paste") {
         colle(w, QRect(QPoint(3, 5), QPoint(3, 7)));
       } else {
         w.setSelection(1, 5, 1, 5);
-        w.Copier1Click(w.InsCol);
+        w.Copier1Click(w.actionInsererColonne());
       }
     });
     QCOMPARE(b.ui.shown.size(), 1);

@@ -88,7 +88,7 @@ class TestOutils : public QObject {
       for (int l : {0, 1, 2, 3, 4, 13}) b.etat.Config.setLine(l, programme(kProgrammes[l]));
     copieAide(b.host + "/prog/aide");
   }
-  void choisit(int ligne, int colonne) { w_->StringGrid1->setCurrentCell(ligne - 1, colonne - 1); }
+  void choisit(int ligne, int colonne) { w_->grille()->setCurrentCell(ligne - 1, colonne - 1); }
 
  private slots:
   void cleanup() {
@@ -184,12 +184,12 @@ class TestOutils : public QObject {
     onNextModal<TForm26>([](TForm26* f) { f->BSortir->click(); });
     outils::Param1Click(*w_);
     // The window's focus widget: the one that has the focus once it is active again.
-    QCOMPARE(w_->focusWidget(), w_->StringGrid1);  // the grid, behind the storyboard
+    QCOMPARE(w_->focusWidget(), w_->grille());  // the grid, behind the storyboard
     choisit(4, 1);
     outils::Dessiner1Click(*w_);
-    QCOMPARE(w_->focusWidget(), w_->ListView1);
+    QCOMPARE(w_->focusWidget(), w_->vueStoryboard());
     outils::Editeurdetexte1Click(*w_);
-    QCOMPARE(w_->focusWidget(), w_->StringGrid1);
+    QCOMPARE(w_->focusWidget(), w_->grille());
   }
 
   void tutorial() {

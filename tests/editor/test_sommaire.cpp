@@ -106,16 +106,16 @@ class TestSommaire : public QObject {
     QCOMPARE(etat.PageCourante, 0);
     QCOMPARE(QSize(etat.LargeurPage, etat.HauteurPage), QSize(800, 600));
     QCOMPARE(w.size(), QSize(800, 600));
-    QCOMPARE(w.proj[0]->text(), QString("1- T:\\a\\one.PSV"));
-    QCOMPARE(w.proj[1]->text(), QString("2-"));
-    QCOMPARE(w.proj[2]->text(), QString("3- T:\\c\\three.PSV"));
-    QCOMPARE(w.StringGrid1->rowCount(), 61);
-    QCOMPARE(w.StringGrid1->columnCount(), 20);
-    QCOMPARE(w.StringGrid1->verticalHeaderItem(0)->text(), QString("t300"));
-    QCOMPARE(w.StringGrid1->verticalHeaderItem(60)->text(), QString("t360"));
-    QCOMPARE(w.StringGrid1->horizontalHeaderItem(19)->text(), QString("20"));
-    QCOMPARE(w.StringGrid1->columnWidth(0), 60);
-    QCOMPARE(w.StringGrid1->rowHeight(0), 20);
+    QCOMPARE(w.actionRecent(0)->text(), QString("1- T:\\a\\one.PSV"));
+    QCOMPARE(w.actionRecent(1)->text(), QString("2-"));
+    QCOMPARE(w.actionRecent(2)->text(), QString("3- T:\\c\\three.PSV"));
+    QCOMPARE(w.grille()->rowCount(), 61);
+    QCOMPARE(w.grille()->columnCount(), 20);
+    QCOMPARE(w.grille()->verticalHeaderItem(0)->text(), QString("t300"));
+    QCOMPARE(w.grille()->verticalHeaderItem(60)->text(), QString("t360"));
+    QCOMPARE(w.grille()->horizontalHeaderItem(19)->text(), QString("20"));
+    QCOMPARE(w.grille()->columnWidth(0), 60);
+    QCOMPARE(w.grille()->rowHeight(0), 20);
     QVERIFY(w.ImagesTransitions().chargees());
     QCOMPARE(etat.LigneLargeur[EtatEditeur::rowIndex(3)], 800);
     QCOMPARE(etat.Couleur2, quint32(0x0000FF));
@@ -198,9 +198,9 @@ class TestSommaire : public QObject {
     QCOMPARE(etat.CurrentProjectFile, path);
     QCOMPARE(w.windowTitle(), "t150  " + path);
     QCOMPARE(etat.PageCourante, 1);
-    QCOMPARE(w.ComboPage->count(), 2);
-    QCOMPARE(w.ComboPage->itemText(1), QString("2  Page 2"));
-    QCOMPARE(w.ComboPage->currentIndex(), 0);
+    QCOMPARE(w.listePages()->count(), 2);
+    QCOMPARE(w.listePages()->itemText(1), QString("2  Page 2"));
+    QCOMPARE(w.listePages()->currentIndex(), 0);
     // Names of files show without their folders; texts and labels whole.
     QCOMPARE(w.cellule(1, 3), QString("fond.jpg"));
     QCOMPARE(w.cellule(2, 30), QString("Bonjour"));
@@ -221,7 +221,7 @@ class TestSommaire : public QObject {
     QCOMPARE(etat.LigneHauteur[EtatEditeur::rowIndex(5)], 40);
 
     // The page list switches the grid to another page.
-    w.ComboPage->setCurrentIndex(1);
+    w.listePages()->setCurrentIndex(1);
     w.ComboPageChange();
     QCOMPARE(etat.PageCourante, 2);
     QCOMPARE(w.cellule(1, 50), QString("Zone 1"));
@@ -331,7 +331,7 @@ class TestSommaire : public QObject {
     Banc banc;
     EtatEditeur etat;
     TSommaire w(etat, demarrage());
-    w.ComboPage->addItem("12  A title with blanks");
+    w.listePages()->addItem("12  A title with blanks");
     QCOMPARE(w.NumeroPageCombo(0), 12);
   }
 
@@ -360,9 +360,9 @@ class TestSommaire : public QObject {
     EtatEditeur etat;
     TSommaire w(etat, demarrage());
     w.resize(800, 600);
-    w.Edition1->menuAction()->setEnabled(false);
+    w.menuEdition()->menuAction()->setEnabled(false);
     const QImage shot = w.menuBar()->grab().toImage();
-    const QRect titre = w.menuBar()->actionGeometry(w.Edition1->menuAction());
+    const QRect titre = w.menuBar()->actionGeometry(w.menuEdition()->menuAction());
     const QColor fond = w.menuBar()->palette().color(QPalette::Window);
     int visibles = 0;
     for (int x = titre.left(); x <= titre.right(); ++x)
@@ -376,16 +376,16 @@ class TestSommaire : public QObject {
     const QString path = banc.projet("p", {{1, {el(3, 1, "\\fond.jpg")}}});
     EtatEditeur etat;
     TSommaire w(etat, demarrage({path}));
-    w.StringGrid1->clearSelection();
-    w.StringGrid1->setCurrentCell(-1, -1);
+    w.grille()->clearSelection();
+    w.grille()->setCurrentCell(-1, -1);
     w.resize(800, 600);
-    const QImage shot = w.StringGrid1->viewport()->grab().toImage();
-    const QRect odd = w.StringGrid1->visualRect(w.StringGrid1->model()->index(0, 5));
-    const QRect even = w.StringGrid1->visualRect(w.StringGrid1->model()->index(1, 5));
+    const QImage shot = w.grille()->viewport()->grab().toImage();
+    const QRect odd = w.grille()->visualRect(w.grille()->model()->index(0, 5));
+    const QRect even = w.grille()->visualRect(w.grille()->model()->index(1, 5));
     QCOMPARE(QColor(shot.pixel(odd.center())), QColor(203, 253, 254));
     QCOMPARE(QColor(shot.pixel(even.center())), QColor(Qt::white));
     // Row 3 holds the background's name, drawn in blue.
-    const QRect cell = w.StringGrid1->visualRect(w.StringGrid1->model()->index(2, 0));
+    const QRect cell = w.grille()->visualRect(w.grille()->model()->index(2, 0));
     bool blue = false;
     for (int x = cell.left(); x < cell.right() && !blue; ++x)
       for (int y = cell.top(); y < cell.bottom() && !blue; ++y) {

@@ -123,7 +123,7 @@ class TestStoryboard : public QObject {
     QVERIFY2(b.ui.messages().isEmpty(), qPrintable(b.ui.messages().join('|')));
     QCOMPARE(b.ui.busyDepth, 0);
 
-    QListWidget* vue = w_->ListView1;
+    QListWidget* vue = w_->vueStoryboard();
     const QStringList legendes{"T161: \\snd\\s.wav ",
                                "T163: T120 ",
                                "T163: \\pics\\blue.bmp T417 T281 2 Page 2",
@@ -180,10 +180,10 @@ class TestStoryboard : public QObject {
   void greyedEditMenuStillShows() {
     Storyboard& s = Storyboard::of(*w_);
     s.ConstruitStoryboard();
-    QVERIFY(!w_->Edition1->menuAction()->isEnabled());
+    QVERIFY(!w_->menuEdition()->menuAction()->isEnabled());
     QMenuBar* bar = w_->menuBar();
     const QImage img = bar->grab().toImage();
-    const QRect titre = bar->actionGeometry(w_->Edition1->menuAction());
+    const QRect titre = bar->actionGeometry(w_->menuEdition()->menuAction());
     QVERIFY(!titre.isEmpty());
     const QColor fond = img.pixelColor(titre.topLeft() + QPoint(1, 1));
     int ecrits = 0;
@@ -199,13 +199,13 @@ class TestStoryboard : public QObject {
     BancFenetre& b = *banc_;
     Storyboard& s = Storyboard::of(*w_);
     s.ConstruitStoryboard();
-    QListWidget* vue = w_->ListView1;
+    QListWidget* vue = w_->vueStoryboard();
     vue->setCurrentRow(6);
     s.ListView1Click();
     QCOMPARE(b.etat.LigneCourante, 26);
     QCOMPARE(b.etat.ColonneCourante, 5);
-    QCOMPARE(w_->StringGrid1->currentRow(), 25);
-    QCOMPARE(w_->StringGrid1->currentColumn(), 4);
+    QCOMPARE(w_->grille()->currentRow(), 25);
+    QCOMPARE(w_->grille()->currentColumn(), 4);
 
     vue->setCurrentRow(5);  // the placeholder: row 1 of its empty column
     b.etat.ModeModif = false;
@@ -224,7 +224,7 @@ class TestStoryboard : public QObject {
     QVERIFY(!w_->storyboardShown());
     QCOMPARE(vue->count(), 0);
     QCOMPARE(s.ImageList1.count(), 0);
-    QCOMPARE(w_->StringGrid1->currentRow(), 60);
+    QCOMPARE(w_->grille()->currentRow(), 60);
   }
 
   // A double click of the mouse on an item, as the window system sends it,
@@ -242,7 +242,7 @@ class TestStoryboard : public QObject {
         ouverts << nom + (b.etat.ModeModif ? " edit" : " new");
         return 2;
       };
-    QListWidget* vue = w_->ListView1;
+    QListWidget* vue = w_->vueStoryboard();
     const auto doubleClic = [&](int item) {
       vue->scrollToItem(vue->item(item));
       // As the window system sends it: a click, then the second press that makes it double.
@@ -280,13 +280,13 @@ class TestStoryboard : public QObject {
     Storyboard& s = Storyboard::of(*w_);
     int vues = 0, dansLaPremiere = 0;
     bool fait = false, premiere = true;
-    QObject::connect(w_->ListView1->model(), &QAbstractItemModel::rowsInserted, w_, [&] {
+    QObject::connect(w_->vueStoryboard()->model(), &QAbstractItemModel::rowsInserted, w_, [&] {
       if (premiere) ++dansLaPremiere;
       if (++vues != 3 || fait) return;
       fait = true;
       QTimer::singleShot(0, w_, [&] {
         if (quoi == 0) s.MontreGrille();
-        else if (quoi == 1) w_->ListView1->hide();
+        else if (quoi == 1) w_->vueStoryboard()->hide();
         else s.ConstruitStoryboard();
       });
     });
@@ -297,7 +297,7 @@ class TestStoryboard : public QObject {
     QCOMPARE(dansLaPremiere, 3);
     QCOMPARE(w_->storyboardShown(), !grille);
     // Nothing more was added once the build was left; the new build follows it.
-    QTRY_COMPARE(w_->ListView1->count(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
+    QTRY_COMPARE(w_->vueStoryboard()->count(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
     QCOMPARE(s.ListBoxView.size(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
     QCOMPARE(b.ui.busyDepth, 0);
     QVERIFY(b.ui.messages().isEmpty());

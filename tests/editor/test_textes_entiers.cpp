@@ -310,9 +310,9 @@ class TestTextesEntiers : public QObject {
       examine(&bande, "frame-strip builder");
     }
     {
-      e.IndexPosi2 = 4;
-      e.ApercuPosi2 = false;
-      TForm200 scene(e, w);
+      e.Passage.IndexPosi2 = 4;
+      e.Passage.ApercuPosi2 = false;
+      TForm200 scene(e, e.Passage, w);
       scene.show();
       scene.FormActivate();
       examine(scene.Form101.data(), "positioning tool window");

@@ -116,7 +116,7 @@ void Banc::valideScene() {
   etat.FichierAct.close();
   winfs::copyFile(projet.base("1.Jou"), projet.base("1.ACT"));
   etat.FichierAct.open(projet.base("1.ACT"));
-  etat.PosiModifie = true;
+  etat.Passage.PosiModifie = true;
 }
 
 TEnregElement celluleJou(const Banc& b, int colonne, int ligne) {

@@ -197,7 +197,7 @@ class TestComposition : public QObject {
     const QImage page = b.scene->Image2->picture();
     for (int row : shown) {
       // The current element sits in Image1, the others on the stage picture.
-      const bool courant = b.p.etat.LignePosi2 == row;
+      const bool courant = b.p.etat.Passage.LignePosi2 == row;
       const QImage vu = courant ? b.scene->Image1->rendered() : page.copy(20 + (row - 4) * 100, 20, 60, 60);
       QCOMPARE(vu.pixel(10, 10) & 0xFFFFFF, qRgb(row * 30, 255, 0) & 0xFFFFFF);
     }

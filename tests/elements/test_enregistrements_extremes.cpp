@@ -136,7 +136,7 @@ class TestEnregistrementsExtremes : public QObject {
     b.page({colourElement(geFond, 1, 0x00FF00, QRect(0, 0, 640, 480)), avantColonne1,
             extreme(ligne, gauche, haut, largeur, hauteur, nom)},
            2, ligne);
-    b.contexte.scene = [&b] { OuvreScene(b.etat, b.fenetre); };
+    b.contexte.scene = [&b] { OuvreScene(b.etat, b.etat.Passage, b.fenetre); };
 
     std::unique_ptr<DialogueElement> f = dialogueDeLigne(b.contexte, ligne);
     f->show();

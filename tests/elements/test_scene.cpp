@@ -37,7 +37,7 @@ class TestScene : public QObject {
     QVERIFY(!b.scene->OccupePosi2);
     b.glisse(QPoint(300, 200));
     QCOMPARE(b.rect(1), QRect(275, 180, 50, 40));
-    QVERIFY(b.p.etat.PosiModifie);
+    QVERIFY(b.p.etat.Passage.PosiModifie);
     // At rest again: the handles around the new place and a tool window.
     QCOMPARE(b.scene->Poignees[PGH]->pos(), QPoint(271, 176));
     QVERIFY(b.outils());
@@ -194,7 +194,7 @@ class TestScene : public QObject {
     b.ouvre(1);
     QTest::keyClick(b.scene.get(), Qt::Key(key));
     QCOMPARE(b.octets("1.JOU"), avant);
-    QVERIFY(!b.p.etat.PosiModifie);
+    QVERIFY(!b.p.etat.Passage.PosiModifie);
     QVERIFY(!b.scene->OccupePosi2);
   }
 
@@ -262,15 +262,15 @@ class TestScene : public QObject {
     b.page({colourElement(geImage, 1, 0x0000FF, QRect(10, 10, 100, 100)),
             colourElement(geImage + 1, 1, 0x00FF00, QRect(300, 300, 50, 50))});
     b.ouvre(2);
-    QCOMPARE(b.p.etat.LignePosi2, geImage + 1);
+    QCOMPARE(b.p.etat.Passage.LignePosi2, geImage + 1);
     souris(b.scene->Image2, QEvent::MouseButtonPress, QPoint(50, 60));
-    QCOMPARE(b.p.etat.IndexPosi2, 1);
-    QCOMPARE(b.p.etat.LignePosi2, int(geImage));
+    QCOMPARE(b.p.etat.Passage.IndexPosi2, 1);
+    QCOMPARE(b.p.etat.Passage.LignePosi2, int(geImage));
     QCOMPARE(b.scene->Image1->geometry(), QRect(10, 10, 100, 100));
     QVERIFY(b.outils());
     // An empty place: the handles come back around the element, which stays current.
     souris(b.scene->Image2, QEvent::MouseButtonPress, QPoint(600, 20));
-    QCOMPARE(b.p.etat.IndexPosi2, 1);
+    QCOMPARE(b.p.etat.Passage.IndexPosi2, 1);
     QCOMPARE(b.scene->Poignees[PDB]->pos(), QPoint(106, 106));
     QVERIFY(b.scene->Poignees[PDB]->isVisible());
     QVERIFY(b.outils());
@@ -331,14 +331,14 @@ class TestScene : public QObject {
     QCOMPARE(b.ui.messages(), QStringList{"T113"});
     QVERIFY(b.fenetre.log.contains("EcritJou 1"));
     if (answer == ModalResult::Ok) {
-      QVERIFY(b.p.etat.PosiModifie);
+      QVERIFY(b.p.etat.Passage.PosiModifie);
       QCOMPARE(b.octets("1.ACT"), b.octets("1.JOU"));
       QVERIFY(b.octets("1.ACT") != act);
       QCOMPARE(b.p.bytes(dialogs::SauvegardeAnnuler(b.p.etat)), act);
       QVERIFY(b.fenetre.undoEnabled);
       QVERIFY(b.p.etat.FichierAct.isOpen());
     } else {
-      QVERIFY(!b.p.etat.PosiModifie);
+      QVERIFY(!b.p.etat.Passage.PosiModifie);
       QCOMPARE(b.octets("1.ACT"), act);
     }
   }
@@ -363,14 +363,14 @@ class TestScene : public QObject {
     b.ouvre(1);
     QCOMPARE(b.ui.messages(), QStringList{"T19"});
     QVERIFY(!b.scene->isVisible());
-    QVERIFY(!b.p.etat.PosiModifie);
+    QVERIFY(!b.p.etat.Passage.PosiModifie);
   }
 
   // The modal entry: a page opened, the author's drag kept.
   void ouvreSceneModal() {
     Banc b;
     b.page({colourElement(geImage, 1, 0x0000FF, kImage)});
-    b.p.etat.IndexPosi2 = 1;
+    b.p.etat.Passage.IndexPosi2 = 1;
     b.ui.messageAnswers.push_back(ModalResult::Ok);
     QTimer::singleShot(100, [&] {
       auto* scene = qobject_cast<QWidget*>(QApplication::activeModalWidget());
@@ -382,8 +382,8 @@ class TestScene : public QObject {
       QTest::keyClick(s, Qt::Key_Right);
       QTest::keyClick(s, Qt::Key_Escape);
     });
-    OuvreScene(b.p.etat, b.fenetre);
-    QVERIFY(b.p.etat.PosiModifie);
+    OuvreScene(b.p.etat, b.p.etat.Passage, b.fenetre);
+    QVERIFY(b.p.etat.Passage.PosiModifie);
     QCOMPARE(b.rect(1), kImage.translated(1, 0));
     RecordFile<TEnregElement> act;
     act.open(b.p.base("1.ACT"));

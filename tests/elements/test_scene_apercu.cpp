@@ -67,7 +67,7 @@ class TestSceneApercu : public QObject {
     QVERIFY(partiel);
     QVERIFY2(ticks >= 100 / pas && ticks <= 100 / pas + 3, qPrintable(QString::number(ticks)));
     // At rest: the stage as it was, the element in its own picture with its tool window.
-    QVERIFY(!b.p.etat.ApercuPosi2);
+    QVERIFY(!b.p.etat.Passage.ApercuPosi2);
     QCOMPARE(couverts(s.Image2->picture(), kRect, kBleu), 0);
     QVERIFY(s.Image1->isVisible());
     QCOMPARE(s.Image1->geometry(), kRect);
@@ -155,7 +155,7 @@ class TestSceneApercu : public QObject {
     QVERIFY(!s.Timer1->enabled());
     QVERIFY(b.outils());
     // A close request during a preview only ends the preview too.
-    b.p.etat.ApercuPosi2 = true;
+    b.p.etat.Passage.ApercuPosi2 = true;
     b.outils()->Beffet->click();
     QVERIFY(s.Timer1->enabled());
     s.close();

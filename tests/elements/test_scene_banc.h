@@ -62,9 +62,9 @@ struct Banc {
   }
   // The stage on the element at index, built.
   void ouvre(int index, bool apercu = false) {
-    p.etat.IndexPosi2 = index;
-    p.etat.ApercuPosi2 = apercu;
-    scene = std::make_unique<TForm200>(p.etat, fenetre);
+    p.etat.Passage.IndexPosi2 = index;
+    p.etat.Passage.ApercuPosi2 = apercu;
+    scene = std::make_unique<TForm200>(p.etat, p.etat.Passage, fenetre);
     scene->show();
     scene->FormActivate();
   }

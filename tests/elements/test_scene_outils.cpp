@@ -87,7 +87,7 @@ class TestSceneOutils : public QObject {
     QCOMPARE(b.jou(2).Effet(), QStringLiteral("T225"));
     QCOMPARE(b.jou(3).Effet(), QStringLiteral("T220"));
     QCOMPARE(b.scene->NbEcritsPosi2, 3);
-    QCOMPARE(b.p.etat.IndexPosi2, 2);
+    QCOMPARE(b.p.etat.Passage.IndexPosi2, 2);
     QCOMPARE(b.scene->Image1->geometry(), QRect(5, 6, 70, 80));
   }
 
@@ -353,16 +353,16 @@ class TestSceneOutils : public QObject {
     b.ui.clear();
     o->BitBtn1->click();
     QCOMPARE(b.ui.messages(), QStringList{"T68"});
-    QCOMPARE(b.p.etat.IndexPosi2, 2);
-    QCOMPARE(b.p.etat.LignePosi2, geImage + 2);
+    QCOMPARE(b.p.etat.Passage.IndexPosi2, 2);
+    QCOMPARE(b.p.etat.Passage.LignePosi2, geImage + 2);
     QVERIFY(!b.scene->OccupePosi2);
     // Column 2, last row: the picture of column 2.
     o = b.outils();
     o->ComboBox6->setCurrentIndex(1);
     o->ComboBox2->setCurrentIndex(60);
     o->BitBtn1->click();
-    QCOMPARE(b.p.etat.IndexPosi2, 1);
-    QCOMPARE(b.p.etat.LignePosi2, int(geImage));
+    QCOMPARE(b.p.etat.Passage.IndexPosi2, 1);
+    QCOMPARE(b.p.etat.Passage.LignePosi2, int(geImage));
     QCOMPARE(b.scene->Image1->geometry(), kRect);
   }
 };

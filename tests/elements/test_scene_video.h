@@ -42,7 +42,7 @@ inline void apercuVideo(const QString& dossier) {
   QCOMPARE(s.Image1->pos(), QPoint(40, 30));
   QVERIFY(b.outils());
   QVERIFY(!s.OccupePosi2);
-  QVERIFY(!b.p.etat.ApercuPosi2);
+  QVERIFY(!b.p.etat.Passage.ApercuPosi2);
 }
 
 // A device that opens but never plays: the preview waits from the event loop
@@ -57,7 +57,7 @@ inline void attenteBornee(const QString& dossier) {
   b.ouvre(1);
   TForm200& s = *b.scene;
   s.MediaPlayer1->setNotifyHandler({});
-  b.p.etat.ApercuPosi2 = true;
+  b.p.etat.Passage.ApercuPosi2 = true;
   QElapsedTimer depuis;
   depuis.start();
   s.DessinePagePosi2();
@@ -80,7 +80,7 @@ inline void attenteBornee(const QString& dossier) {
   QVERIFY2(b.ui.messages().first().contains("clip.avi"), qPrintable(b.ui.messages().first()));
   QVERIFY(!s.MediaPlayer1->isOpen());
   QVERIFY(s.Panel1->isHidden());
-  QVERIFY(!b.p.etat.ApercuPosi2);
+  QVERIFY(!b.p.etat.Passage.ApercuPosi2);
   QVERIFY(!s.OccupePosi2);
   QVERIFY(b.outils());
   QTest::qWait(100);

@@ -45,7 +45,7 @@ void compareAnimation(const TEnregElement& e, int colonne, const QString& attend
 QString prepare(Banc& b, ScriptedUi& ui, const std::vector<TEnregElement>& elements = {}) {
   ui.screen = QSize(1280, 1024);
   b.page(elements, 3, 26);
-  b.contexte.scene = [&b] { OuvreScene(b.etat, b.fenetre); };
+  b.contexte.scene = [&b] { OuvreScene(b.etat, b.etat.Passage, b.fenetre); };
   return ecritBande(b, "a.bmp", {50, 40}, {Qt::red, Qt::green, Qt::blue, Qt::yellow});
 }
 
@@ -164,7 +164,7 @@ class TestAnimationScene : public QObject {
     f.Edit8->setText("300");
     bool vu = false;
     surLaScene([&](TForm200& s) {
-      QVERIFY(!b.etat.ApercuPosi2);
+      QVERIFY(!b.etat.Passage.ApercuPosi2);
       QCOMPARE(s.Image1->geometry(), QRect(220, 220, 50, 40));
       vu = true;
     });

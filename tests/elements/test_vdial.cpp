@@ -520,7 +520,7 @@ class TestPicture : public QObject {
     Banc b;
     b.page({colourElement(7, 2, 0x0000FF, QRect(220, 190, 200, 100))}, 2, 7);
     bool apercu = false;
-    b.surScene = [&] { apercu = b.etat.ApercuPosi2; };
+    b.surScene = [&] { apercu = b.etat.Passage.ApercuPosi2; };
     TFormVis f(b.contexte);
     f.show();
     QVERIFY(f.BVisualis->isEnabled());
@@ -575,7 +575,7 @@ class TestPicture : public QObject {
     clique(f.RadioButton3);
     f.Button1->click();
     QCOMPARE(ordre, (QStringList{"1/5", "2/9", "3/4"}));
-    QCOMPARE(b.etat.IndexPosi2, 2);
+    QCOMPARE(b.etat.Passage.IndexPosi2, 2);
     QVERIFY(b.etat.ModeModif);
     QVERIFY(f.RadioButton3->isChecked());  // reloaded from the placed record
     QCOMPARE(b.fenetre.cellule(2, 9), T(120));

@@ -60,7 +60,7 @@ inline void sonAutourDeLaScene(const QString& dossier) {
   const QString bande = ecritBande(b, "p.bmp", {50, 40}, {Qt::red, Qt::green});
   QDir(b.projet.dir.path()).mkpath("snd");
   QVERIFY(QFile::copy(dossier + "/tone.wav", b.projet.dir.path() + "/snd/voix.wav"));
-  b.contexte.scene = [&b] { OuvreScene(b.etat, b.fenetre); };
+  b.contexte.scene = [&b] { OuvreScene(b.etat, b.etat.Passage, b.fenetre); };
   Tformperso f(b.contexte);
   f.show();
   ui.fileAnswers.push_back(bande);

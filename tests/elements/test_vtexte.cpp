@@ -441,7 +441,7 @@ class TestTexte : public QObject {
     f.Memo1->setPlainText("un deux");
     f.BVisualis->click();
     QCOMPARE(b.scenes, 1);
-    QVERIFY(b.etat.ApercuPosi2);
+    QVERIFY(b.etat.Passage.ApercuPosi2);
     const TEnregElement copie = celluleJou(b, 3, 31);
     QCOMPARE(copie.Nom(), QString("\"un deux\""));
     f.OKBtn->click();

@@ -380,11 +380,11 @@ class TestVideo : public QObject {
     TEnregElement copie;
     b.surScene = [&] {
       ouvertPendant = f.Lecteur.isOpen();
-      copie = b.jou().at(b.etat.IndexPosi2 - 1);
+      copie = b.jou().at(b.etat.Passage.IndexPosi2 - 1);
     };
     f.BVisualis->click();
     QCOMPARE(b.scenes, 1);
-    QVERIFY(b.etat.ApercuPosi2);
+    QVERIFY(b.etat.Passage.ApercuPosi2);
     QVERIFY(!ouvertPendant);
     QCOMPARE(copie.Nom(), medias_.sansLecteur("clip.avi"));
     QCOMPARE(copie.Valeur1(), 200);
@@ -397,15 +397,15 @@ class TestVideo : public QObject {
     QCOMPARE(b.etat.IndexAct, 1);
 
     // Validated: the dialog reloads the placed record.
-    b.etat.ApercuPosi2 = false;
+    b.etat.Passage.ApercuPosi2 = false;
     b.surScene = [&] {
-      TEnregElement placee = b.jou().at(b.etat.IndexPosi2 - 1);
+      TEnregElement placee = b.jou().at(b.etat.Passage.IndexPosi2 - 1);
       placee.setGauche(50);
       writeRecords(b.projet.base("1.Jou"), std::vector<TEnregElement>{placee, b.jou().at(1)});
       b.valideScene();
     };
     f.Button1->click();
-    QVERIFY(!b.etat.ApercuPosi2);
+    QVERIFY(!b.etat.Passage.ApercuPosi2);
     QCOMPARE(edits(f), QString("50,2,64,48"));
     QVERIFY(f.Lecteur.isOpen());
     QCOMPARE(f.SpinEdit2->value(), 700);

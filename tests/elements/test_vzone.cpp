@@ -242,15 +242,15 @@ class TestZone : public QObject {
     f.Button1->click();
     QCOMPARE(b.scenes, 1);
     QVERIFY(ui.messages().isEmpty());
-    QCOMPARE(b.etat.LignePosi2, 51);
-    QCOMPARE(b.etat.ColonnePosi2, 2);
+    QCOMPARE(b.etat.Passage.LignePosi2, 51);
+    QCOMPARE(b.etat.Passage.ColonnePosi2, 2);
     // What the stage saw: the page in play order, the new zone in its column before row 52.
     const std::vector<TEnregElement> jou = readRecords<TEnregElement>(b.projet.base("1.Jou"));
     QCOMPARE(int(jou.size()), 4);
     QStringList ordre;
     for (const TEnregElement& e : jou) ordre << QString("%1/%2").arg(e.Colonne()).arg(e.Ligne());
     QCOMPARE(ordre, (QStringList{"1/5", "2/51", "2/52", "3/30"}));
-    QCOMPARE(b.etat.IndexPosi2, 2);
+    QCOMPARE(b.etat.Passage.IndexPosi2, 2);
     QCOMPARE(jou[1].Nom(), QString("T168 2"));
     QCOMPARE(jou[1].Gauche(), 40);
     QCOMPARE(jou[1].TransitionInverse(), kNon);
@@ -272,9 +272,9 @@ class TestZone : public QObject {
       RecordFile<TEnregElement> jou;
       b.etat.FichierAct.close();
       jou.open(b.projet.base("1.ACT"));
-      TEnregElement e = jou.read(b.etat.IndexPosi2);
+      TEnregElement e = jou.read(b.etat.Passage.IndexPosi2);
       e.setHaut(77);
-      jou.write(b.etat.IndexPosi2, e);
+      jou.write(b.etat.Passage.IndexPosi2, e);
       jou.close();
       b.etat.FichierAct.open(b.projet.base("1.ACT"));
     };
@@ -319,7 +319,7 @@ class TestZone : public QObject {
     QCOMPARE(jou[1].Gauche(), 12);
     QCOMPARE(jou[1].NomAction(), QString("T291"));
     QCOMPARE(jou[1].TransitionInverse(), kNon);
-    QCOMPARE(b.etat.IndexPosi2, 2);
+    QCOMPARE(b.etat.Passage.IndexPosi2, 2);
     // Not validated: the element file is as it was and the dialog edits the same record.
     QVERIFY(b.act()[1] == troisElements()[1]);
     QCOMPARE(b.etat.IndexAct, 2);
@@ -339,7 +339,7 @@ class TestZone : public QObject {
     const std::vector<TEnregElement> jou = b.jou();
     QVERIFY(!jou.empty());
     QCOMPARE(jou.back().Nom(), QString("T168 10"));
-    QCOMPARE(b.etat.IndexPosi2, int(jou.size()));
+    QCOMPARE(b.etat.Passage.IndexPosi2, int(jou.size()));
   }
 
   void anEditedZoneMissingFromThePlayOrderStaysOffTheStage() {
