@@ -202,6 +202,7 @@ bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString
     walkElementBytes(*later->data(), [&](int page, qint64 offset, const std::uint8_t* packed) {
       placed(page, packed) ? later->note(page, offset) : keepAside(page, offset, packed);
     });
+    if (later->empty()) later->clear();  // nothing to write later: the data goes
   } else {
     if (later) later->clear();
     // Two files for every page: written several at once, all landed before the open goes on.
