@@ -1,6 +1,7 @@
 // Opening a project in the editor: the document set copied into the working
-// folder, unpacked into page files, and the first page loaded into the grid,
-// timed in process against copying the same files in process.
+// folder, the element data read (each page's files written when first
+// needed), and the first page loaded into the grid, timed in process against
+// copying the same files in process.
 //   bench_editor [runs]
 #include <QApplication>
 #include <QDir>
@@ -134,8 +135,9 @@ int main(int argc, char** argv) {
     std::printf("target: opening %d pages within 3 times the copy of its files: %s (%.2f)\n", sizes[i],
                 ok ? "met" : "MISSED", ratio);
     if (!ok)
-      std::printf("  held back by: the file system's cost per file: two page files (.Jou and .ACT) made for every "
-                  "page before the first page shows, and those of the project open before deleted\n");
+      std::printf("  held back by: the element data read whole into memory (its pages' files are written only "
+                  "when needed), the first page's two files and the main window's start-up (%.1f ms)\n",
+                  alone);
   }
   return met ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/pagesdifferees.h"
 #include "model/recordfile.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
@@ -143,6 +144,7 @@ void TForm1::CopyBtnClick() {
   const QString base = etat_.Base();
   const QString table = winfs::join(base, QStringLiteral("PAGES.TAE"));
   if (!winfs::fileExists(table)) return;
+  assurePages(etat_);
   etat_.TablePages.close();
   etat_.TablePages.open(table);
   const std::vector<TEnregPage> pages = etat_.TablePages.readAll();

@@ -13,6 +13,7 @@
 #include "media/lookup.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/pagesdifferees.h"
 #include "model/recordfile.h"
 #include "platform/codepage.h"
 #include "platform/errorguard.h"
@@ -42,6 +43,7 @@ QStringList liste(EtatEditeur& etat, bool parPage) {
   const QString base = etat.Base();
   const QString table = winfs::join(base, QStringLiteral("PAGES.TAE"));
   if (!winfs::fileExists(table)) return out;
+  assurePages(etat);
   etat.TablePages.close();
   etat.TablePages.open(table);
   const std::vector<TEnregPage> pages = etat.TablePages.readAll();

@@ -7,6 +7,7 @@
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
+#include "model/pagesdifferees.h"
 #include "platform/messageforms.h"
 #include "model/pages.h"
 #include "platform/errorguard.h"
@@ -131,6 +132,8 @@ void TForm2::BitBtn1Click() {
     if (etat_.PageCourante != 0) etat_.FichierAct.close();
     etat_.PageCourante = numero;
     const QString stem = winfs::join(etat_.Base(), QString::number(numero));
+    // Nothing the open kept for that number may land over the new page later.
+    assurePage(etat_, numero);
     // A play-order file left by a deleted page of that number is not this page's.
     winfs::tryRemoveFile(stem + QStringLiteral(".Jou"));
     etat_.FichierAct.create(stem + QStringLiteral(".ACT"));

@@ -8,6 +8,7 @@
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
+#include "model/pagesdifferees.h"
 #include "model/recordfile.h"
 #include "model/records.h"
 #include "platform/errors.h"
@@ -22,7 +23,7 @@ using namespace ostrivane::model;
 namespace {
 
 QString pageFile(const EtatEditeur& etat, int page, const char* extension) {
-  return winfs::join(etat.Base(), QString::number(page) + QLatin1String(extension));
+  return pageFileOf(etat, page, QLatin1StringView(extension));
 }
 
 struct Rectangle {

@@ -9,6 +9,7 @@
 #include "model/etatediteur.h"
 #include "model/installation.h"
 #include "model/messageboxes.h"
+#include "model/pagesdifferees.h"
 #include "model/recordfile.h"
 #include "model/settings.h"
 #include "platform/errorguard.h"
@@ -148,6 +149,7 @@ void AdapteFonds(EtatEditeur& etat, int largeur, int hauteur) {
   const QString base = etat.Base();
   const QString table = winfs::join(base, QStringLiteral("PAGES.TAE"));
   if (!winfs::fileExists(table)) return;
+  assurePages(etat);
   BusyCursor busy;
   etat.TablePages.close();
   etat.TablePages.open(table);

@@ -26,6 +26,7 @@
 #include "editor/taboutbox.h"
 #include "media/export.h"
 #include "model/messageboxes.h"
+#include "model/pagesdifferees.h"
 #include "model/services.h"
 #include "platform/errorguard.h"
 #include "platform/launcher.h"
@@ -321,6 +322,8 @@ void TSommaire::LancementApercu() {
     MessageOk(e.Traduction(60));
     return;
   }
+  // The player may go to any page of the working folder.
+  assurePages(e);
   const bool suivant = e.ApercuLance;
   e.ApercuLance = true;
   if (!apercu_.LancementApercu(e.DossierProg, e.PageCourante, suivant))

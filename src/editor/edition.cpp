@@ -10,6 +10,7 @@
 #include "dialogs/pagefiles.h"
 #include "editor/sommaire.h"
 #include "model/messageboxes.h"
+#include "model/pagesdifferees.h"
 #include "model/recordfile.h"
 #include "platform/ui.h"
 #include "platform/winfs.h"
@@ -43,7 +44,7 @@ class Avancement {
 }  // namespace
 
 QString TSommaire::fichierPage(const char* extension) const {
-  return winfs::join(etat_.Base(), QString::number(etat_.PageCourante) + QLatin1String(extension));
+  return pageFileOf(etat_, etat_.PageCourante, QLatin1StringView(extension));
 }
 QString TSommaire::pressePapierFichier() const { return winfs::join(etat_.Base(), QStringLiteral("Couper.cop")); }
 QString TSommaire::pressePapierPage() const { return winfs::join(etat_.DossierProg, QStringLiteral("page.cop")); }

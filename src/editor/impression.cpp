@@ -12,6 +12,7 @@
 #include "editor/tformprint.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/pagesdifferees.h"
 #include "model/recordfile.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
@@ -128,7 +129,7 @@ int copiesDemandees(QPrinter& printer) {
 }
 
 QString jouDe(const EtatEditeur& e, int page) {
-  return winfs::join(e.Base(), QString::number(page) + QStringLiteral(".JOU"));
+  return pageFileOf(e, page, QLatin1StringView(".JOU"));
 }
 
 // The live elements of a page in play order; none when it has no play-order file.

@@ -32,6 +32,7 @@
 #include "editor/tformintro.h"
 #include "model/associations.h"
 #include "model/messageboxes.h"
+#include "model/pagesdifferees.h"
 #include "model/services.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
@@ -215,6 +216,7 @@ bool TSommaire::baseEstLaNotre() const {
 
 void TSommaire::videBase(const QStringList& autres) {
   const QString base = etat_.Base();
+  etat_.Differees.clear();
   winfs::tryRemoveFiles(base, winfs::list(base));
   for (const QString& f : autres) {
     const QString path = winfs::join(base, f);
@@ -499,7 +501,7 @@ void TSommaire::EffaceGrille() {
 
 void TSommaire::OuvrirPage(int page) {
   EtatEditeur& e = etat_;
-  const QString act = winfs::join(e.Base(), QString::number(page) + QStringLiteral(".ACT"));
+  const QString act = pageFileOf(e, page, QLatin1StringView(".ACT"));
   if (winfs::fileExists(act)) {
     e.FichierAct.open(act);
     e.IndexAct = 0;

@@ -22,6 +22,7 @@
 #include "media/textrender.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/pagesdifferees.h"
 #include "model/recordfile.h"
 #include "platform/bitmapbudget.h"
 #include "platform/errorguard.h"
@@ -46,7 +47,7 @@ bool dansTables(int ligne) { return ligne >= 2 && ligne <= 63; }
 int nombre(const QString& texte) { return strToIntDef(texte.trimmed(), 0); }
 
 QString jouDe(const EtatEditeur& e) {
-  return winfs::join(e.Base(), QString::number(e.PageCourante) + QStringLiteral(".JOU"));
+  return pageFileOf(e, e.PageCourante, QLatin1StringView(".JOU"));
 }
 
 QImage noire(int w, int h) {

@@ -14,6 +14,7 @@
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
+#include "model/pagesdifferees.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
@@ -290,9 +291,9 @@ bool DialogueElement::EnregJouElement() {
   const QString nom = nomElement();
   etat_.LibelleCellule = nom;
 
-  const QString jou = winfs::join(etat_.Base(), QString::number(etat_.PageCourante) + QStringLiteral(".JOU"));
+  const QString jou = pageFileOf(etat_, etat_.PageCourante, QLatin1StringView(".JOU"));
   if (!winfs::fileExists(jou)) {
-    etat_.FichierJou.create(winfs::join(etat_.Base(), QString::number(etat_.PageCourante) + QStringLiteral(".Jou")));
+    etat_.FichierJou.create(pageFileOf(etat_, etat_.PageCourante, QLatin1StringView(".Jou")));
     etat_.IndexJou = 0;
   } else if (!OuvreJou(etat_, this)) {
     return false;

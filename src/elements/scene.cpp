@@ -22,6 +22,7 @@
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
+#include "model/pagesdifferees.h"
 #include "model/records.h"
 #include "platform/bitmapbudget.h"
 #include "platform/errorguard.h"
@@ -543,8 +544,9 @@ void TForm200::fermeture() {
       etat_.IndexAct = 0;
       dialogs::MemoriseAnnuler(etat_);
       etat_.FichierAct.close();
-      const QString base = etat_.Base() + QLatin1Char('\\') + QString::number(etat_.PageCourante);
-      winfs::copyFile(base + QStringLiteral(".JOU"), base + QStringLiteral(".ACT"));
+      const int page = etat_.PageCourante;
+      winfs::copyFile(pageFileOf(etat_, page, QLatin1StringView(".JOU")),
+                      pageFileOf(etat_, page, QLatin1StringView(".ACT")));
       dialogs::OuvreAct(etat_, nullptr);
     } else {
       passage_.PosiModifie = false;

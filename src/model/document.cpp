@@ -10,6 +10,7 @@
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
 #include "model/paquet.h"
+#include "model/pagesdifferees.h"
 #include "model/services.h"
 #include "model/temporaires.h"
 #include "platform/codepage.h"
@@ -84,6 +85,7 @@ void DocumentProjet::closeFiles() {
 void DocumentProjet::emptyBase() {
   const QString base = etat_.Base();
   if (!winfs::folderExists(base)) winfs::makeFolder(base);
+  etat_.Differees.clear();
   winfs::tryRemoveFiles(base, winfs::list(base));
 }
 
@@ -144,7 +146,11 @@ void DocumentProjet::reopenPageTable(int select) {
       etat_.PagesPresentes = true;
       etat_.IndexAct = 0;
       fenetre_.EffaceGrille();
-      if (etat_.PageCourante != 0) fenetre_.OuvrirPage(etat_.PageCourante);
+      if (etat_.PageCourante != 0) {
+        // The page about to show is the first one the open writes.
+        assurePage(etat_, etat_.PageCourante);
+        fenetre_.OuvrirPage(etat_.PageCourante);
+      }
     } else {
       etat_.PageCourante = 0;
     }
@@ -187,7 +193,7 @@ bool DocumentProjet::OuvrirProjet(const QString& path) {
 
   const QString osv = id.base + QStringLiteral(".OSV");
   Unplaced unplaced;
-  if (!DepaqueterDonnees(etat_, osv, etat_.Base(), &unplaced)) MessageOk(etat_.Traduction(16));
+  if (!DepaqueterDonnees(etat_, osv, etat_.Base(), &unplaced, &etat_.Differees)) MessageOk(etat_.Traduction(16));
   if (unplaced.count > 0) MessageOk(unplacedMessage(winfs::canonicalForm(osv), unplaced));
 
   reopenPageTable(-100);

@@ -35,6 +35,13 @@ void clampLengths(std::uint8_t* r) {
   for (const auto& [at, capacity] : fields) r[at] = std::uint8_t(std::min<int>(r[at], capacity));
 }
 
+// Each live record of bytes, which begin at offset in the file.
+void walkRecords(const std::uint8_t* begin, qint64 bytes, qint64 offset, const PackedVisitor& visit) {
+  constexpr qint64 size = TEnregElementPaque::Size;
+  for (const std::uint8_t* rec = begin; rec < begin + bytes; rec += size, offset += size)
+    if (liveAt(rec, kPackedLayout)) visit(packedPage(rec), offset, rec);
+}
+
 }  // namespace
 
 bool liveAt(const std::uint8_t* r, const ElementLayout& L) {
@@ -68,11 +75,16 @@ qint64 walkElementData(const QString& dataPath, const PackedVisitor& visit) {
     const qint64 want = std::min(left, kBufferRecords) * size;
     if (file->read(chunk.data(), want) != want) throw readError();
     left -= want / size;
-    const auto* begin = reinterpret_cast<const std::uint8_t*>(chunk.constData());
-    for (const std::uint8_t* rec = begin; rec < begin + want; rec += size, offset += size) {
-      if (liveAt(rec, kPackedLayout)) visit(packedPage(rec), offset, rec);
-    }
+    walkRecords(reinterpret_cast<const std::uint8_t*>(chunk.constData()), want, offset, visit);
+    offset += want;
   }
+  return records;
+}
+
+qint64 walkElementBytes(const QByteArray& data, const PackedVisitor& visit) {
+  constexpr qint64 size = TEnregElementPaque::Size;
+  const qint64 records = std::max<qint64>(0, data.size() / size - 1);
+  walkRecords(reinterpret_cast<const std::uint8_t*>(data.constData()) + size, records * size, size, visit);
   return records;
 }
 

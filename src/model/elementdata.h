@@ -37,6 +37,8 @@ qint64 scanElementData(const QString& dataPath, const PackedVisitor& visit);
 // Every live record, whatever its page: the editor's walk, which must not
 // lose what it cannot place.
 qint64 walkElementData(const QString& dataPath, const PackedVisitor& visit);
+// The same walk over the file's bytes already read whole.
+qint64 walkElementBytes(const QByteArray& data, const PackedVisitor& visit);
 // The same, with the records to place chosen by placed (given the page and
 // the packed record): every other live record goes to aside as it lies in the file.
 using PlacedTest = std::function<bool(int page, const std::uint8_t* packed)>;

@@ -7,6 +7,7 @@
 
 #include "model/curseur.h"
 #include "model/langue.h"
+#include "model/pagesdifferees.h"
 #include "model/passagescene.h"
 #include "model/records.h"
 #include "model/settings.h"
@@ -92,6 +93,10 @@ struct EtatEditeur {
   TableLangue Langue;
   ConfigEditeur Config;
   ParamProjet Projet;
+
+  // The open document's pages whose files are written when first needed: a
+  // store of what the working folder will hold, so reading the state may fill it.
+  mutable PagesDifferees Differees;
 
   // Initial values that depend on where and on what screen the editor runs.
   void initialise(const QString& dossierProg, int screenWidth);

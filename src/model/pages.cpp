@@ -4,6 +4,7 @@
 
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/pagesdifferees.h"
 #include "model/recordfile.h"
 #include "platform/errors.h"
 #include "platform/ui.h"
@@ -17,8 +18,8 @@ namespace {
 
 QString inBase(const EtatEditeur& etat, const QString& name) { return winfs::join(etat.Base(), name); }
 QString tableFile(const EtatEditeur& etat) { return inBase(etat, QStringLiteral("PAGES.TAE")); }
-QString actFile(const EtatEditeur& etat, int n) { return inBase(etat, QString::number(n) + QStringLiteral(".ACT")); }
-QString jouFile(const EtatEditeur& etat, int n) { return inBase(etat, QString::number(n) + QStringLiteral(".Jou")); }
+QString actFile(const EtatEditeur& etat, int n) { return pageFileOf(etat, n, QLatin1StringView(".ACT")); }
+QString jouFile(const EtatEditeur& etat, int n) { return pageFileOf(etat, n, QLatin1StringView(".Jou")); }
 
 // Writes pages through pages.bis over the table, then reopens it.
 void rewriteTable(EtatEditeur& etat, const std::vector<TEnregPage>& pages) {

@@ -10,8 +10,10 @@
 #include "model/elementdata.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/pagesdifferees.h"
 #include "model/recordfile.h"
 #include "model/records.h"
+#include "platform/bitmapbudget.h"
 #include "platform/errors.h"
 #include "platform/ui.h"
 #include "platform/winfs.h"
@@ -94,6 +96,7 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
       ++etat.IndexDonnees;
     };
     const winfs::FolderFiles folder(baseDir);
+    const bool ours = winfs::samePath(baseDir, etat.Base());
     // What unpacking could not place goes back as it came, each page's
     // records in one run: those of a page of the table after its own, the
     // others after the pages, in the order their pages first came.
@@ -120,8 +123,10 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
     for (const TEnregPage& page : pages) {
       if (!page.estVivant()) continue;
       const QString jou = QString::number(page.NumeroPage()) + QStringLiteral(".Jou");
-      if (folder.fileExists(jou)) {
-        const QByteArray bytes = folder.readAll(jou);
+      // A page whose files were never written packs from what the open read.
+      const bool pending = ours && etat.Differees.contains(page.NumeroPage());
+      if (pending || folder.fileExists(jou)) {
+        const QByteArray bytes = pending ? etat.Differees.pageBytes(page.NumeroPage()) : folder.readAll(jou);
         const auto* src = reinterpret_cast<const std::uint8_t*>(bytes.constData());
         for (qsizetype at = TEnregElement::Size; at + TEnregElement::Size <= bytes.size(); at += TEnregElement::Size) {
           if (!liveAt(src + at, kElementLayout)) continue;
@@ -150,7 +155,8 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
   return true;
 }
 
-bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir, Unplaced* unplaced) {
+bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir, Unplaced* unplaced,
+                       PagesDifferees* later) {
   // The keywords come in whenever they exist, with or without elements.
   const QString keywords = keywordFileOf(dataPath);
   auto copyKeywords = [&] {
@@ -173,8 +179,6 @@ bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString
   if (listed)
     for (const TEnregPage& page : readRecords<TEnregPage>(table))
       if (page.estVivant()) live.insert(page.NumeroPage());
-  // Two files for every page: written several at once, all landed before the open goes on.
-  PageFileWriter writer(baseDir, {QStringLiteral(".Jou"), QStringLiteral(".ACT")}, PageFileWriter::Landing::Batched);
   auto pageKnown = [&](int page) { return listed ? live.count(page) > 0 : page >= 1; };
   // Row and column read in place: this runs for every record.
   auto inGrid = [](const std::uint8_t* packed) {
@@ -185,14 +189,27 @@ bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString
   };
   QByteArray aside;
   Unplaced counted;
-  readElementData(
-      dataPath, std::ref(writer), [&](int page, const std::uint8_t* packed) { return pageKnown(page) && inGrid(packed); },
-      [&](int page, qint64, const std::uint8_t* packed) {
-        aside.append(reinterpret_cast<const char*>(packed), TEnregElementPaque::Size);
-        ++counted.count;
-        ++(pageKnown(page) ? counted.outsideGrid : counted.byPage)[page];
-      });
-  writer.finish();
+  auto placed = [&](int page, const std::uint8_t* packed) { return pageKnown(page) && inGrid(packed); };
+  auto keepAside = [&](int page, qint64, const std::uint8_t* packed) {
+    aside.append(reinterpret_cast<const char*>(packed), TEnregElementPaque::Size);
+    ++counted.count;
+    ++(pageKnown(page) ? counted.outsideGrid : counted.byPage)[page];
+  };
+  if (later && fileWithinBudget(winfs::fileSize(dataPath))) {
+    // Only where each page's records lie is noted: the page files are
+    // written when a page is first needed, not thousands of them now.
+    later->keep(winfs::readAll(dataPath));
+    walkElementBytes(*later->data(), [&](int page, qint64 offset, const std::uint8_t* packed) {
+      placed(page, packed) ? later->note(page, offset) : keepAside(page, offset, packed);
+    });
+    if (later->empty()) later->clear();  // nothing to write later: the data goes
+  } else {
+    if (later) later->clear();
+    // Two files for every page: written several at once, all landed before the open goes on.
+    PageFileWriter writer(baseDir, {QStringLiteral(".Jou"), QStringLiteral(".ACT")}, PageFileWriter::Landing::Batched);
+    readElementData(dataPath, std::ref(writer), placed, keepAside);
+    writer.finish();
+  }
   const QString keep = winfs::join(baseDir, kUnplacedFile);
   if (!aside.isEmpty())
     winfs::writeAll(keep, aside);

@@ -11,6 +11,7 @@ namespace ostrivane::model {
 
 struct EtatEditeur;
 class FileSetCommit;
+class PagesDifferees;
 
 // Elements that unpacking read but could not place: their page is below 1 or
 // not in the page table, or their row or column is not one of the grid's
@@ -39,9 +40,11 @@ bool PaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& 
 // model/elementdata.h and copies its keyword file over baseDir\MOTS.PMG (also
 // when the data file is missing).  False when the file is missing (path and
 // text 3) or its last record is cut short.  Records of no page of
-// baseDir\PAGES.TAE are kept aside and counted in unplaced.
+// baseDir\PAGES.TAE are kept aside and counted in unplaced.  Given later, the
+// pages' files are not written: later keeps the data and where each page's
+// records lie (a file too large to hold is unpacked at once all the same).
 bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString& baseDir,
-                       Unplaced* unplaced = nullptr);
+                       Unplaced* unplaced = nullptr, PagesDifferees* later = nullptr);
 
 // The keyword file beside an element-data file: its last four characters
 // replaced by ".PMG".

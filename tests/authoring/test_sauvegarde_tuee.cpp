@@ -19,6 +19,7 @@
 #include "common/records.h"
 #include "common/scriptedui.h"
 #include "model/document.h"
+#include "model/pagesdifferees.h"
 #include "model/recordfile.h"
 #include "platform/drives.h"
 #include "platform/winfs.h"
@@ -60,6 +61,8 @@ QString openedAs(const QString& folder, const QString& edit) {
   FenetreEnregistreuse fenetre(p.etat);
   DocumentProjet doc(p.etat, fenetre);
   if (!doc.OuvrirProjet(p.win("shows\\demo.PSV"))) return "refused: " + ui.messages().join(" / ");
+  // Every page's files, as the commands that need them find them.
+  assurePages(p.etat);
   std::set<int> pages;
   for (const TEnregPage& r : readRecords<TEnregPage>(p.base("PAGES.TAE")))
     if (r.estVivant()) pages.insert(r.NumeroPage());

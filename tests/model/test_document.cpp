@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/document.h"
+#include "model/pagesdifferees.h"
 #include "model/paquet.h"
 #include "model/recordfile.h"
 #include "common/scriptedui.h"
@@ -84,10 +85,15 @@ class TestDocument : public QObject {
     QCOMPARE(s.p.etat.PageCourante, 2);
     QVERIFY(s.p.etat.PagesPresentes);
     QCOMPARE(s.fen.pageItems, (QStringList{"2  Intro", "5  Suite", "9  Fin"}));
-    QCOMPARE(s.p.baseFiles(), (QStringList{"$inip.ini", "2.ACT", "2.Jou", "5.ACT", "5.Jou", "9.ACT", "9.Jou",
-                                           "MOTS.PMG", "PAGES.TAE"}));
+    // Only the page shown has its files; the others pack from what the open read.
+    QCOMPARE(s.p.baseFiles(), (QStringList{"$inip.ini", "2.ACT", "2.Jou", "MOTS.PMG", "PAGES.TAE"}));
     QCOMPARE(s.p.etat.LargeurPage, 800);
     QCOMPARE(s.p.etat.Config.line(11), s.p.win("shows\\demo.PSV"));
+    QVERIFY(s.doc.EnregistrerProjet());
+    QCOMPARE(s.documentSet("demo"), first);
+    assurePages(s.p.etat);
+    QCOMPARE(s.p.baseFiles(), (QStringList{"$inip.ini", "2.ACT", "2.Jou", "5.ACT", "5.Jou", "9.ACT", "9.Jou",
+                                           "MOTS.PMG", "PAGES.TAE"}));
     QVERIFY(s.doc.EnregistrerProjet());
     QCOMPARE(s.documentSet("demo"), first);
     QVERIFY(s.ui.messages().isEmpty());
