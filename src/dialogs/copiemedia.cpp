@@ -101,7 +101,7 @@ void TForm1::FormActivate() {
 bool TForm1::CopieMedia(const QString& source, int page, TEnregElement& rec, bool& failed) {
   const int kind = rec.Ligne();
   const QString images = winfs::join(Copie.RepCopieImages, QString::number(page));
-  const bool picture = kind >= geFond && kind <= geAnimation + 3;
+  const bool picture = aUneImage(kind);
   if (picture && !makeFolder(images)) {
     failed = true;
     return false;
@@ -180,7 +180,8 @@ void TForm1::CopyBtnClick() {
         TEnregElement& rec = recs[i];
         const int kind = rec.Ligne();
         const QString nom = rec.Nom();
-        if (kind < geSon || kind > geAnimation + 3 || !nom.startsWith('\\')) continue;
+        // Long texts stay where they are: only sounds, videos and pictures are copied.
+        if (!aCapacite(kind, capFichierMedia) || kind == geTexteLong || !nom.startsWith('\\')) continue;
         if (!trouveLecteur(drives, nom, false)) {
           MessageOk(etat_.Traduction(2) + QLatin1Char(' ') + nom + QLatin1Char(' ') + etat_.Traduction(3));
           continue;

@@ -37,8 +37,6 @@ using namespace ostrivane::media;
 
 namespace {
 
-bool dansTables(int ligne) { return ligne >= 2 && ligne <= 63; }
-
 // A number of a record's text field; one that is no number counts 0, so that
 // one bad record never stops the whole storyboard.
 int nombre(const QString& texte) { return strToIntDef(texte.trimmed(), 0); }
@@ -294,7 +292,7 @@ bool Storyboard::VignettesPages() {
 
   std::vector<TEnregElement> records = readRecords<TEnregElement>(jouDe(e));
   for (TEnregElement& r : records) clampPosition(r);
-  const QString t122 = e.Traduction(122), t123 = e.Traduction(123);
+  const QString t122 = e.Traduction(kTexteDisparition), t123 = e.Traduction(kTexteDisparitionFond);
   int precedente = 1;
   for (int i = 0; i < int(records.size()); ++i) {
     const TEnregElement& r = records[size_t(i)];
@@ -305,7 +303,7 @@ bool Storyboard::VignettesPages() {
       ajoutePlaceholder(precedente + 1);
       QCoreApplication::processEvents();
       if (abandonne(build)) return false;
-      for (int ligne = 2; ligne <= 63; ++ligne) {
+      for (int ligne = ligneDeTable(0); dansTables(ligne); ++ligne) {
         if (e.LigneDisparait[size_t(EtatEditeur::rowIndex(ligne))] != 1) continue;
         efface(ligne);
         e.LigneDisparait[size_t(EtatEditeur::rowIndex(ligne))] = 0;
@@ -350,11 +348,11 @@ bool Storyboard::VignettesPages() {
 void Storyboard::dessine(const TEnregElement& r) {
   const int K = r.Ligne();
   if (K == geVideo) DessineVideoVignette(r);
-  else if (K >= geFond && K <= 23) DessineImageVignette(r);
+  else if (estImage(K)) DessineImageVignette(r);
   else if (K == gePersonnage) DessinePersoVignette(r);
   else if (K == gePanorama) DessinePanoVignette(r);
-  else if (K >= geAnimation && K <= 29) DessineAnimVignette(r);
-  else if (K >= geTexte && K <= 49) DessineTexteVignette(r);
+  else if (estAnimation(K)) DessineAnimVignette(r);
+  else if (estTexte(K)) DessineTexteVignette(r);
   else if (K == geMotsCles) DessineMotsClesVignette(r);
   else if (K == geTexteLong) DessineTexteLongVignette(r);
 }
@@ -510,14 +508,14 @@ QString Storyboard::legende(const TEnregElement& r) {
   auto avec = [&](int texte) { return e.Traduction(texte) + QStringLiteral(": ") + nom + ' '; };
   if (K == geSon) s = avec(161);
   else if (K == geVideo) s = avec(162);
-  else if (K >= geFond && K <= 23) s = avec(163);
+  else if (estImage(K)) s = avec(163);
   else if (K == gePersonnage) s = avec(164);
   else if (K == gePanorama) s = avec(165);
-  else if (K >= geAnimation && K <= 29) s = avec(166);
-  else if (K >= geTexte && K <= 49) s = avec(167);
+  else if (estAnimation(K)) s = avec(166);
+  else if (estTexte(K)) s = avec(167);
   else if (K == geTexteLong) s = e.Traduction(169) + QStringLiteral(": ") + nom;
   else s = nom + ' ';
-  if (K >= geFond && K <= 29) {
+  if (aUneImage(K)) {
     if (r.Filtre() != e.Traduction(200)) s += r.Filtre() + ' ';
     if (r.Effet() != e.Traduction(220)) s += r.Effet() + ' ';
   }

@@ -42,9 +42,6 @@ using namespace ostrivane::media;
 
 namespace {
 
-bool estAnimation(int row) { return row >= geAnimation && row <= 29; }
-bool estTexte(int row) { return row >= geTexte && row <= 49; }
-
 QSize auMoinsUn(QSize s) { return s.expandedTo(QSize(1, 1)); }
 
 // The pictures an element of the stage is drawn through (its picture, its
@@ -52,8 +49,8 @@ QSize auMoinsUn(QSize s) { return s.expandedTo(QSize(1, 1)); }
 // budget.  The sides are clamped already; frames times width is taken in 64 bits.
 bool dansLeBudget(const TEnregElement& r, QSize ligne, QSize propre) {
   const int K = r.Ligne();
-  if (K >= geFond && K <= 23) return withinBudget(ligne);
-  if (K == gePersonnage || estAnimation(K))
+  if (estImage(K)) return withinBudget(ligne);
+  if (estBande(K))
     return withinBudget(qint64(std::max(r.Valeur1(), 1)) * ligne.width(), ligne.height());
   if (K == gePanorama)
     return withinBudget(ligne) && withinBudget(strToIntDef(r.Texte2().trimmed(), 0), strToIntDef(r.Parametre2().trimmed(), 0));
@@ -211,22 +208,22 @@ void TForm200::DessinePagePosi2() {
       }
     }
     precedente = C;
-    if (K != geSon && K >= 2 && K <= kRows) {
+    if (K != geSon && estLigne(K)) {
       const int s = EtatEditeur::rowIndex(K);
       etat.LigneGauche[size_t(s)] = r.Gauche();
       etat.LigneHaut[size_t(s)] = r.Haut();
       etat.LigneLargeur[size_t(s)] = r.Largeur();
       etat.LigneHauteur[size_t(s)] = r.Hauteur();
-      if (r.Nom() != etat.Traduction(122) && r.Nom() != etat.Traduction(123)) {
+      if (!nomDisparition(r.Nom(), etat.Langue)) {
         etat.LigneIndexJou[size_t(s)] = i;
         const bool disparait = K == geVideo ? r.Pause() == 1.0 : TEnregElement::oui(r.DisparitionAuto());
         etat.LigneDisparait[size_t(s)] = disparait ? 1 : 0;
       }
     }
     Image1->setTransparent(false);
-    if (K < 1 || K > kRows) continue;
+    if (!estLigne(K)) continue;
     guarded([&] { dessineEnreg(r, i); });
-    if (!ElementCourantPosi2 && K != geSon && K >= 2) {
+    if (!ElementCourantPosi2 && dansTables(K)) {
       const int s = EtatEditeur::rowIndex(K);
       if (TEnregElement::oui(r.InsereFond()) || K == geFond) {
         const QRect q(etat.LigneGauche[size_t(s)], etat.LigneHaut[size_t(s)], etat.LigneLargeur[size_t(s)],
@@ -290,18 +287,18 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     // Too large to be given memory: nothing is drawn, a media element says so
     // as for a file that cannot be opened, and the current one still comes to
     // rest where its record places it.
-    const bool fichier = (K >= geFond && K <= 29) || K == geVideo || K == geTexteLong;
-    if (fichier && r.Nom() != t.Traduction(122) && r.Nom() != t.Traduction(123))
+    const bool fichier = aUneImage(K) || K == geVideo || K == geTexteLong;
+    if (fichier && !nomDisparition(r.Nom(), t))
       MessageOk(QStringLiteral("Position 2 ") + cannotOpen(t, r.Nom()));
     if (!courant) return;
     Image1->clearPicture();
-    const bool parLigne = K >= geFond && K <= 29;
+    const bool parLigne = aUneImage(K);
     Image1->setGeometry(parLigne ? QRect(ligne.topLeft(), taille) : QRect(enregRect.topLeft(), auMoinsUn(enregRect.size())));
     auRepos();
     return;
   }
 
-  if (r.Nom() == t.Traduction(122) || r.Nom() == t.Traduction(123)) {
+  if (nomDisparition(r.Nom(), t)) {
     // The element before it disappears: what lies behind it comes back.
     Image1->setStretch(true);
     Image1->setPicture(FondPosi2.copy(QRect(ligne.topLeft(), taille)));
@@ -324,7 +321,7 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     return;
   }
 
-  if (K >= geFond && K <= 23) {
+  if (estImage(K)) {
     Image1->resize(taille);
     Image1->clearPicture();
     if (!AfficheImage(ctx, r.Nom(), *Image1, QStringLiteral("Position 1"), QStringLiteral("Position 2"),
@@ -348,7 +345,7 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     return;
   }
 
-  if (K == gePersonnage || estAnimation(K)) {
+  if (estBande(K)) {
     const int frames = std::max(r.Valeur1(), 1);
     auto bande = std::make_unique<ImageControl>();
     bande->resize(auMoinsUn(QSize(int(std::min<qint64>(qint64(frames) * taille.width(), 1 << 20)), taille.height())));
@@ -428,7 +425,7 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     return;
   }
 
-  if (K >= geZone && K <= 59) {
+  if (estZone(K)) {
     const QSize ts = auMoinsUn(enregRect.size());
     etiquette(r.Nom(), ts);
     const QRect at(enregRect.topLeft(), ts);
@@ -528,7 +525,7 @@ void TForm200::demarreApercu(TEnregElement& r) {
   Image1->hide();
   Transition = EtatTransition{};
   Anim = EtatAnimation{};
-  if ((K >= geFond && K <= 23) || estTexte(K) || r.Nom() == t.Traduction(122) || r.Nom() == t.Traduction(123)) {
+  if (estImage(K) || estTexte(K) || nomDisparition(r.Nom(), t)) {
     etablitFondTransparent(r, r.Filtre());
     DebutTransition(Transition, r.Vitesse());
     Timer1->setInterval(kIntervalleTransitionMs);
@@ -542,7 +539,7 @@ void TForm200::demarreApercu(TEnregElement& r) {
     Timer1->setEnabled(true);
     return;
   }
-  if (K == gePersonnage || estAnimation(K)) {
+  if (estBande(K)) {
     const QSize taille = auMoinsUn(Image1->size());
     const int n = std::max(r.Valeur1(), 1);
     Anim.ListeImagesAnim = std::make_unique<ImageList>(taille.width(), taille.height());

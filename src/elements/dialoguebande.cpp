@@ -87,7 +87,7 @@ void DialogueBande::initBande() {
 
 void DialogueBande::initGenre() {
   const QString nom = etat_.TamponAct.Nom();
-  if (nom == etat_.Traduction(122) || nom == etat_.Traduction(123)) {
+  if (nomDisparition(nom, etat_.Langue)) {
     RadioButton4Click();
   } else {
     Edit1->setText(nom);

@@ -36,9 +36,6 @@ using namespace ostrivane::model;
 
 namespace {
 
-bool estAnimation(int row) { return row >= geAnimation && row <= 29; }
-bool estTexte(int row) { return row >= geTexte && row <= 49; }
-
 // A list whose drop-down is reported: a choice counts only from the next "Move" or "Apply effet".
 class Liste : public QComboBox {
  public:
@@ -283,7 +280,7 @@ void TForm101::Remplit() {
     editables(true, true, true, true);
     montre({BApplic, Beffet});
     Beffet->setText(t.Traduction(114));
-  } else if (row >= geFond && row <= 23) {
+  } else if (estImage(row)) {
     const bool fond = row == geFond;
     editables(!fond, !fond, !fond, !fond);
     montre({BApplic, Beffet, Label8, ComboBox3, ComboBox4, ComboBox5});
@@ -324,7 +321,7 @@ void TForm101::Remplit() {
   }
   RemplitListesPosi2();
 
-  if (row >= geFond && row <= 23) {
+  if (estImage(row)) {
     choisit(ComboBox3, r.Effet());
     ComboBox3Change();
     choisit(ComboBox4, QString::number(r.Vitesse()));
@@ -438,7 +435,8 @@ void TForm101::BApplicClick() {
   }
   BusyCursor sablier;
   scene_.OccupePosi2 = true;
-  if ((row >= geVideo && row <= 23) || (row >= geZone && row <= geTexteLong)) scene_.Image1->setStretch(true);
+  if (row == geVideo || estImage(row) || estZone(row) || row == geMotsCles || row == geTexteLong)
+    scene_.Image1->setStretch(true);
   if (row == gePanorama) scene_.RedessinPosi2 = true;
   scene_.ArriveeX = ax;
   scene_.ArriveeY = ay;
@@ -448,7 +446,7 @@ void TForm101::BApplicClick() {
 
 void TForm101::BeffetClick() {
   const int row = scene_.etat().LignePosi2;
-  if (row >= geVideo && row <= 23) scene_.Image1->setStretch(true);
+  if (row == geVideo || estImage(row)) scene_.Image1->setStretch(true);
   if (estAnimation(row)) {
     const int ax = nombre(Edit5), ay = nombre(Edit7);
     rectangleDepuisChamps();

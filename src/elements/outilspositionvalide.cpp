@@ -24,8 +24,6 @@ using namespace ostrivane::model;
 
 namespace {
 
-bool estAnimation(int row) { return row >= geAnimation && row <= 29; }
-
 struct Ecriture {
   TForm200& scene;
   EtatEditeur& etat;
@@ -93,7 +91,7 @@ void ecritOutils(const Ecriture& e, TEnregElement& r) {
     r.setFiltre(texteListe(o.ComboBox5, r.Filtre()));
     r.setParamEffet(indexListe(o.ComboBox8, r.ParamEffet()));
     r.setValeur2(o.valeurSpin(o.SpinEdit4, r.Valeur2()));
-  } else if (row >= geTexte && row <= 49) {
+  } else if (estTexte(row)) {
     effetEtVitesse(e, r);
     r.setValeur1(qint32(e.scene.CouleurTextePosi2));
     r.setValeur2(qint32(e.scene.CouleurOmbrePosi2));
@@ -131,15 +129,12 @@ bool ecritUnique(Ecriture& e, TEnregElement& r) {
 // The rectangle handed on to the row's next "disappear" record.
 void transmetDisparition(Ecriture& e, const TEnregElement& r) {
   const int row = r.Ligne();
-  if (r.Nom() == e.etat.Traduction(122)) return;
-  QRect q;
-  if (row == geVideo || row == gePersonnage || row == gePanorama || (row >= geTexte && row <= 49))
-    q = e.rect;
-  else if (estAnimation(row))
-    q = clampedRect(strToIntDef(r.Texte1().trimmed(), 0), strToIntDef(r.Texte2().trimmed(), 0), e.rect.width(),
-                    e.rect.height());
-  else
-    return;
+  if (r.Nom() == e.etat.Traduction(kTexteDisparition)) return;
+  if (!aCapacite(row, capTransmetRectangle)) return;
+  // An animation hands on its rectangle at the arrival point.
+  const QRect q = estAnimation(row) ? clampedRect(strToIntDef(r.Texte1().trimmed(), 0), strToIntDef(r.Texte2().trimmed(), 0),
+                                                  e.rect.width(), e.rect.height())
+                                    : e.rect;
   dialogs::PositionDisparitionJou(e.etat, row, e.etat.ColonnePosi2, q);
 }
 
@@ -155,7 +150,7 @@ void TForm200::ValidePosi2(int L, int T, int W, int H) {
   EtatEditeur& etat = etat_;
   NbEcritsPosi2 = 0;
   const int row = etat.LignePosi2;
-  if (row >= geVideo && row <= 62) {
+  if (row >= geVideo && row <= kRows + 1) {
     const int s = EtatEditeur::rowIndex(row);
     const bool depart = estAnimation(row) && ArriveeAffichee;
     etat.LigneGauche[size_t(s)] = depart ? ArriveeX : L;
@@ -172,8 +167,8 @@ void TForm200::ValidePosi2(int L, int T, int W, int H) {
       const int n = etat.FichierJou.slotCount();
       for (int i = 1; i < n; ++i) {
         TEnregElement r = etat.FichierJou.read(i);
-        if (row == geSon || row < 1 || row > kRows) continue;
-        const bool image = row >= geFond && row <= 23;
+        if (row == geSon || !estLigne(row)) continue;
+        const bool image = estImage(row);
         const bool change = image ? ecritImage(e, r) : ecritUnique(e, r);
         if (!change) continue;
         etat.FichierJou.write(i, r);

@@ -263,7 +263,7 @@ void TFormVis::InitVisuel() {
     etat_.Couleur3 = quint32(e.Valeur2());
     selectionneTexte(*ComboBox6, e.Texte1());
     RadioButton2Click();
-  } else if (nom == etat_.Traduction(122) || nom == etat_.Traduction(123)) {
+  } else if (nomDisparition(nom, etat_.Langue)) {
     RadioButton4->setChecked(true);
     RadioButton4Click();
   } else {
@@ -374,7 +374,7 @@ void TFormVis::RadioButton4Click() {
   }
   RadioButton4->setFocus();
   // A visible picture earlier in the row: the texts of disappear cells are those of the language in use.
-  const QString disparait = etat_.Traduction(122), disparaitFond = etat_.Traduction(123);
+  const QString disparait = etat_.Traduction(kTexteDisparition), disparaitFond = etat_.Traduction(kTexteDisparitionFond);
   bool trouve = false;
   for (int colonne = 1; colonne < etat_.ColonneCourante && !trouve; ++colonne) {
     const QString texte = contexte_.fenetre.cellule(colonne, etat_.LigneCourante);

@@ -91,7 +91,7 @@ void Tvpan::InitPano() {
   SpinEdit2->setValue(e.Valeur1());
   SpinEdit1->setValue(e.Valeur2());
   Cercle->setChecked(e.Texte1() == kOui);
-  if (e.Nom() != etat_.Traduction(122)) {
+  if (e.Nom() != etat_.Traduction(kTexteDisparition)) {
     Edit1->setText(e.Nom());
     const int largeur = e.Texte2().toInt(), hauteur = e.Parametre2().toInt();
     RadioButton1Click();

@@ -239,7 +239,7 @@ void TFormtext::InitTexte() {
   }
   etat_.Couleur1 = quint32(e.Valeur1());
   etat_.Couleur2 = quint32(e.Valeur2());
-  if (e.Nom() != etat_.Traduction(122)) {
+  if (e.Nom() != etat_.Traduction(kTexteDisparition)) {
     RadioButton1->setChecked(true);
     {
       const QSignalBlocker bloque(Memo1);
@@ -388,7 +388,7 @@ bool TFormtext::valide() {
   return true;
 }
 
-QString TFormtext::nomElement() const { return RadioButton2->isChecked() ? etat_.Traduction(122) : texteNom(); }
+QString TFormtext::nomElement() const { return RadioButton2->isChecked() ? etat_.Traduction(kTexteDisparition) : texteNom(); }
 
 DialogueElement::Champs TFormtext::champs() {
   const int vitesse = strToInt(ComboBox4->currentText());

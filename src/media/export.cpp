@@ -43,8 +43,6 @@ bool readCurrent(const QString& path, QByteArray& bytes) {
   }
 }
 
-bool mediaKind(int kind) { return (kind >= geSon && kind <= geAnimation + 3) || kind == geTexteLong; }
-
 // A free name in folder for name, not taken by this run: "a.jpg", "a_2.jpg", "a_3.jpg"...
 QString numbered(const QString& name, int n) {
   const int dot = name.lastIndexOf('.');
@@ -401,8 +399,8 @@ bool Exportation::CompressImages(SuiviExport& suivi) {
 
         const int kind = rec.Ligne();
         const QString nom = rec.Nom();
-        if (mediaKind(kind) && nom.startsWith('\\')) {
-          const bool copied = kind == geSon || kind == geVideo || kind == geTexteLong;
+        if (aCapacite(kind, capFichierMedia) && nom.startsWith('\\')) {
+          const bool copied = aCapacite(kind, capCopieEntiere);
           QByteArray bytes;
           // The lookup tries the current drive first: a picture read there at
           // once needs no lookup of its own.

@@ -20,7 +20,7 @@ void PrepareAnimation(TForm1& form, EtatImages& images) {
   if (bande.ImageSuivanteChargee && e.slotImage(kind).ActionsImages == -1000)
     ChargeImageSuivante(form, images, bande.ImageSuivanteDiffere);
 
-  const size_t z = size_t(kind - 2);
+  const size_t z = size_t(indexTable(kind));
   const QRect rect(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur());
   e.Zones.ZoneGauche[z] = rect.left();
   e.Zones.ZoneHaut[z] = rect.top();

@@ -60,7 +60,7 @@ void DebutPanorama(TForm1& form, EtatImages& images) {
   LigneBande& bande = images.bande(gePanorama);
   if (bande.ImageSuivanteChargee && e.slotImage(gePanorama).ActionsImages == -1000)
     ChargeImageSuivante(form, images, bande.ImageSuivanteDiffere);
-  const size_t z = size_t(gePanorama - 2);
+  const size_t z = size_t(indexTable(gePanorama));
   e.Zones.ZoneGauche[z] = r.Gauche();
   e.Zones.ZoneHaut[z] = r.Haut();
   e.Zones.ZoneLargeur[z] = r.Largeur();
