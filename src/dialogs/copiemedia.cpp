@@ -9,6 +9,7 @@
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
 #include "model/recordfile.h"
+#include "model/vues.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
 #include "platform/ui.h"
@@ -133,13 +134,13 @@ bool TForm1::CopieMedia(const QString& source, int page, TEnregElement& rec, boo
     rec.setNom(value);
     changed = true;
   }
-  if (kind == gePersonnage && !rec.Texte1().isEmpty()) {
-    const QString son = rec.Texte1();
+  if (kind == gePersonnage && !VuePersonnage(rec).son().isEmpty()) {
+    const QString son = VuePersonnage(rec).son();
     DriveCells drives(etat_);
     if (!trouveLecteur(drives, son, true)) {
       MessageOk(etat_.Traduction(2) + QLatin1Char(' ') + son + QLatin1Char(' ') + etat_.Traduction(3));
     } else if (copy(etat_.LecteurCourant + son, images, Capacity::Texte1, value)) {
-      rec.setTexte1(value);
+      VuePersonnage(rec).setSon(value);
       changed = true;
     }
   }

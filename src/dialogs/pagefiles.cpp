@@ -10,6 +10,7 @@
 #include "model/messageboxes.h"
 #include "model/recordfile.h"
 #include "model/records.h"
+#include "model/vues.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
 #include "platform/winfs.h"
@@ -171,8 +172,8 @@ void CalculEtatLignesAnim(EtatEditeur& etat, int colonne, int ligne) {
   if (found < 0 || ligne == geSon) return;
   const TEnregElement& e = records[found];
   // Converted before anything is set: a text that is no number stops the caller.
-  const int gauche = strToInt(e.Texte1());
-  const int haut = strToInt(e.Texte2());
+  const int gauche = strToInt(VueAnimation(e).arriveeGauche());
+  const int haut = strToInt(VueAnimation(e).arriveeHaut());
   setRow(etat, ligne, rectangleOf(gauche, haut, e.Largeur(), e.Hauteur()));
 }
 

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 
 #include "editor/sommaire.h"
+#include "media/animationeffects.h"
 #include "media/filter.h"
 #include "media/fontstyles.h"
 #include "media/placement.h"
@@ -21,6 +22,7 @@
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
 #include "model/recordfile.h"
+#include "model/vues.h"
 #include "platform/bitmapbudget.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
@@ -322,7 +324,7 @@ bool Storyboard::VignettesPages() {
       if (!disparition) {
         const size_t at = size_t(EtatEditeur::rowIndex(K));
         e.LigneIndexJou[at] = index;
-        const bool part = K == geVideo ? r.Pause() == 1.0 : TEnregElement::oui(r.DisparitionAuto());
+        const bool part = K == geVideo ? VueVideo(r).disparaitAuChangement() : TEnregElement::oui(r.DisparitionAuto());
         e.LigneDisparait[at] = part ? 1 : 0;
       }
     }
@@ -369,7 +371,7 @@ void Storyboard::DessineVideoVignette(const TEnregElement& r) {
   if (travail.isNull()) return;
   travail.fill(Qt::white);
   DessineTexteImage(etat_.Langue, etat_.Traduction(162), travail, 0, 0, travail.width(), travail.height());
-  if (r.Vitesse() != 1) pose(travail, QPoint(r.Gauche(), r.Haut()));
+  if (!VueVideo(r).disparaitALaFin()) pose(travail, QPoint(r.Gauche(), r.Haut()));
 }
 
 void Storyboard::DessineImageVignette(const TEnregElement& r) {
@@ -379,8 +381,9 @@ void Storyboard::DessineImageVignette(const TEnregElement& r) {
   Image1->clearPicture();
   PictureContext contexte{etat_.Langue, DriveCells(etat_), cellules_};
   const QString etiquette = QStringLiteral("Listv 10");
-  if (!AfficheImage(contexte, r.Nom(), *Image1, etiquette, etiquette, WinColour(r.Valeur1()), WinColour(r.Valeur2()),
-                    r.Texte1(), r.Filtre()))
+  const VueImage image(r);
+  if (!AfficheImage(contexte, r.Nom(), *Image1, etiquette, etiquette, WinColour(image.couleur1()),
+                    WinColour(image.couleur2()), image.degrade(), r.Filtre()))
     return;
   AppliqueTransparence(*Image1, r.Filtre(), etat_.Langue, cellules_.CouleurTransparente);
   const QImage vue = Image1->rendered();
@@ -390,8 +393,9 @@ void Storyboard::DessineImageVignette(const TEnregElement& r) {
 
 bool Storyboard::premiereImage(const TEnregElement& r, const QString& etiquette) {
   const QRect zone = rangee(r.Ligne());
-  if (zone.width() <= 0 || zone.height() <= 0 || r.Valeur1() <= 0) return false;
-  const qint64 large = qint64(r.Valeur1()) * zone.width();
+  const int images = VueBande(r).images();
+  if (zone.width() <= 0 || zone.height() <= 0 || images <= 0) return false;
+  const qint64 large = qint64(images) * zone.width();
   if (large > 1 << 20 || !withinBudget(large, zone.height())) return false;  // no strip is that large
   bande_->resize(int(large), zone.height());
   bande_->clearPicture();
@@ -410,12 +414,13 @@ bool Storyboard::premiereImage(const TEnregElement& r, const QString& etiquette)
 void Storyboard::DessinePersoVignette(const TEnregElement& r) {
   if (!premiereImage(r, QStringLiteral("Listv 1"))) return;
   const QRect zone = rangee(r.Ligne());
-  if (r.ParamEffet() != 3) pose(Image1->rendered(), zone.topLeft());
+  if (VueBande(r).fin() != FinSansImage) pose(Image1->rendered(), zone.topLeft());
 }
 
 void Storyboard::DessinePanoVignette(const TEnregElement& r) {
   const QRect zone = rangee(r.Ligne());
-  const int large = nombre(r.Texte2()), haut = nombre(r.Parametre2());
+  const VuePanorama pano(r);
+  const int large = nombre(pano.largeurImage()), haut = nombre(pano.hauteurImage());
   if (zone.width() <= 0 || zone.height() <= 0 || large <= 0 || haut <= 0 || !withinBudget(zone.size())) return;
   bande_->resize(large, haut);
   bande_->clearPicture();
@@ -434,23 +439,26 @@ void Storyboard::DessinePanoVignette(const TEnregElement& r) {
 
 void Storyboard::DessineAnimVignette(const TEnregElement& r) {
   if (!premiereImage(r, QStringLiteral("Listv 5"))) return;
-  if (r.ParamEffet() == 3) return;
+  const VueAnimation anim(r);
+  if (anim.fin() == FinSansImage) return;
   QRect zone = rangee(r.Ligne());
-  zone.moveTopLeft(QPoint(clampCoordinate(nombre(r.Texte1())), clampCoordinate(nombre(r.Texte2()))));
+  zone.moveTopLeft(QPoint(clampCoordinate(nombre(anim.arriveeGauche())), clampCoordinate(nombre(anim.arriveeHaut()))));
   setRangee(r.Ligne(), zone);
   pose(Image1->rendered(), zone.topLeft());
 }
 
 void Storyboard::DessineTexteVignette(const TEnregElement& r) {
+  const VueTexte texte(r);
   QImage travail;
   try {
-    DessineTexte(etat_.Langue, r.Nom(), r.Texte1(), r.Filtre(), WinColour(r.Valeur1()), WinColour(r.Valeur2()), travail,
+    DessineTexte(etat_.Langue, r.Nom(), texte.police(), texte.miseEnPage(), WinColour(texte.couleur()),
+                 WinColour(texte.couleurOmbre()), travail,
                  r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur());
   } catch (const ConvertError&) {
     return;  // a font size or an offset that is no number: nothing to show
   }
   if (travail.isNull() || Image2.isNull()) return;
-  const QRgb cle = toQRgb(textKeyColour(WinColour(r.Valeur1()), WinColour(r.Valeur2())));
+  const QRgb cle = toQRgb(textKeyColour(WinColour(texte.couleur()), WinColour(texte.couleurOmbre())));
   QImage masque = travail.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < masque.height(); ++y) {
     auto* ligne = reinterpret_cast<QRgb*>(masque.scanLine(y));
@@ -464,22 +472,24 @@ void Storyboard::DessineMotsClesVignette(const TEnregElement& r) {
   if (r.Largeur() <= 0 || r.Hauteur() <= 0 || !withinBudget(r.Largeur(), r.Hauteur())) return;
   ComboView->setCurrentIndex(0);
   ComboView->setGeometry(-10000, 0, r.Largeur(), r.Hauteur());
-  FixeFonte(etat_, *ComboView, r.Texte1(), QString::number(r.ParamEffet()), r.Texte2(), WinColour(r.Valeur1()),
-            WinColour(r.Valeur2()));
+  const VueMotsCles mots(r);
+  FixeFonte(etat_, *ComboView, mots.police(), QString::number(mots.taille()), mots.style(),
+            WinColour(mots.couleurTexte()), WinColour(mots.couleurFond()));
   ComboView->setVisible(true);
   QImage travail(r.Largeur(), r.Hauteur(), QImage::Format_RGB32);
   travail.fill(Qt::white);
   ComboView->render(&travail, QPoint(0, 0), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
   ComboView->setVisible(false);
   Image1->setPicture(travail);
-  RemplaceCouleur(*Image1, kWhite, WinColour(r.Valeur2()));
+  RemplaceCouleur(*Image1, kWhite, WinColour(mots.couleurFond()));
   pose(Image1->picture(), QPoint(r.Gauche(), r.Haut()));
   MotsClesAffiches = true;
 }
 
 void Storyboard::DessineTexteLongVignette(const TEnregElement& r) {
   if (r.Largeur() <= 0 || r.Hauteur() <= 0 || !withinBudget(r.Largeur(), r.Hauteur())) return;
-  RichView->setFrameStyle(r.Vitesse() == 1 ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+  const VueTexteLong vue(r);
+  RichView->setFrameStyle(vue.cadre() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
   RichView->setLineWidth(1);
   RichView->setGeometry(-10000, 0, r.Largeur(), r.Hauteur());
   RichView->clear();
@@ -487,8 +497,8 @@ void Storyboard::DessineTexteLongVignette(const TEnregElement& r) {
   if (!ChargeFichierTexte(*RichView, DriveCells(etat_), etat_.Langue, r.Nom())) return;
   if (winfs::extension(r.Nom()).toUpper() == QLatin1String(".TXT")) {
     const QString texte = RichView->toPlainText();
-    FixeFonteTexte(etat_, *RichView, r.Texte1(), QString::number(r.ParamEffet()), r.Texte2(), WinColour(r.Valeur1()),
-                   WinColour(r.Valeur2()));
+    FixeFonteTexte(etat_, *RichView, vue.police(), QString::number(vue.taille()), vue.style(),
+                   WinColour(vue.couleurTexte()), WinColour(vue.couleurFond()));
     RichView->setPlainText(texte);
   }
   RichView->setVisible(true);

@@ -15,6 +15,7 @@
 #include "media/mediaopen.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/errorguard.h"
 #include "platform/ui.h"
 #include "platform/winfs.h"
@@ -223,8 +224,8 @@ void DialogueMedia::champsMedia(TEnregElement& e) const {
   champsAction(e);
   if (e.NomAction() == etat_.Traduction(280)) e.setTransitionInverse(kNon);
   const bool fichier = estFichier();
-  e.setValeur1(fichier ? std::min(SpinEdit1->value(), SpinEdit2->value()) : 0);
-  e.setValeur2(fichier ? std::max(SpinEdit1->value(), SpinEdit2->value()) : 0);
+  VueMedia<TEnregElement>(e).setExtrait(fichier ? std::min(SpinEdit1->value(), SpinEdit2->value()) : 0,
+                                        fichier ? std::max(SpinEdit1->value(), SpinEdit2->value()) : 0);
 }
 
 }  // namespace ostrivane::elements

@@ -13,6 +13,7 @@
 #include "model/commatext.h"
 #include "model/etatediteur.h"
 #include "model/records.h"
+#include "model/vues.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
 #include "platform/ui.h"
@@ -80,23 +81,25 @@ void ecritOutils(const Ecriture& e, TEnregElement& r) {
   if (row == gePersonnage) {
     r.setVitesse(o.vitesse(r.Vitesse()));
     r.setFiltre(texteListe(o.ComboBox5, r.Filtre()));
-    r.setParamEffet(indexListe(o.ComboBox8, r.ParamEffet()));
-    r.setTexte2(texteListe(o.ComboBox7, r.Texte2()));
-    r.setValeur2(o.valeurSpin(o.SpinEdit3, r.Valeur2()));
+    VuePersonnage perso(r);
+    perso.setFin(indexListe(o.ComboBox8, perso.fin()));
+    perso.setModeJeu(texteListe(o.ComboBox7, perso.modeJeu()));
+    perso.setRepetitions(o.valeurSpin(o.SpinEdit3, perso.repetitions()));
   } else if (row == gePanorama) {
     // The panorama's filter is not on the window: it stays as it is.
     effetEtVitesse(e, r);
   } else if (estAnimation(row)) {
     r.setVitesse(o.vitesse(r.Vitesse()));
     r.setFiltre(texteListe(o.ComboBox5, r.Filtre()));
-    r.setParamEffet(indexListe(o.ComboBox8, r.ParamEffet()));
-    r.setValeur2(o.valeurSpin(o.SpinEdit4, r.Valeur2()));
+    VueAnimation anim(r);
+    anim.setFin(indexListe(o.ComboBox8, anim.fin()));
+    anim.setSegments(o.valeurSpin(o.SpinEdit4, anim.segments()));
   } else if (estTexte(row)) {
     effetEtVitesse(e, r);
-    r.setValeur1(qint32(e.scene.CouleurTextePosi2));
-    r.setValeur2(qint32(e.scene.CouleurOmbrePosi2));
-    r.setTexte1(joinCommaText({o.Labfont->text(), o.Labstyle->text(), o.Labtaill->text()}));
-    r.setFiltre(joinCommaText({o.ComboBox1->currentText(), o.Editinter->text(), o.SpinEdit1->text(), o.SpinEdit2->text()}));
+    VueTexte texte(r);
+    texte.setCouleurs(qint32(e.scene.CouleurTextePosi2), qint32(e.scene.CouleurOmbrePosi2));
+    texte.setPolice(joinCommaText({o.Labfont->text(), o.Labstyle->text(), o.Labtaill->text()}));
+    texte.setMiseEnPage(joinCommaText({o.ComboBox1->currentText(), o.Editinter->text(), o.SpinEdit1->text(), o.SpinEdit2->text()}));
   }
 }
 
@@ -109,13 +112,11 @@ bool ecritUnique(Ecriture& e, TEnregElement& r) {
     if (e.scene.ArriveeAffichee) {
       r.setGauche(e.scene.ArriveeX);
       r.setHaut(e.scene.ArriveeY);
-      r.setTexte1(QString::number(q.x()));
-      r.setTexte2(QString::number(q.y()));
+      VueAnimation(r).setArrivee(QString::number(q.x()), QString::number(q.y()));
     } else {
       r.setGauche(q.x());
       r.setHaut(q.y());
-      r.setTexte1(QString::number(e.scene.ArriveeX));
-      r.setTexte2(QString::number(e.scene.ArriveeY));
+      VueAnimation(r).setArrivee(QString::number(e.scene.ArriveeX), QString::number(e.scene.ArriveeY));
     }
     r.setLargeur(q.width());
     r.setHauteur(q.height());
@@ -132,8 +133,9 @@ void transmetDisparition(Ecriture& e, const TEnregElement& r) {
   if (r.Nom() == e.etat.Traduction(kTexteDisparition)) return;
   if (!aCapacite(row, capTransmetRectangle)) return;
   // An animation hands on its rectangle at the arrival point.
-  const QRect q = estAnimation(row) ? clampedRect(strToIntDef(r.Texte1().trimmed(), 0), strToIntDef(r.Texte2().trimmed(), 0),
-                                                  e.rect.width(), e.rect.height())
+  const VueAnimation anim(r);
+  const QRect q = estAnimation(row) ? clampedRect(strToIntDef(anim.arriveeGauche().trimmed(), 0),
+                                                  strToIntDef(anim.arriveeHaut().trimmed(), 0), e.rect.width(), e.rect.height())
                                     : e.rect;
   dialogs::PositionDisparitionJou(e.etat, row, e.etat.ColonnePosi2, q);
 }

@@ -11,6 +11,7 @@
 
 #include "dialogs/assistants.h"
 #include "model/etatediteur.h"
+#include "model/vues.h"
 #include "platform/errorguard.h"
 
 namespace ostrivane::elements {
@@ -80,16 +81,17 @@ void TFormSon::InitSon() {
   selectionneTexte(*ComboBox2, e.NomAction());
   Edit6->setText(e.Parametre1());
   Editd->setText(e.Parametre2());
-  CheckBox5->setChecked(e.ParamEffet() == 1);
-  CheckBox4->setChecked(e.Vitesse() == 1);
-  CheckBox2->setChecked(e.Pause() == 1.0);
-  selectionneTexte(*ComboBox4, e.Texte1());
+  const VueSon son(e);
+  CheckBox5->setChecked(son.musiqueDeFond());
+  CheckBox4->setChecked(son.repete());
+  CheckBox2->setChecked(son.arretChangementPage());
+  selectionneTexte(*ComboBox4, son.option());
   RadioButton6->setChecked(true);
   if (e.Nom() != etat_.Traduction(fichiers_.special)) {
     Edit1->setText(e.Nom());
     RadioButton1Click();
-    SpinEdit1->setValue(e.Valeur1());
-    SpinEdit2->setValue(e.Valeur2());
+    SpinEdit1->setValue(son.debut());
+    SpinEdit2->setValue(son.fin());
   } else {
     RadioButton4->setChecked(true);
     RadioButton4Click();
@@ -132,10 +134,11 @@ DialogueElement::Champs TFormSon::champs() {
     e.setApresClic(kNon);
     e.setDisparitionAuto(QString());
     e.setInsereFond(QString());
-    e.setPause(CheckBox2->isChecked() ? 1.0 : 0.0);
-    e.setVitesse(CheckBox4->isChecked() ? 1 : 0);
-    e.setTexte1(ComboBox4->currentText());
-    e.setParamEffet(CheckBox5->isChecked() ? 1 : 0);
+    VueSon son(e);
+    son.setArretChangementPage(CheckBox2->isChecked());
+    son.setRepete(CheckBox4->isChecked());
+    son.setOption(ComboBox4->currentText());
+    son.setMusiqueDeFond(CheckBox5->isChecked());
   };
 }
 

@@ -13,6 +13,7 @@
 #include "dialogs/pagefiles.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/errorguard.h"
 #include "platform/numeric.h"
 #include "platform/winfs.h"
@@ -103,20 +104,21 @@ void TFormvid::changements() {
 void TFormvid::InitVideo() {
   const TEnregElement& e = etat_.TamponAct;
   montreRectangle(clampedPosition(e));
-  CheckBox5->setChecked(e.Vitesse() == 1);
+  const VueVideo video(e);
+  CheckBox5->setChecked(video.disparaitALaFin());
   CheckBox3->setChecked(TEnregElement::oui(e.TransitionInverse()));
   selectionneTexte(*ComboBox2, e.NomAction());
   Edit6->setText(e.Parametre1());
   Editd->setText(e.Parametre2());
-  CheckBox2->setChecked(e.Pause() == 1.0);
-  selectionneTexte(*ComboBox4, e.Texte1());
-  selectionneTexte(*ComboBox3, e.Filtre());
+  CheckBox2->setChecked(video.disparaitAuChangement());
+  selectionneTexte(*ComboBox4, video.optionFin());
+  selectionneTexte(*ComboBox3, video.mode());
   (TEnregElement::oui(e.ApresClic()) ? RadioButton5 : RadioButton6)->setChecked(true);
   if (e.Nom() != etat_.Traduction(fichiers_.special)) {
     Edit1->setText(e.Nom());
     RadioButton1Click();
-    SpinEdit1->setValue(e.Valeur1());
-    SpinEdit2->setValue(e.Valeur2());
+    SpinEdit1->setValue(video.debut());
+    SpinEdit2->setValue(video.fin());
   } else {
     RadioButton4->setChecked(true);
     RadioButton4Click();
@@ -205,15 +207,16 @@ DialogueElement::Champs TFormvid::champs() {
   const QRect r = rectangleEdits();
   return [this, r](TEnregElement& e) {
     e.setEffet(QString());
-    e.setFiltre(ComboBox3->currentText());
+    VueVideo video(e);
+    video.setMode(ComboBox3->currentText());
     e.setGauche(r.x());
     e.setHaut(r.y());
     e.setLargeur(r.width());
     e.setHauteur(r.height());
     champsMedia(e);
-    e.setPause(CheckBox2->isChecked() ? 1.0 : 0.0);
-    e.setVitesse(CheckBox5->isChecked() ? 1 : 0);
-    e.setTexte1(ComboBox4->currentText());
+    video.setDisparaitAuChangement(CheckBox2->isChecked());
+    video.setDisparaitALaFin(CheckBox5->isChecked());
+    video.setOptionFin(ComboBox4->currentText());
     e.setDisparitionAuto(QString());
     e.setInsereFond(QString());
     e.setTexte2(QString());

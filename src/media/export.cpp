@@ -1,5 +1,6 @@
 #include "media/export.h"
 
+#include "model/vues.h"
 #include "platform/mediadevice.h"
 
 #include <QDialog>
@@ -415,8 +416,8 @@ bool Exportation::CompressImages(SuiviExport& suivi) {
             // The record keeps its path: it is the picture's key in the archive.
             x.Cds.EnvoiPageCds(etat_.LecteurCourant + nom, nom);
           }
-          if (kind == gePersonnage && !rec.Texte1().isEmpty()) {
-            const QString son = rec.Texte1();
+          if (kind == gePersonnage && !VuePersonnage(rec).son().isEmpty()) {
+            const QString son = VuePersonnage(rec).son();
             if (ChercheFichier(drives, son))
               CopieMediaCompresse(etat_.LecteurCourant + son, kind, rec, true);
             else
@@ -473,7 +474,7 @@ void Exportation::CopieMediaCompresse(const QString& source, int kind, TEnregEle
   const QString value = publie(source, folder, son ? Capacity::Texte1 : Capacity::Nom);
   if (value.isEmpty()) return;
   if (son)
-    rec.setTexte1(value);
+    VuePersonnage(rec).setSon(value);
   else
     rec.setNom(value);
 }

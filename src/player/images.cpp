@@ -13,6 +13,7 @@
 #include "media/picture.h"
 #include "media/transitioneffects.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/bitmapbudget.h"
 #include "platform/errors.h"
 #include "platform/imagecontrol.h"
@@ -158,7 +159,7 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
   if (!aUneImage(kind)) return;
   const size_t z = size_t(indexTable(kind));
   SlotImage& slot = e.slotImage(kind);
-  const int frames = std::max(rec.Valeur1(), 1);
+  const int frames = std::max(VueBande(rec).images(), 1);
   if (kind >= gePersonnage && slot.ActionsImages != 0) {
     // The row's strip is in use: only the element that follows is noted, and
     // its strip is loaded once this one is done.
@@ -177,8 +178,8 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
     largeur = qint64(rec.Largeur()) * frames;
     hauteur = rec.Hauteur();
   } else if (kind == gePanorama) {
-    largeur = entier(rec.Texte2());
-    hauteur = entier(rec.Parametre2());
+    largeur = entier(VuePanorama(rec).largeurImage());
+    hauteur = entier(VuePanorama(rec).hauteurImage());
   }
   const bool possible = platform::withinBudget(largeur, hauteur);
   QSize zone(int(std::clamp<qint64>(largeur, INT_MIN, INT_MAX)), int(hauteur));
@@ -200,14 +201,14 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
     // Too large to be given memory: nothing is read, and it fails as a picture that cannot be opened.
     MessageOk(tag2 + media::cannotOpen(e.MemoLang, rec.Nom()));
   } else if (e.ImagesArchivees) {
-    ok = AfficheImageArchive(e, images, rec.Nom(), chargement, tag1, tag2, WinColour(rec.Valeur1()),
-                             WinColour(rec.Valeur2()), rec.Texte1(), rec.Filtre(), fermer);
+    ok = AfficheImageArchive(e, images, rec.Nom(), chargement, tag1, tag2, WinColour(VueImage(rec).couleur1()),
+                             WinColour(VueImage(rec).couleur2()), VueImage(rec).degrade(), rec.Filtre(), fermer);
   } else {
     PictureCells cells;
     PictureContext ctx{e.MemoLang, DriveCells(e.Drives), cells, fermer};
     if (estDeGenre(kind, geImage)) ctx.later = &later;
-    ok = playerside::AfficheImage(ctx, rec.Nom(), chargement, tag1, tag2, WinColour(rec.Valeur1()),
-                              WinColour(rec.Valeur2()), rec.Texte1(), rec.Filtre());
+    ok = playerside::AfficheImage(ctx, rec.Nom(), chargement, tag1, tag2, WinColour(VueImage(rec).couleur1()),
+                                  WinColour(VueImage(rec).couleur2()), VueImage(rec).degrade(), rec.Filtre());
   }
   if (ok && later.taken) {
     if (slot.ActionsImages == 0) slot.ActionsImages = -1;

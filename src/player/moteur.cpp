@@ -8,6 +8,7 @@
 
 #include "media/transitioneffects.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/imagecontrol.h"
 #include "platform/numeric.h"
 #include "platform/winfs.h"
@@ -102,7 +103,7 @@ bool TForm1::PrepareZones(int colonne) {
         e.Zones.ZoneHauteur[slot] = r->Hauteur();
         if (r->NomAction() != sansAction) e.Zones.ZoneAction[slot] = i;
       }
-      if ((kind == geSon || (kind == gePersonnage && !r->Texte1().isEmpty())) && peripheriquesSon(e))
+      if ((kind == geSon || (kind == gePersonnage && !VuePersonnage(*r).son().isEmpty())) && peripheriquesSon(e))
         Son->finMusiqueFond();
     } else if (col >= colonne) {
       break;
