@@ -221,7 +221,8 @@ void TForm200::DessinePagePosi2() {
       etat.LigneHauteur[size_t(s)] = r.Hauteur();
       if (!nomDisparition(r.Nom(), etat.Langue)) {
         etat.LigneIndexJou[size_t(s)] = i;
-        const bool disparait = K == geVideo ? VueVideo(r).disparaitAuChangement() : TEnregElement::oui(r.DisparitionAuto());
+        const bool disparait =
+            K == geVideo ? VueVideo(r).disparaitAuChangement() : TEnregElement::oui(r.DisparitionAuto());
         etat.LigneDisparait[size_t(s)] = disparait ? 1 : 0;
       }
     }
@@ -420,7 +421,8 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     const VueTexte texte(r);
     const WinColour couleur = WinColour(texte.couleur()), ombre = WinColour(texte.couleurOmbre());
     QImage rendu;
-    DessineTexte(t, r.Nom(), texte.police(), texte.miseEnPage(), couleur, ombre, rendu, r.Gauche(), r.Haut(), ts.width(),
+    DessineTexte(t, r.Nom(), texte.police(), texte.miseEnPage(), couleur, ombre, rendu, r.Gauche(), r.Haut(),
+                 ts.width(),
                  ts.height());
     const WinColour cle = textKeyColour(couleur, ombre);
     Image1->setStretch(false);

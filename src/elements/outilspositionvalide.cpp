@@ -99,7 +99,8 @@ void ecritOutils(const Ecriture& e, TEnregElement& r) {
     VueTexte texte(r);
     texte.setCouleurs(qint32(e.scene.CouleurTextePosi2), qint32(e.scene.CouleurOmbrePosi2));
     texte.setPolice(joinCommaText({o.Labfont->text(), o.Labstyle->text(), o.Labtaill->text()}));
-    texte.setMiseEnPage(joinCommaText({o.ComboBox1->currentText(), o.Editinter->text(), o.SpinEdit1->text(), o.SpinEdit2->text()}));
+    texte.setMiseEnPage(
+        joinCommaText({o.ComboBox1->currentText(), o.Editinter->text(), o.SpinEdit1->text(), o.SpinEdit2->text()}));
   }
 }
 
@@ -135,7 +136,8 @@ void transmetDisparition(Ecriture& e, const TEnregElement& r) {
   // An animation hands on its rectangle at the arrival point.
   const VueAnimation anim(r);
   const QRect q = estAnimation(row) ? clampedRect(strToIntDef(anim.arriveeGauche().trimmed(), 0),
-                                                  strToIntDef(anim.arriveeHaut().trimmed(), 0), e.rect.width(), e.rect.height())
+                                                  strToIntDef(anim.arriveeHaut().trimmed(), 0), e.rect.width(),
+                                                  e.rect.height())
                                     : e.rect;
   dialogs::PositionDisparitionJou(e.etat, row, e.etat.ColonnePosi2, q);
 }

@@ -375,7 +375,8 @@ void TFormVis::RadioButton4Click() {
   }
   RadioButton4->setFocus();
   // A visible picture earlier in the row: the texts of disappear cells are those of the language in use.
-  const QString disparait = etat_.Traduction(kTexteDisparition), disparaitFond = etat_.Traduction(kTexteDisparitionFond);
+  const QString disparait = etat_.Traduction(kTexteDisparition);
+  const QString disparaitFond = etat_.Traduction(kTexteDisparitionFond);
   bool trouve = false;
   for (int colonne = 1; colonne < etat_.ColonneCourante && !trouve; ++colonne) {
     const QString texte = contexte_.fenetre.cellule(colonne, etat_.LigneCourante);

@@ -390,7 +390,9 @@ bool TFormtext::valide() {
   return true;
 }
 
-QString TFormtext::nomElement() const { return RadioButton2->isChecked() ? etat_.Traduction(kTexteDisparition) : texteNom(); }
+QString TFormtext::nomElement() const {
+  return RadioButton2->isChecked() ? etat_.Traduction(kTexteDisparition) : texteNom();
+}
 
 DialogueElement::Champs TFormtext::champs() {
   const int vitesse = strToInt(ComboBox4->currentText());

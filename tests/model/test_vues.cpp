@@ -112,7 +112,8 @@ class TestVues : public QObject {
       ecrit(e, v);
       QVERIFY2(champVaut(e, stockage, v), v ? "set" : "cleared");
       for (int i = 0; i < TEnregElement::Size; ++i)
-        if (i < stockage.off || i >= stockage.off + stockage.largeur) QCOMPARE(e.bytes[size_t(i)], avant.bytes[size_t(i)]);
+        if (i < stockage.off || i >= stockage.off + stockage.largeur)
+          QCOMPARE(e.bytes[size_t(i)], avant.bytes[size_t(i)]);
 
       TEnregElementPaque paque;
       paqueteElement(e, 7, paque);
