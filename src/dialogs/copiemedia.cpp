@@ -8,6 +8,7 @@
 #include "model/messageboxes.h"
 #include "model/pagesdifferees.h"
 #include "model/recordfile.h"
+#include "model/vues.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
 #include "platform/ui.h"
@@ -87,7 +88,7 @@ void TForm1::FormActivate() {
 bool TForm1::CopieMedia(const QString& source, int page, TEnregElement& rec, bool& failed) {
   const int kind = rec.Ligne();
   const QString images = winfs::join(Copie.RepCopieImages, QString::number(page));
-  const bool picture = kind >= geFond && kind <= geAnimation + 3;
+  const bool picture = aUneImage(kind);
   if (picture && !makeFolder(images)) {
     failed = true;
     return false;
@@ -119,13 +120,13 @@ bool TForm1::CopieMedia(const QString& source, int page, TEnregElement& rec, boo
     rec.setNom(value);
     changed = true;
   }
-  if (kind == gePersonnage && !rec.Texte1().isEmpty()) {
-    const QString son = rec.Texte1();
+  if (kind == gePersonnage && !VuePersonnage(rec).son().isEmpty()) {
+    const QString son = VuePersonnage(rec).son();
     DriveCells drives(etat_);
     if (!trouveLecteur(drives, son, true)) {
       MessageOk(etat_.Traduction(2) + QLatin1Char(' ') + son + QLatin1Char(' ') + etat_.Traduction(3));
     } else if (copy(etat_.LecteurCourant + son, images, Capacity::Texte1, value)) {
-      rec.setTexte1(value);
+      VuePersonnage(rec).setSon(value);
       changed = true;
     }
   }
@@ -167,7 +168,8 @@ void TForm1::CopyBtnClick() {
         TEnregElement& rec = recs[i];
         const int kind = rec.Ligne();
         const QString nom = rec.Nom();
-        if (kind < geSon || kind > geAnimation + 3 || !nom.startsWith('\\')) continue;
+        // Long texts stay where they are: only sounds, videos and pictures are copied.
+        if (!aCapacite(kind, capFichierMedia) || kind == geTexteLong || !nom.startsWith('\\')) continue;
         if (!trouveLecteur(drives, nom, false)) {
           MessageOk(etat_.Traduction(2) + QLatin1Char(' ') + nom + QLatin1Char(' ') + etat_.Traduction(3));
           continue;

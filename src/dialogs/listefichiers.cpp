@@ -30,8 +30,6 @@ namespace {
 
 constexpr int kMaxLignesImpression = 65535;
 
-bool mediaKind(int kind) { return (kind >= geSon && kind <= geAnimation + 3) || kind == geTexteLong; }
-
 // Walks the pages of the working copy and gathers the listed files.
 QStringList liste(EtatEditeur& etat, bool parPage) {
   const QString file = winfs::fileName(etat.CurrentProjectFile);
@@ -70,7 +68,7 @@ QStringList liste(EtatEditeur& etat, bool parPage) {
         if (action == t285) add(rec.Parametre2());
       }
       const QString nom = rec.Nom();
-      if (!mediaKind(rec.Ligne()) || !nom.startsWith('\\')) continue;
+      if (!aCapacite(rec.Ligne(), capFichierMedia) || !nom.startsWith('\\')) continue;
       if (trouveLecteur(drives, nom, true))
         add(etat.LecteurCourant + nom);
       else

@@ -11,6 +11,7 @@
 #include "model/pagesdifferees.h"
 #include "model/recordfile.h"
 #include "model/records.h"
+#include "model/vues.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
 #include "platform/winfs.h"
@@ -65,7 +66,7 @@ void resetRows(EtatEditeur& etat) {
   setRow(etat, geFond, {0, 0, etat.LargeurPage, etat.HauteurPage});
 }
 
-bool isPictureRow(int row) { return row >= geFond && row < gePersonnage; }
+bool isPictureRow(int row) { return aCapacite(row, capRectangleParLigne); }
 
 // Index (into records) of the last live record of the row before the column
 // that the filter accepts: the highest column, the first in file order on a tie.
@@ -101,7 +102,7 @@ bool openPageFile(EtatEditeur& etat, Curseur<TEnregElement>& curseur, const char
 // "disappear" element.  The file's cursor cell is the caller's and stays as it was.
 bool handOnRectangle(const EtatEditeur& etat, RecordFile<TEnregElement>& file, int ligne, int colonne,
                      QRect rectangle) {
-  if (ligne < 1 || ligne > kRows) return true;
+  if (!estLigne(ligne)) return true;
   const std::vector<TEnregElement> records = file.readAll();
   int found = -1;
   for (int i = 0; i < int(records.size()); ++i) {
@@ -112,7 +113,7 @@ bool handOnRectangle(const EtatEditeur& etat, RecordFile<TEnregElement>& file, i
   if (found < 0) return true;
   TEnregElement next = records[found];
   const QString nom = next.Nom();
-  if (nom != etat.Traduction(122) && nom != etat.Traduction(123) && nom != etat.Traduction(124)) return true;
+  if (!nomMarqueFin(nom, etat.Langue)) return true;
   next.setGauche(rectangle.x());
   next.setHaut(rectangle.y());
   next.setLargeur(rectangle.width());
@@ -129,14 +130,14 @@ bool handOnRectangle(const EtatEditeur& etat, RecordFile<TEnregElement>& file, i
 }  // namespace
 
 bool insideGrid(const TEnregElement& e) {
-  return e.Ligne() >= 1 && e.Ligne() <= kRows && e.Colonne() >= 1 && e.Colonne() <= kColumns;
+  return estCellule(e.Colonne(), e.Ligne());
 }
 
 void setRowRectangle(EtatEditeur& etat, const TEnregElement& e) { setRow(etat, e.Ligne(), rectangleOf(e)); }
 
 QString texteCellule(const TEnregElement& e) {
   const int row = e.Ligne();
-  if (row >= geTexte && row <= geMotsCles) return e.Nom();
+  if (aCapacite(row, capTexteDansGrille)) return e.Nom();
   return winfs::fileName(e.Nom());
 }
 
@@ -166,13 +167,13 @@ void CalculEtatLignesAvant(EtatEditeur& etat, int colonne, int ligne) {
 void CalculEtatLignesAnim(EtatEditeur& etat, int colonne, int ligne) {
   resetRows(etat);
   const std::vector<TEnregElement> records = etat.FichierAct.readAll();
-  const QString disparait = etat.Traduction(122);
+  const QString disparait = etat.Traduction(kTexteDisparition);
   const int found = lastBefore(records, colonne, ligne, [&](const TEnregElement& e) { return e.Nom() != disparait; });
   if (found < 0 || ligne == geSon) return;
   const TEnregElement& e = records[found];
   // Converted before anything is set: a text that is no number stops the caller.
-  const int gauche = strToInt(e.Texte1());
-  const int haut = strToInt(e.Texte2());
+  const int gauche = strToInt(VueAnimation(e).arriveeGauche());
+  const int haut = strToInt(VueAnimation(e).arriveeHaut());
   setRow(etat, ligne, rectangleOf(gauche, haut, e.Largeur(), e.Hauteur()));
 }
 

@@ -340,7 +340,8 @@ void TSommaire::TrouveElementAvant(int colonne, int ligne) {
   EtatEditeur& e = etat_;
   if (!OuvreJou(e, this)) return;
   e.Passage.IndexPosi2 = -1;
-  const QString marques[] = {e.Traduction(122), e.Traduction(123), e.Traduction(124)};
+  const QString marques[] = {e.Traduction(kTexteDisparition), e.Traduction(kTexteDisparitionFond),
+                             e.Traduction(kTexteArretSon)};
   const std::vector<TEnregElement> records = e.FichierJou.readAll();
   int meilleur = -1;
   for (int i = 0; i < int(records.size()); ++i) {
@@ -359,7 +360,7 @@ void TSommaire::TrouveElementAvant(int colonne, int ligne) {
 void TSommaire::PositionnementGrille() {
   EtatEditeur& e = etat_;
   const QString texte = cellule(e.ColonneCourante, e.LigneCourante);
-  if (texte == e.Traduction(122) || texte == e.Traduction(123) || texte == e.Traduction(124)) {
+  if (nomMarqueFin(texte, e.Langue)) {
     MessageOk(texte + e.Traduction(82));
     return;
   }
@@ -466,7 +467,7 @@ void TSommaire::StringGrid1MouseDown(int x, int y) {
 void TSommaire::PopupMenu1Popup() {
   const EtatEditeur& e = etat_;
   const bool rempli = !cellule(e.ColonneCourante, e.LigneCourante).isEmpty();
-  OuvrirMedia1->setEnabled(rempli && (e.LigneCourante < geTexte || e.LigneCourante == geTexteLong));
+  OuvrirMedia1->setEnabled(rempli && aCapacite(e.LigneCourante, capFichierMedia));
 }
 
 void TSommaire::OuvrirFiche1Click() {

@@ -271,12 +271,12 @@ QString colonneCellule(const EtatEditeur& e, const TEnregElement& r) {
 QString colonneGenre(const EtatEditeur& e, int K) {
   if (K == geSon) return e.Traduction(161);
   if (K == geVideo) return e.Traduction(162);
-  if (K >= geFond && K <= 23) return e.Traduction(163);
+  if (estImage(K)) return e.Traduction(163);
   if (K == gePersonnage) return e.Traduction(164);
   if (K == gePanorama) return e.Traduction(165);
-  if (K >= geAnimation && K <= 29) return e.Traduction(166);
-  if (K >= geTexte && K <= 49) return e.Traduction(167);
-  if (K >= geZone && K <= 59) return e.Traduction(168);
+  if (estAnimation(K)) return e.Traduction(166);
+  if (estTexte(K)) return e.Traduction(167);
+  if (estZone(K)) return e.Traduction(168);
   if (K == geTexteLong) return e.Traduction(169);
   return e.Traduction(170);
 }
@@ -288,7 +288,7 @@ QString colonneNom(const EtatEditeur& e, const TEnregElement& r) {
 
 QString colonneDetails(EtatEditeur& e, const TEnregElement& r) {
   QString s;
-  if (r.Ligne() >= geFond && r.Ligne() <= 29) {
+  if (aUneImage(r.Ligne())) {
     if (r.Filtre() != e.Traduction(200)) s += r.Filtre() + QStringLiteral("  ");
     if (r.Effet() != e.Traduction(220)) s += r.Effet() + QStringLiteral("  ");
   }

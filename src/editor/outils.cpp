@@ -21,7 +21,7 @@ enum class Fichier { Jamais, Images, Son, Video, TexteLong };
 
 bool rangeeConvient(Fichier f, int ligne) {
   switch (f) {
-    case Fichier::Images: return ligne >= geFond && ligne <= 29;
+    case Fichier::Images: return aUneImage(ligne);
     case Fichier::Son: return ligne == geSon;
     case Fichier::Video: return ligne == geVideo;
     case Fichier::TexteLong: return ligne == geTexteLong;
@@ -85,7 +85,7 @@ void Editeurdetexte1Click(TSommaire& w) { lance(w, ConfigLigne::EditionTexte, Fi
 
 void OuvrirMedia1Click(TSommaire& w) {
   const int ligne = w.etat().LigneCourante;
-  if (ligne >= geFond && ligne <= 29) Dessiner1Click(w);
+  if (aUneImage(ligne)) Dessiner1Click(w);
   else if (ligne == geSon) EnregistrerSon1Click(w);
   else if (ligne == geVideo) Vido1Click(w);
   else Editeurdetexte1Click(w);

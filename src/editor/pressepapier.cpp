@@ -8,19 +8,7 @@ namespace ostrivane::editor {
 
 using namespace ostrivane::model;
 
-int GroupeLigne(int ligne) {
-  if (ligne == 1) return 0;
-  if (ligne == 2) return 1;
-  if (ligne >= 3 && ligne <= 23) return 2;
-  if (ligne == 24) return 3;
-  if (ligne == 25) return 4;
-  if (ligne >= 26 && ligne <= 29) return 5;
-  if (ligne >= 30 && ligne <= 49) return 6;
-  if (ligne >= 50 && ligne <= 59) return 7;
-  if (ligne == 60) return 8;
-  if (ligne == 61) return 9;
-  return -1;
-}
+int GroupeLigne(int ligne) { return groupeDeLigne(ligne); }
 
 namespace {
 
@@ -68,7 +56,7 @@ PageEnEdition::PageEnEdition(EtatEditeur& etat, FenetrePrincipale& fenetre, std:
 }
 
 int PageEnEdition::trouve(int colonne, int ligne) const {
-  if (colonne < 1 || colonne > kColumns || ligne < 1 || ligne > kRows) return -1;
+  if (!estCellule(colonne, ligne)) return -1;
   for (int i : parCellule_[cellIndex(colonne, ligne)])
     if (records_[i].Ligne() == ligne && records_[i].Colonne() == colonne) return i + 1;
   return -1;
@@ -101,7 +89,7 @@ bool PageEnEdition::colle(int colonne, int ligne, const TEnregElement& source, b
   if (!special || (groupes & CollerNomPosition)) {
     // A zone is named after its row.
     if (ligne >= geZone && ligne < geMotsCles)
-      e.setNom(etat_.Traduction(168) + QLatin1Char(' ') + QString::number(ligne - geZone + 1));
+      e.setNom(etat_.Traduction(168) + QLatin1Char(' ') + QString::number(numeroZone(ligne)));
     if (ligne >= geImage && ligne < gePersonnage) dialogs::setRowRectangle(etat_, e);
     fenetre_.setCellule(colonne, ligne, dialogs::texteCellule(e));
   }

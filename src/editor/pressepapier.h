@@ -16,7 +16,7 @@ class FenetrePrincipale;
 
 namespace ostrivane::editor {
 
-// The row group of a row (0..9); -1 for a row outside 1..61.
+// The row group of a row (model::GroupeLignes); -1 for a row outside the grid.
 int GroupeLigne(int ligne);
 
 // Paste special's attribute groups.

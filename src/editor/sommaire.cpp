@@ -67,8 +67,8 @@ QString cheminLigneCommande(const QStringList& arguments) {
 quint32 DessinCellules::couleurTexte(const EtatEditeur& etat, const QString& texte) {
   if (texte == etat.Traduction(120)) return 0x0000FF;                                   // red
   if (texte == etat.Traduction(121)) return 0x000080;                                   // maroon
-  if (texte == etat.Traduction(124)) return 0x008000;                                   // green
-  if (texte == etat.Traduction(122) || texte == etat.Traduction(123)) return 0xFF00FF;  // fuchsia
+  if (nomArretSon(texte, etat.Langue)) return 0x008000;                                 // green
+  if (nomDisparition(texte, etat.Langue)) return 0xFF00FF;                              // fuchsia
   return 0xFF0000;                                                                      // blue
 }
 
@@ -465,13 +465,13 @@ bool TSommaire::eventFilter(QObject* watched, QEvent* event) {
 // ---- The grid ----
 
 QString TSommaire::cellule(int colonne, int ligne) const {
-  if (colonne < 1 || colonne > kColumns || ligne < 1 || ligne > kRows) return QString();
+  if (!estCellule(colonne, ligne)) return QString();
   const QTableWidgetItem* item = StringGrid1->item(ligne - 1, colonne - 1);
   return item ? item->text() : QString();
 }
 
 void TSommaire::setCellule(int colonne, int ligne, const QString& texte) {
-  if (colonne < 1 || colonne > kColumns || ligne < 1 || ligne > kRows) return;
+  if (!estCellule(colonne, ligne)) return;
   StringGrid1->item(ligne - 1, colonne - 1)->setText(texte);
 }
 
@@ -568,7 +568,7 @@ void TSommaire::Grille1DblClick() {
     runNewPageButton();
     return;
   }
-  if (e.ColonneCourante < 1 || e.LigneCourante < 1) return;
+  if (!estCellule(e.ColonneCourante, e.LigneCourante)) return;
   e.ModeModif = !cellule(e.ColonneCourante, e.LigneCourante).isEmpty();
   PageClick(BVisuel);
 }

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "editor/sommaire.h"
+#include "media/animationeffects.h"
 #include "media/filter.h"
 #include "media/fontstyles.h"
 #include "media/placement.h"
@@ -24,6 +25,7 @@
 #include "model/messageboxes.h"
 #include "model/pagesdifferees.h"
 #include "model/recordfile.h"
+#include "model/vues.h"
 #include "platform/bitmapbudget.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
@@ -39,8 +41,6 @@ using namespace ostrivane::model;
 using namespace ostrivane::media;
 
 namespace {
-
-bool dansTables(int ligne) { return ligne >= 2 && ligne <= 63; }
 
 // A number of a record's text field; one that is no number counts 0, so that
 // one bad record never stops the whole storyboard.
@@ -315,7 +315,7 @@ bool Storyboard::VignettesPages() {
 
   std::vector<TEnregElement> records = readRecords<TEnregElement>(jouDe(e));
   for (TEnregElement& r : records) clampPosition(r);
-  const QString t122 = e.Traduction(122), t123 = e.Traduction(123);
+  const QString t122 = e.Traduction(kTexteDisparition), t123 = e.Traduction(kTexteDisparitionFond);
   int precedente = 1;
   for (int i = 0; i < int(records.size()); ++i) {
     const TEnregElement& r = records[size_t(i)];
@@ -326,7 +326,7 @@ bool Storyboard::VignettesPages() {
       ajoutePlaceholder(precedente + 1);
       QCoreApplication::processEvents();
       if (abandonne(build)) return false;
-      for (int ligne = 2; ligne <= 63; ++ligne) {
+      for (int ligne = ligneDeTable(0); dansTables(ligne); ++ligne) {
         if (e.LigneDisparait[size_t(EtatEditeur::rowIndex(ligne))] != 1) continue;
         efface(ligne);
         e.LigneDisparait[size_t(EtatEditeur::rowIndex(ligne))] = 0;
@@ -345,7 +345,7 @@ bool Storyboard::VignettesPages() {
       if (!disparition) {
         const size_t at = size_t(EtatEditeur::rowIndex(K));
         e.LigneIndexJou[at] = index;
-        const bool part = K == geVideo ? r.Pause() == 1.0 : TEnregElement::oui(r.DisparitionAuto());
+        const bool part = K == geVideo ? VueVideo(r).disparaitAuChangement() : TEnregElement::oui(r.DisparitionAuto());
         e.LigneDisparait[at] = part ? 1 : 0;
       }
     }
@@ -371,11 +371,11 @@ bool Storyboard::VignettesPages() {
 void Storyboard::dessine(const TEnregElement& r) {
   const int K = r.Ligne();
   if (K == geVideo) DessineVideoVignette(r);
-  else if (K >= geFond && K <= 23) DessineImageVignette(r);
+  else if (estImage(K)) DessineImageVignette(r);
   else if (K == gePersonnage) DessinePersoVignette(r);
   else if (K == gePanorama) DessinePanoVignette(r);
-  else if (K >= geAnimation && K <= 29) DessineAnimVignette(r);
-  else if (K >= geTexte && K <= 49) DessineTexteVignette(r);
+  else if (estAnimation(K)) DessineAnimVignette(r);
+  else if (estTexte(K)) DessineTexteVignette(r);
   else if (K == geMotsCles) DessineMotsClesVignette(r);
   else if (K == geTexteLong) DessineTexteLongVignette(r);
 }
@@ -392,7 +392,7 @@ void Storyboard::DessineVideoVignette(const TEnregElement& r) {
   if (travail.isNull()) return;
   travail.fill(Qt::white);
   DessineTexteImage(etat_.Langue, etat_.Traduction(162), travail, 0, 0, travail.width(), travail.height());
-  if (r.Vitesse() != 1) pose(travail, QPoint(r.Gauche(), r.Haut()));
+  if (!VueVideo(r).disparaitALaFin()) pose(travail, QPoint(r.Gauche(), r.Haut()));
 }
 
 void Storyboard::DessineImageVignette(const TEnregElement& r) {
@@ -402,8 +402,9 @@ void Storyboard::DessineImageVignette(const TEnregElement& r) {
   Image1->clearPicture();
   PictureContext contexte{etat_.Langue, DriveCells(etat_), cellules_};
   const QString etiquette = QStringLiteral("Listv 10");
-  if (!AfficheImage(contexte, r.Nom(), *Image1, etiquette, etiquette, WinColour(r.Valeur1()), WinColour(r.Valeur2()),
-                    r.Texte1(), r.Filtre()))
+  const VueImage image(r);
+  if (!AfficheImage(contexte, r.Nom(), *Image1, etiquette, etiquette, WinColour(image.couleur1()),
+                    WinColour(image.couleur2()), image.degrade(), r.Filtre()))
     return;
   AppliqueTransparence(*Image1, r.Filtre(), etat_.Langue, cellules_.CouleurTransparente);
   const QImage vue = Image1->rendered();
@@ -413,8 +414,9 @@ void Storyboard::DessineImageVignette(const TEnregElement& r) {
 
 bool Storyboard::premiereImage(const TEnregElement& r, const QString& etiquette) {
   const QRect zone = rangee(r.Ligne());
-  if (zone.width() <= 0 || zone.height() <= 0 || r.Valeur1() <= 0) return false;
-  const qint64 large = qint64(r.Valeur1()) * zone.width();
+  const int images = VueBande(r).images();
+  if (zone.width() <= 0 || zone.height() <= 0 || images <= 0) return false;
+  const qint64 large = qint64(images) * zone.width();
   if (large > 1 << 20 || !withinBudget(large, zone.height())) return false;  // no strip is that large
   bande_->resize(int(large), zone.height());
   bande_->clearPicture();
@@ -433,12 +435,13 @@ bool Storyboard::premiereImage(const TEnregElement& r, const QString& etiquette)
 void Storyboard::DessinePersoVignette(const TEnregElement& r) {
   if (!premiereImage(r, QStringLiteral("Listv 1"))) return;
   const QRect zone = rangee(r.Ligne());
-  if (r.ParamEffet() != 3) pose(Image1->rendered(), zone.topLeft());
+  if (VueBande(r).fin() != FinSansImage) pose(Image1->rendered(), zone.topLeft());
 }
 
 void Storyboard::DessinePanoVignette(const TEnregElement& r) {
   const QRect zone = rangee(r.Ligne());
-  const int large = nombre(r.Texte2()), haut = nombre(r.Parametre2());
+  const VuePanorama pano(r);
+  const int large = nombre(pano.largeurImage()), haut = nombre(pano.hauteurImage());
   if (zone.width() <= 0 || zone.height() <= 0 || large <= 0 || haut <= 0 || !withinBudget(zone.size())) return;
   bande_->resize(large, haut);
   bande_->clearPicture();
@@ -457,23 +460,26 @@ void Storyboard::DessinePanoVignette(const TEnregElement& r) {
 
 void Storyboard::DessineAnimVignette(const TEnregElement& r) {
   if (!premiereImage(r, QStringLiteral("Listv 5"))) return;
-  if (r.ParamEffet() == 3) return;
+  const VueAnimation anim(r);
+  if (anim.fin() == FinSansImage) return;
   QRect zone = rangee(r.Ligne());
-  zone.moveTopLeft(QPoint(clampCoordinate(nombre(r.Texte1())), clampCoordinate(nombre(r.Texte2()))));
+  zone.moveTopLeft(QPoint(clampCoordinate(nombre(anim.arriveeGauche())), clampCoordinate(nombre(anim.arriveeHaut()))));
   setRangee(r.Ligne(), zone);
   pose(Image1->rendered(), zone.topLeft());
 }
 
 void Storyboard::DessineTexteVignette(const TEnregElement& r) {
+  const VueTexte texte(r);
   QImage travail;
   try {
-    DessineTexte(etat_.Langue, r.Nom(), r.Texte1(), r.Filtre(), WinColour(r.Valeur1()), WinColour(r.Valeur2()), travail,
+    DessineTexte(etat_.Langue, r.Nom(), texte.police(), texte.miseEnPage(), WinColour(texte.couleur()),
+                 WinColour(texte.couleurOmbre()), travail,
                  r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur());
   } catch (const ConvertError&) {
     return;  // a font size or an offset that is no number: nothing to show
   }
   if (travail.isNull() || Image2.isNull()) return;
-  const QRgb cle = toQRgb(textKeyColour(WinColour(r.Valeur1()), WinColour(r.Valeur2())));
+  const QRgb cle = toQRgb(textKeyColour(WinColour(texte.couleur()), WinColour(texte.couleurOmbre())));
   QImage masque = travail.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < masque.height(); ++y) {
     auto* ligne = reinterpret_cast<QRgb*>(masque.scanLine(y));
@@ -487,22 +493,24 @@ void Storyboard::DessineMotsClesVignette(const TEnregElement& r) {
   if (r.Largeur() <= 0 || r.Hauteur() <= 0 || !withinBudget(r.Largeur(), r.Hauteur())) return;
   ComboView->setCurrentIndex(0);
   ComboView->setGeometry(-10000, 0, r.Largeur(), r.Hauteur());
-  FixeFonte(etat_, *ComboView, r.Texte1(), QString::number(r.ParamEffet()), r.Texte2(), WinColour(r.Valeur1()),
-            WinColour(r.Valeur2()));
+  const VueMotsCles mots(r);
+  FixeFonte(etat_, *ComboView, mots.police(), QString::number(mots.taille()), mots.style(),
+            WinColour(mots.couleurTexte()), WinColour(mots.couleurFond()));
   ComboView->setVisible(true);
   QImage travail(r.Largeur(), r.Hauteur(), QImage::Format_RGB32);
   travail.fill(Qt::white);
   ComboView->render(&travail, QPoint(0, 0), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
   ComboView->setVisible(false);
   Image1->setPicture(travail);
-  RemplaceCouleur(*Image1, kWhite, WinColour(r.Valeur2()));
+  RemplaceCouleur(*Image1, kWhite, WinColour(mots.couleurFond()));
   pose(Image1->picture(), QPoint(r.Gauche(), r.Haut()));
   MotsClesAffiches = true;
 }
 
 void Storyboard::DessineTexteLongVignette(const TEnregElement& r) {
   if (r.Largeur() <= 0 || r.Hauteur() <= 0 || !withinBudget(r.Largeur(), r.Hauteur())) return;
-  RichView->setFrameStyle(r.Vitesse() == 1 ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+  const VueTexteLong vue(r);
+  RichView->setFrameStyle(vue.cadre() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
   RichView->setLineWidth(1);
   RichView->setGeometry(-10000, 0, r.Largeur(), r.Hauteur());
   RichView->clear();
@@ -510,8 +518,8 @@ void Storyboard::DessineTexteLongVignette(const TEnregElement& r) {
   if (!ChargeFichierTexte(*RichView, DriveCells(etat_), etat_.Langue, r.Nom())) return;
   if (winfs::extension(r.Nom()).toUpper() == QLatin1String(".TXT")) {
     const QString texte = RichView->toPlainText();
-    FixeFonteTexte(etat_, *RichView, r.Texte1(), QString::number(r.ParamEffet()), r.Texte2(), WinColour(r.Valeur1()),
-                   WinColour(r.Valeur2()));
+    FixeFonteTexte(etat_, *RichView, vue.police(), QString::number(vue.taille()), vue.style(),
+                   WinColour(vue.couleurTexte()), WinColour(vue.couleurFond()));
     RichView->setPlainText(texte);
   }
   RichView->setVisible(true);
@@ -531,14 +539,14 @@ QString Storyboard::legende(const TEnregElement& r) {
   auto avec = [&](int texte) { return e.Traduction(texte) + QStringLiteral(": ") + nom + ' '; };
   if (K == geSon) s = avec(161);
   else if (K == geVideo) s = avec(162);
-  else if (K >= geFond && K <= 23) s = avec(163);
+  else if (estImage(K)) s = avec(163);
   else if (K == gePersonnage) s = avec(164);
   else if (K == gePanorama) s = avec(165);
-  else if (K >= geAnimation && K <= 29) s = avec(166);
-  else if (K >= geTexte && K <= 49) s = avec(167);
+  else if (estAnimation(K)) s = avec(166);
+  else if (estTexte(K)) s = avec(167);
   else if (K == geTexteLong) s = e.Traduction(169) + QStringLiteral(": ") + nom;
   else s = nom + ' ';
-  if (K >= geFond && K <= 29) {
+  if (aUneImage(K)) {
     if (r.Filtre() != e.Traduction(200)) s += r.Filtre() + ' ';
     if (r.Effet() != e.Traduction(220)) s += r.Effet() + ' ';
   }

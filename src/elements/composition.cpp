@@ -26,6 +26,7 @@
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
 #include "model/records.h"
+#include "model/vues.h"
 #include "platform/errorguard.h"
 #include "platform/bitmapbudget.h"
 #include "platform/errors.h"
@@ -43,9 +44,6 @@ using namespace ostrivane::media;
 
 namespace {
 
-bool estAnimation(int row) { return row >= geAnimation && row <= 29; }
-bool estTexte(int row) { return row >= geTexte && row <= 49; }
-
 QSize auMoinsUn(QSize s) { return s.expandedTo(QSize(1, 1)); }
 
 // The pictures an element of the stage is drawn through (its picture, its
@@ -53,11 +51,14 @@ QSize auMoinsUn(QSize s) { return s.expandedTo(QSize(1, 1)); }
 // budget.  The sides are clamped already; frames times width is taken in 64 bits.
 bool dansLeBudget(const TEnregElement& r, QSize ligne, QSize propre) {
   const int K = r.Ligne();
-  if (K >= geFond && K <= 23) return withinBudget(ligne);
-  if (K == gePersonnage || estAnimation(K))
-    return withinBudget(qint64(std::max(r.Valeur1(), 1)) * ligne.width(), ligne.height());
-  if (K == gePanorama)
-    return withinBudget(ligne) && withinBudget(strToIntDef(r.Texte2().trimmed(), 0), strToIntDef(r.Parametre2().trimmed(), 0));
+  if (estImage(K)) return withinBudget(ligne);
+  if (estBande(K))
+    return withinBudget(qint64(std::max(VueBande(r).images(), 1)) * ligne.width(), ligne.height());
+  if (K == gePanorama) {
+    const VuePanorama pano(r);
+    return withinBudget(ligne) &&
+           withinBudget(strToIntDef(pano.largeurImage().trimmed(), 0), strToIntDef(pano.hauteurImage().trimmed(), 0));
+  }
   return withinBudget(propre);
 }
 
@@ -95,9 +96,10 @@ QImage bandeA(const ImageControl& bande, int n, QSize frame) {
 
 // The font of a keyword list or a TXT long text as the player gives it.
 QFont policeEnreg(const TEnregElement& r, const TableLangue& t) {
-  QFont fonte(r.Texte1());
-  if (r.ParamEffet() > 0) fonte.setPointSize(r.ParamEffet());
-  StylesFonte::apply(fonte, StylesFonte(t).styles(r.Texte2()));
+  const VuePolice police(r);
+  QFont fonte(police.police());
+  if (police.taille() > 0) fonte.setPointSize(police.taille());
+  StylesFonte::apply(fonte, StylesFonte(t).styles(police.style()));
   return fonte;
 }
 
@@ -212,22 +214,23 @@ void TForm200::DessinePagePosi2() {
       }
     }
     precedente = C;
-    if (K != geSon && K >= 2 && K <= kRows) {
+    if (K != geSon && estLigne(K)) {
       const int s = EtatEditeur::rowIndex(K);
       etat.LigneGauche[size_t(s)] = r.Gauche();
       etat.LigneHaut[size_t(s)] = r.Haut();
       etat.LigneLargeur[size_t(s)] = r.Largeur();
       etat.LigneHauteur[size_t(s)] = r.Hauteur();
-      if (r.Nom() != etat.Traduction(122) && r.Nom() != etat.Traduction(123)) {
+      if (!nomDisparition(r.Nom(), etat.Langue)) {
         etat.LigneIndexJou[size_t(s)] = i;
-        const bool disparait = K == geVideo ? r.Pause() == 1.0 : TEnregElement::oui(r.DisparitionAuto());
+        const bool disparait =
+            K == geVideo ? VueVideo(r).disparaitAuChangement() : TEnregElement::oui(r.DisparitionAuto());
         etat.LigneDisparait[size_t(s)] = disparait ? 1 : 0;
       }
     }
     Image1->setTransparent(false);
-    if (K < 1 || K > kRows) continue;
+    if (!estLigne(K)) continue;
     guarded([&] { dessineEnreg(r, i); });
-    if (!ElementCourantPosi2 && K != geSon && K >= 2) {
+    if (!ElementCourantPosi2 && dansTables(K)) {
       const int s = EtatEditeur::rowIndex(K);
       if (TEnregElement::oui(r.InsereFond()) || K == geFond) {
         const QRect q(etat.LigneGauche[size_t(s)], etat.LigneHaut[size_t(s)], etat.LigneLargeur[size_t(s)],
@@ -291,18 +294,18 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     // Too large to be given memory: nothing is drawn, a media element says so
     // as for a file that cannot be opened, and the current one still comes to
     // rest where its record places it.
-    const bool fichier = (K >= geFond && K <= 29) || K == geVideo || K == geTexteLong;
-    if (fichier && r.Nom() != t.Traduction(122) && r.Nom() != t.Traduction(123))
+    const bool fichier = aUneImage(K) || K == geVideo || K == geTexteLong;
+    if (fichier && !nomDisparition(r.Nom(), t))
       MessageOk(QStringLiteral("Position 2 ") + cannotOpen(t, r.Nom()));
     if (!courant) return;
     Image1->clearPicture();
-    const bool parLigne = K >= geFond && K <= 29;
+    const bool parLigne = aUneImage(K);
     Image1->setGeometry(parLigne ? QRect(ligne.topLeft(), taille) : QRect(enregRect.topLeft(), auMoinsUn(enregRect.size())));
     auRepos();
     return;
   }
 
-  if (r.Nom() == t.Traduction(122) || r.Nom() == t.Traduction(123)) {
+  if (nomDisparition(r.Nom(), t)) {
     // The element before it disappears: what lies behind it comes back.
     Image1->setStretch(true);
     Image1->setPicture(FondPosi2.copy(QRect(ligne.topLeft(), taille)));
@@ -317,7 +320,7 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     Image1->setGeometry(at);
     if (!courant) {
       // A video that disappears at its end leaves nothing.
-      if (r.Vitesse() != 1) peintSurScene(at);
+      if (!VueVideo(r).disparaitALaFin()) peintSurScene(at);
       return;
     }
     if (passage_.ApercuPosi2) demarreVideo(r);
@@ -325,11 +328,12 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     return;
   }
 
-  if (K >= geFond && K <= 23) {
+  if (estImage(K)) {
     Image1->resize(taille);
     Image1->clearPicture();
     if (!AfficheImage(ctx, r.Nom(), *Image1, QStringLiteral("Position 1"), QStringLiteral("Position 2"),
-                      WinColour(r.Valeur1()), WinColour(r.Valeur2()), r.Texte1(), r.Filtre())) {
+                      WinColour(VueImage(r).couleur1()), WinColour(VueImage(r).couleur2()), VueImage(r).degrade(),
+                      r.Filtre())) {
       if (courant) auRepos();
       return;
     }
@@ -349,8 +353,8 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     return;
   }
 
-  if (K == gePersonnage || estAnimation(K)) {
-    const int frames = std::max(r.Valeur1(), 1);
+  if (estBande(K)) {
+    const int frames = std::max(VueBande(r).images(), 1);
     auto bande = std::make_unique<ImageControl>();
     bande->resize(auMoinsUn(QSize(int(std::min<qint64>(qint64(frames) * taille.width(), 1 << 20)), taille.height())));
     if (!AfficheImage(ctx, r.Nom(), *bande, QStringLiteral("Position 1"), QStringLiteral("Position 2"), kWhite,
@@ -363,12 +367,12 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     Image1->setPicture(strip.copy(0, 0, taille.width(), taille.height()));
     QRect ou(ligne.topLeft(), taille);
     if (!courant) {
-      if (r.ParamEffet() == FinSansImage) return;
+      if (VueBande(r).fin() == FinSansImage) return;
       AppliqueTransparence(*Image1, r.Filtre(), t, CouleurTransparente);
       if (estAnimation(K)) {
         // An earlier animation stands at its arrival point.
-        ou.moveTo(clampCoordinate(strToIntDef(r.Texte1().trimmed(), 0)),
-                  clampCoordinate(strToIntDef(r.Texte2().trimmed(), 0)));
+        ou.moveTo(clampCoordinate(strToIntDef(VueAnimation(r).arriveeGauche().trimmed(), 0)),
+                  clampCoordinate(strToIntDef(VueAnimation(r).arriveeHaut().trimmed(), 0)));
         etat.LigneGauche[size_t(s)] = ou.x();
         etat.LigneHaut[size_t(s)] = ou.y();
       }
@@ -390,8 +394,8 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
   if (K == gePanorama) {
     CouleurTransparente = kColourNone;
     // The natural size is any number its texts hold: kept where the centring stays within an int.
-    const int pw = clampCoordinate(strToIntDef(r.Texte2().trimmed(), 0));
-    const int ph = clampCoordinate(strToIntDef(r.Parametre2().trimmed(), 0));
+    const int pw = clampCoordinate(strToIntDef(VuePanorama(r).largeurImage().trimmed(), 0));
+    const int ph = clampCoordinate(strToIntDef(VuePanorama(r).hauteurImage().trimmed(), 0));
     ImageControl vue;
     vue.resize(auMoinsUn(QSize(pw, ph)));
     if (!AfficheImage(ctx, r.Nom(), vue, QStringLiteral("Position 1"), QStringLiteral("Position 2"), kWhite, kWhite,
@@ -415,9 +419,11 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
 
   if (estTexte(K)) {
     const QSize ts = auMoinsUn(enregRect.size());
-    const WinColour couleur = WinColour(r.Valeur1()), ombre = WinColour(r.Valeur2());
+    const VueTexte texte(r);
+    const WinColour couleur = WinColour(texte.couleur()), ombre = WinColour(texte.couleurOmbre());
     QImage rendu;
-    DessineTexte(t, r.Nom(), r.Texte1(), r.Filtre(), couleur, ombre, rendu, r.Gauche(), r.Haut(), ts.width(),
+    DessineTexte(t, r.Nom(), texte.police(), texte.miseEnPage(), couleur, ombre, rendu, r.Gauche(), r.Haut(),
+                 ts.width(),
                  ts.height());
     const WinColour cle = textKeyColour(couleur, ombre);
     Image1->setStretch(false);
@@ -429,7 +435,7 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     return;
   }
 
-  if (K >= geZone && K <= 59) {
+  if (estZone(K)) {
     const QSize ts = auMoinsUn(enregRect.size());
     etiquette(r.Nom(), ts);
     const QRect at(enregRect.topLeft(), ts);
@@ -446,14 +452,14 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
     ComboBox1->setFont(policeEnreg(r, t));
     QPalette pal = ComboBox1->palette();
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-      pal.setColor(role, toQColor(WinColour(r.Valeur1())));
+      pal.setColor(role, toQColor(WinColour(VueMotsCles(r).couleurTexte())));
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-      pal.setColor(role, toQColor(WinColour(r.Valeur2())));
+      pal.setColor(role, toQColor(WinColour(VueMotsCles(r).couleurFond())));
     ComboBox1->setPalette(pal);
     ComboBox1->show();
     peint(peintureDe(*ComboBox1, Image2->picture(), enregRect.topLeft()));
     ComboBox1->hide();
-    RemplaceCouleur(*Image1, kWhite, WinColour(r.Valeur2()));
+    RemplaceCouleur(*Image1, kWhite, WinColour(VueMotsCles(r).couleurFond()));
     CouleurTransparente = kColourNone;
     termine(QRect(enregRect.topLeft(), ts), &MotsClesAffichesPosi2);
     return;
@@ -461,7 +467,8 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
 
   if (K == geTexteLong) {
     const QSize ts = auMoinsUn(enregRect.size());
-    RichEdit1->setFrameShape(r.Vitesse() == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
+    const VueTexteLong vue(r);
+    RichEdit1->setFrameShape(vue.cadre() ? QFrame::StyledPanel : QFrame::NoFrame);
     RichEdit1->setGeometry(-10000, enregRect.y(), ts.width(), ts.height());
     RichEdit1->setFont(font());
     RichEdit1->setPalette(RichEdit1->style()->standardPalette());
@@ -474,9 +481,9 @@ void TForm200::dessineEnreg(TEnregElement& r, int index) {
       const QFont fonte = policeEnreg(r, t);
       RichEdit1->document()->setDefaultFont(fonte);
       RichEdit1->setFont(fonte);
-      pal.setColor(QPalette::Text, toQColor(WinColour(r.Valeur1())));
+      pal.setColor(QPalette::Text, toQColor(WinColour(vue.couleurTexte())));
     }
-    pal.setColor(QPalette::Base, toQColor(WinColour(r.Valeur2())));
+    pal.setColor(QPalette::Base, toQColor(WinColour(vue.couleurFond())));
     RichEdit1->setPalette(pal);
     RichEdit1->show();
     peint(peintureDe(*RichEdit1, Image2->picture(), enregRect.topLeft()));
@@ -529,7 +536,7 @@ void TForm200::demarreApercu(TEnregElement& r) {
   Image1->hide();
   Transition = EtatTransition{};
   Anim = EtatAnimation{};
-  if ((K >= geFond && K <= 23) || estTexte(K) || r.Nom() == t.Traduction(122) || r.Nom() == t.Traduction(123)) {
+  if (estImage(K) || estTexte(K) || nomDisparition(r.Nom(), t)) {
     etablitFondTransparent(r, r.Filtre());
     DebutTransition(Transition, r.Vitesse());
     Timer1->setInterval(kIntervalleTransitionMs);
@@ -543,9 +550,9 @@ void TForm200::demarreApercu(TEnregElement& r) {
     Timer1->setEnabled(true);
     return;
   }
-  if (K == gePersonnage || estAnimation(K)) {
+  if (estBande(K)) {
     const QSize taille = auMoinsUn(Image1->size());
-    const int n = std::max(r.Valeur1(), 1);
+    const int n = std::max(VueBande(r).images(), 1);
     Anim.ListeImagesAnim = std::make_unique<ImageList>(taille.width(), taille.height());
     Anim.FiltreTransparent = EstFiltreTransparent(r.Filtre(), t);
     ImageControl& bande = bande_ ? *bande_ : *Image1;
@@ -563,12 +570,13 @@ void TForm200::demarreApercu(TEnregElement& r) {
                          cle, n);
       }
       DecoupeAnimationMasque(bande, *Anim.ListeImagesAnim, n, taille.width(), taille.height());
-      if (r.Texte2() != t.Traduction(194)) {
+      const VuePersonnage perso(r);
+      if (perso.modeJeu() != t.Traduction(194)) {
         EnregApercu->setEffet(t.Traduction(260));
         Anim.CompteurPerso = 0;
-        Anim.RepetitionsPerso = r.Valeur2();
+        Anim.RepetitionsPerso = perso.repetitions();
       } else {
-        if (AfficheMedia(DriveCells(etat_), t, r.Texte1(), *MediaPlayer1, QStringLiteral("Perso posi2"),
+        if (AfficheMedia(DriveCells(etat_), t, perso.son(), *MediaPlayer1, QStringLiteral("Perso posi2"),
                          QStringLiteral("Perso posi2 2"), Panel1) &&
             MediaPlayer1->isOpen())
           MediaPlayer1->play();
@@ -576,10 +584,11 @@ void TForm200::demarreApercu(TEnregElement& r) {
       }
     } else {
       DecoupeAnimationCouleur(bande, *Anim.ListeImagesAnim, n, taille.width(), taille.height(), cle);
-      Anim.ArriveeX = clampCoordinate(strToIntDef(r.Texte1().trimmed(), 0));
-      Anim.ArriveeY = clampCoordinate(strToIntDef(r.Texte2().trimmed(), 0));
+      const VueAnimation anim(r);
+      Anim.ArriveeX = clampCoordinate(strToIntDef(anim.arriveeGauche().trimmed(), 0));
+      Anim.ArriveeY = clampCoordinate(strToIntDef(anim.arriveeHaut().trimmed(), 0));
       EnregApercu->setEffet(t.Traduction(261));
-      Anim.SegmentsAnim = r.Valeur2();
+      Anim.SegmentsAnim = anim.segments();
       Anim.SegmentAnim = 0;
       Anim.FondAnim = QImage(taille, QImage::Format_RGB32);
     }
@@ -612,9 +621,10 @@ void TForm200::demarreVideo(TEnregElement& r) {
     return;
   }
   MediaPlayer1->setDisplayRect(QRect(0, 0, Panel1->width(), Panel1->height()));
-  MediaPlayer1->setPosition(r.Valeur1());
-  MediaPlayer1->setStartPos(r.Valeur1());
-  MediaPlayer1->setEndPos(r.Valeur2());
+  const VueVideo video(r);
+  MediaPlayer1->setPosition(video.debut());
+  MediaPlayer1->setStartPos(video.debut());
+  MediaPlayer1->setEndPos(video.fin());
   Panel1->raise();
   Panel1->hide();
   MediaPlayer1->play();

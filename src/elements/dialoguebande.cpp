@@ -14,6 +14,7 @@
 #include "elements/vbande.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/errorguard.h"
 #include "platform/imagecontrol.h"
 #include "platform/numeric.h"
@@ -74,9 +75,10 @@ void DialogueBande::initBande() {
   {
     // The stored count, without the recentring of a count the author changes.
     const QSignalBlocker bloque(SpinEdit2);
-    SpinEdit2->setValue(e.Valeur1());
+    SpinEdit2->setValue(VueBande(e).images());
   }
-  ComboBox3->setCurrentIndex(e.ParamEffet() >= 0 && e.ParamEffet() < ComboBox3->count() ? e.ParamEffet() : -1);
+  const int fin = VueBande(e).fin();
+  ComboBox3->setCurrentIndex(fin >= 0 && fin < ComboBox3->count() ? fin : -1);
   selectionneTexte(*ComboBox5, e.Filtre());
   montreAction(e);
   (TEnregElement::oui(e.ApresClic()) ? RadioButton5 : RadioButton6)->setChecked(true);
@@ -84,7 +86,7 @@ void DialogueBande::initBande() {
 
 void DialogueBande::initGenre() {
   const QString nom = etat_.TamponAct.Nom();
-  if (nom == etat_.Traduction(122) || nom == etat_.Traduction(123)) {
+  if (nomDisparition(nom, etat_.Langue)) {
     RadioButton4Click();
   } else {
     Edit1->setText(nom);
@@ -193,8 +195,9 @@ void DialogueBande::champsBande(TEnregElement& e, QRect r, int vitesse) const {
   champsAction(e);
   e.setInsereFond(TEnregElement::ouiNon(CheckBox4->isChecked()));
   e.setDisparitionAuto(TEnregElement::ouiNon(CheckBox2->isChecked()));
-  e.setValeur1(SpinEdit2->value());
-  e.setParamEffet(ComboBox3->currentIndex());
+  VueBande bande(e);
+  bande.setImages(SpinEdit2->value());
+  bande.setFin(ComboBox3->currentIndex());
 }
 
 // ---- The builder ----

@@ -169,7 +169,9 @@ bool DialogueFichier::valideFichier() {
   return false;
 }
 
-QString DialogueFichier::nomElement() const { return genreFichier() ? Edit1->text() : etat_.Traduction(122); }
+QString DialogueFichier::nomElement() const {
+  return genreFichier() ? Edit1->text() : etat_.Traduction(kTexteDisparition);
+}
 
 QString DialogueFichier::texteGrille(const QString& nom) const { return genreFichier() ? winfs::fileName(nom) : nom; }
 

@@ -15,6 +15,7 @@
 #include "media/mediaopen.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/errorguard.h"
 #include "platform/ui.h"
 #include "platform/winfs.h"
@@ -243,8 +244,9 @@ void DialogueMedia::montreFichier(const TEnregElement& e) {
   if (e.Nom() != etat_.Traduction(fichiers_.special)) {
     Edit1->setText(e.Nom());
     RadioButton1Click();
-    SpinEdit1->setValue(e.Valeur1());
-    SpinEdit2->setValue(e.Valeur2());
+    const VueMedia<const TEnregElement> media(e);
+    SpinEdit1->setValue(media.debut());
+    SpinEdit2->setValue(media.fin());
   } else {
     RadioButton4->setChecked(true);
     RadioButton4Click();
@@ -255,8 +257,8 @@ void DialogueMedia::champsMedia(TEnregElement& e) const {
   champsAction(e);
   if (e.NomAction() == etat_.Traduction(280)) e.setTransitionInverse(kNon);
   const bool fichier = estFichier();
-  e.setValeur1(fichier ? std::min(SpinEdit1->value(), SpinEdit2->value()) : 0);
-  e.setValeur2(fichier ? std::max(SpinEdit1->value(), SpinEdit2->value()) : 0);
+  VueMedia<TEnregElement>(e).setExtrait(fichier ? std::min(SpinEdit1->value(), SpinEdit2->value()) : 0,
+                                        fichier ? std::max(SpinEdit1->value(), SpinEdit2->value()) : 0);
 }
 
 }  // namespace ostrivane::elements

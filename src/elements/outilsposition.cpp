@@ -25,6 +25,7 @@
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
 #include "model/records.h"
+#include "model/vues.h"
 #include "platform/errorguard.h"
 #include "platform/numeric.h"
 #include "platform/ui.h"
@@ -35,9 +36,6 @@ using namespace ostrivane::platform;
 using namespace ostrivane::model;
 
 namespace {
-
-bool estAnimation(int row) { return row >= geAnimation && row <= 29; }
-bool estTexte(int row) { return row >= geTexte && row <= 49; }
 
 // A list whose drop-down is reported: a choice counts only from the next "Move" or "Apply effet".
 class Liste : public QComboBox {
@@ -284,7 +282,7 @@ void TForm101::Remplit() {
     editables(true, true, true, true);
     montre({BApplic, Beffet});
     Beffet->setText(t.Traduction(114));
-  } else if (row >= geFond && row <= 23) {
+  } else if (estImage(row)) {
     const bool fond = row == geFond;
     editables(!fond, !fond, !fond, !fond);
     montre({BApplic, Beffet, Label8, ComboBox3, ComboBox4, ComboBox5});
@@ -293,7 +291,7 @@ void TForm101::Remplit() {
   } else if (row == gePersonnage) {
     editables(true, true, false, false);
     montre({BApplic, Beffet, Label8, ComboBox4, ComboBox5, ComboBox7, ComboBox8});
-    if (r.Texte2() == t.Traduction(195)) montre({Label14, SpinEdit3});
+    if (VuePersonnage(r).modeJeu() == t.Traduction(195)) montre({Label14, SpinEdit3});
     Beffet->setText(t.Traduction(114));
   } else if (row == gePanorama) {
     editables(true, true, true, true);
@@ -325,7 +323,7 @@ void TForm101::Remplit() {
   }
   RemplitListesPosi2();
 
-  if (row >= geFond && row <= 23) {
+  if (estImage(row)) {
     choisit(ComboBox3, r.Effet());
     ComboBox3Change();
     choisit(ComboBox4, QString::number(r.Vitesse()));
@@ -333,9 +331,10 @@ void TForm101::Remplit() {
   } else if (row == gePersonnage) {
     choisit(ComboBox4, QString::number(r.Vitesse()));
     choisit(ComboBox5, r.Filtre());
-    choisit(ComboBox7, r.Texte2());
-    ComboBox8->setCurrentIndex(r.ParamEffet() >= 0 && r.ParamEffet() < ComboBox8->count() ? r.ParamEffet() : -1);
-    chargeSpin(SpinEdit3, r.Valeur2());
+    const VuePersonnage perso(r);
+    choisit(ComboBox7, perso.modeJeu());
+    ComboBox8->setCurrentIndex(perso.fin() >= 0 && perso.fin() < ComboBox8->count() ? perso.fin() : -1);
+    chargeSpin(SpinEdit3, perso.repetitions());
   } else if (row == gePanorama) {
     choisit(ComboBox3, r.Effet());
     ComboBox3Change();
@@ -343,10 +342,11 @@ void TForm101::Remplit() {
   } else if (estAnimation(row)) {
     choisit(ComboBox4, QString::number(r.Vitesse()));
     choisit(ComboBox5, r.Filtre());
-    ComboBox8->setCurrentIndex(r.ParamEffet() >= 0 && r.ParamEffet() < ComboBox8->count() ? r.ParamEffet() : -1);
-    Edit5->setText(r.Texte1());
-    Edit7->setText(r.Texte2());
-    chargeSpin(SpinEdit4, r.Valeur2());
+    const VueAnimation anim(r);
+    ComboBox8->setCurrentIndex(anim.fin() >= 0 && anim.fin() < ComboBox8->count() ? anim.fin() : -1);
+    Edit5->setText(anim.arriveeGauche());
+    Edit7->setText(anim.arriveeHaut());
+    chargeSpin(SpinEdit4, anim.segments());
     if (scene_.ArriveeAffichee) {
       scene_.ArriveeX = strToIntDef(Edit1->text(), 0);
       scene_.ArriveeY = strToIntDef(Edit2->text(), 0);
@@ -358,7 +358,8 @@ void TForm101::Remplit() {
     choisit(ComboBox3, r.Effet());
     ComboBox3Change();
     choisit(ComboBox4, QString::number(r.Vitesse()));
-    const QStringList fonte = splitCommaText(r.Texte1());
+    const VueTexte texte(r);
+    const QStringList fonte = splitCommaText(texte.police());
     Labfont->setText(fonte.value(0));
     Labstyle->setText(fonte.value(1));
     Labtaill->setText(fonte.value(2));
@@ -366,13 +367,13 @@ void TForm101::Remplit() {
     const int taille = strToIntDef(fonte.value(2).trimmed(), 0);
     if (taille > 0) etat.FonteCourante.setPointSize(taille);
     media::StylesFonte::apply(etat.FonteCourante, media::StylesFonte(t).styles(fonte.value(1)));
-    const QStringList mise = splitCommaText(r.Filtre());
+    const QStringList mise = splitCommaText(texte.miseEnPage());
     choisit(ComboBox1, mise.value(0));
     Editinter->setText(mise.value(1));
     SpinEdit1->setValue(strToIntDef(mise.value(2).trimmed(), 0));
     SpinEdit2->setValue(strToIntDef(mise.value(3).trimmed(), 0));
-    scene_.CouleurTextePosi2 = WinColour(r.Valeur1());
-    scene_.CouleurOmbrePosi2 = WinColour(r.Valeur2());
+    scene_.CouleurTextePosi2 = WinColour(texte.couleur());
+    scene_.CouleurOmbrePosi2 = WinColour(texte.couleurOmbre());
     scene_.Memo1->setPlainText(splitCommaText(r.Nom()).join(QLatin1Char('\n')));
     update();
   }
@@ -439,7 +440,8 @@ void TForm101::BApplicClick() {
   }
   BusyCursor sablier;
   scene_.OccupePosi2 = true;
-  if ((row >= geVideo && row <= 23) || (row >= geZone && row <= geTexteLong)) scene_.Image1->setStretch(true);
+  if (row == geVideo || estImage(row) || estZone(row) || row == geMotsCles || row == geTexteLong)
+    scene_.Image1->setStretch(true);
   if (row == gePanorama) scene_.RedessinPosi2 = true;
   scene_.ArriveeX = ax;
   scene_.ArriveeY = ay;
@@ -449,7 +451,7 @@ void TForm101::BApplicClick() {
 
 void TForm101::BeffetClick() {
   const int row = scene_.passage().LignePosi2;
-  if (row >= geVideo && row <= 23) scene_.Image1->setStretch(true);
+  if (row == geVideo || estImage(row)) scene_.Image1->setStretch(true);
   if (estAnimation(row)) {
     const int ax = nombre(Edit5), ay = nombre(Edit7);
     rectangleDepuisChamps();

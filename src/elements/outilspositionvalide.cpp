@@ -13,6 +13,7 @@
 #include "model/commatext.h"
 #include "model/etatediteur.h"
 #include "model/records.h"
+#include "model/vues.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
 #include "platform/ui.h"
@@ -23,8 +24,6 @@ using namespace ostrivane::platform;
 using namespace ostrivane::model;
 
 namespace {
-
-bool estAnimation(int row) { return row >= geAnimation && row <= 29; }
 
 struct Ecriture {
   TForm200& scene;
@@ -83,23 +82,26 @@ void ecritOutils(const Ecriture& e, TEnregElement& r) {
   if (row == gePersonnage) {
     r.setVitesse(o.vitesse(r.Vitesse()));
     r.setFiltre(texteListe(o.ComboBox5, r.Filtre()));
-    r.setParamEffet(indexListe(o.ComboBox8, r.ParamEffet()));
-    r.setTexte2(texteListe(o.ComboBox7, r.Texte2()));
-    r.setValeur2(o.valeurSpin(o.SpinEdit3, r.Valeur2()));
+    VuePersonnage perso(r);
+    perso.setFin(indexListe(o.ComboBox8, perso.fin()));
+    perso.setModeJeu(texteListe(o.ComboBox7, perso.modeJeu()));
+    perso.setRepetitions(o.valeurSpin(o.SpinEdit3, perso.repetitions()));
   } else if (row == gePanorama) {
     // The panorama's filter is not on the window: it stays as it is.
     effetEtVitesse(e, r);
   } else if (estAnimation(row)) {
     r.setVitesse(o.vitesse(r.Vitesse()));
     r.setFiltre(texteListe(o.ComboBox5, r.Filtre()));
-    r.setParamEffet(indexListe(o.ComboBox8, r.ParamEffet()));
-    r.setValeur2(o.valeurSpin(o.SpinEdit4, r.Valeur2()));
-  } else if (row >= geTexte && row <= 49) {
+    VueAnimation anim(r);
+    anim.setFin(indexListe(o.ComboBox8, anim.fin()));
+    anim.setSegments(o.valeurSpin(o.SpinEdit4, anim.segments()));
+  } else if (estTexte(row)) {
     effetEtVitesse(e, r);
-    r.setValeur1(qint32(e.scene.CouleurTextePosi2));
-    r.setValeur2(qint32(e.scene.CouleurOmbrePosi2));
-    r.setTexte1(joinCommaText({o.Labfont->text(), o.Labstyle->text(), o.Labtaill->text()}));
-    r.setFiltre(joinCommaText({o.ComboBox1->currentText(), o.Editinter->text(), o.SpinEdit1->text(), o.SpinEdit2->text()}));
+    VueTexte texte(r);
+    texte.setCouleurs(qint32(e.scene.CouleurTextePosi2), qint32(e.scene.CouleurOmbrePosi2));
+    texte.setPolice(joinCommaText({o.Labfont->text(), o.Labstyle->text(), o.Labtaill->text()}));
+    texte.setMiseEnPage(
+        joinCommaText({o.ComboBox1->currentText(), o.Editinter->text(), o.SpinEdit1->text(), o.SpinEdit2->text()}));
   }
 }
 
@@ -112,13 +114,11 @@ bool ecritUnique(Ecriture& e, TEnregElement& r) {
     if (e.scene.ArriveeAffichee) {
       r.setGauche(e.scene.ArriveeX);
       r.setHaut(e.scene.ArriveeY);
-      r.setTexte1(QString::number(q.x()));
-      r.setTexte2(QString::number(q.y()));
+      VueAnimation(r).setArrivee(QString::number(q.x()), QString::number(q.y()));
     } else {
       r.setGauche(q.x());
       r.setHaut(q.y());
-      r.setTexte1(QString::number(e.scene.ArriveeX));
-      r.setTexte2(QString::number(e.scene.ArriveeY));
+      VueAnimation(r).setArrivee(QString::number(e.scene.ArriveeX), QString::number(e.scene.ArriveeY));
     }
     r.setLargeur(q.width());
     r.setHauteur(q.height());
@@ -132,15 +132,14 @@ bool ecritUnique(Ecriture& e, TEnregElement& r) {
 // The rectangle handed on to the row's next "disappear" record.
 void transmetDisparition(Ecriture& e, const TEnregElement& r) {
   const int row = r.Ligne();
-  if (r.Nom() == e.etat.Traduction(122)) return;
-  QRect q;
-  if (row == geVideo || row == gePersonnage || row == gePanorama || (row >= geTexte && row <= 49))
-    q = e.rect;
-  else if (estAnimation(row))
-    q = clampedRect(strToIntDef(r.Texte1().trimmed(), 0), strToIntDef(r.Texte2().trimmed(), 0), e.rect.width(),
-                    e.rect.height());
-  else
-    return;
+  if (r.Nom() == e.etat.Traduction(kTexteDisparition)) return;
+  if (!aCapacite(row, capTransmetRectangle)) return;
+  // An animation hands on its rectangle at the arrival point.
+  const VueAnimation anim(r);
+  const QRect q = estAnimation(row) ? clampedRect(strToIntDef(anim.arriveeGauche().trimmed(), 0),
+                                                  strToIntDef(anim.arriveeHaut().trimmed(), 0), e.rect.width(),
+                                                  e.rect.height())
+                                    : e.rect;
   dialogs::PositionDisparitionJou(e.etat, row, e.passage.ColonnePosi2, q);
 }
 
@@ -156,7 +155,7 @@ void TForm200::ValidePosi2(int L, int T, int W, int H) {
   EtatEditeur& etat = etat_;
   NbEcritsPosi2 = 0;
   const int row = passage_.LignePosi2;
-  if (row >= geVideo && row <= 62) {
+  if (row >= geVideo && row <= kRows + 1) {
     const int s = EtatEditeur::rowIndex(row);
     const bool depart = estAnimation(row) && ArriveeAffichee;
     etat.LigneGauche[size_t(s)] = depart ? ArriveeX : L;
@@ -173,8 +172,8 @@ void TForm200::ValidePosi2(int L, int T, int W, int H) {
       const int n = etat.FichierJou.slotCount();
       for (int i = 1; i < n; ++i) {
         TEnregElement r = etat.FichierJou.read(i);
-        if (row == geSon || row < 1 || row > kRows) continue;
-        const bool image = row >= geFond && row <= 23;
+        if (row == geSon || !estLigne(row)) continue;
+        const bool image = estImage(row);
         const bool change = image ? ecritImage(e, r) : ecritUnique(e, r);
         if (!change) continue;
         etat.FichierJou.write(i, r);

@@ -5,6 +5,7 @@
 #include "media/fontstyles.h"
 #include "model/etatediteur.h"
 #include "model/records.h"
+#include "model/vues.h"
 #include "platform/numeric.h"
 #include "platform/ui.h"
 
@@ -44,9 +45,10 @@ void LibellesFonte::fixe(EtatEditeur& etat, const QString& nom, const QString& t
 }
 
 void LibellesFonte::depuis(EtatEditeur& etat, const TEnregElement& e) {
-  Labfont->setText(e.Texte1());
-  Labstyle->setText(e.Texte2());
-  Labtaill->setText(QString::number(e.ParamEffet()));
+  const VuePolice police(e);
+  Labfont->setText(police.police());
+  Labstyle->setText(police.style());
+  Labtaill->setText(QString::number(police.taille()));
   fixe(etat, nom(), taille(), style());
 }
 
@@ -59,11 +61,7 @@ std::function<void(TEnregElement&)> champsBoite(const EtatEditeur& etat, QRect r
     e.setHaut(r.y());
     e.setLargeur(r.width());
     e.setHauteur(r.height());
-    e.setValeur1(qint32(couleur1));
-    e.setValeur2(qint32(couleur2));
-    e.setTexte1(nom);
-    e.setTexte2(style);
-    e.setParamEffet(taille);
+    VuePolice(e).setPolice(qint32(couleur1), qint32(couleur2), nom, style, taille);
     e.setPause(0.0);
     for (auto set : {&TEnregElement::setEffet, &TEnregElement::setFiltre, &TEnregElement::setNomAction,
                      &TEnregElement::setParametre1, &TEnregElement::setParametre2})

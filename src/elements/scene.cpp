@@ -40,8 +40,6 @@ using namespace ostrivane::model;
 
 namespace {
 
-bool estAnimation(int row) { return row >= geAnimation && row <= 29; }
-
 // A handle: a small bare panel whose mouse goes to the stage.
 QWidget* nouvellePoignee(QWidget* parent, Qt::CursorShape shape) {
   auto* p = new QWidget(parent);
@@ -258,7 +256,7 @@ bool TForm200::PrepareDeplacement() {
   const int row = passage_.LignePosi2;
   const QImage brut = Image1->picture().isNull() ? QImage(taille, QImage::Format_RGB32) : Image1->picture();
   const auto etire = [&] { return brut.scaled(taille, Qt::IgnoreAspectRatio, Qt::FastTransformation); };
-  if (row >= geTexte && row <= 49) {
+  if (estTexte(row)) {
     image = brut.size() == taille ? brut : etire();
   } else if (CouleurTransparente == kColourNone || CouleurTransparente == kWhite) {
     image = etire();
@@ -340,11 +338,11 @@ void TForm200::PGHMouseDown(Poignee handle) {
     MessageOk(etat_.Traduction(66));
     return;
   }
-  if (row == gePersonnage || estAnimation(row)) {
+  if (estBande(row)) {
     MessageOk(etat_.Traduction(119));
     return;
   }
-  if (row >= geTexte && row <= 49) {
+  if (estTexte(row)) {
     MessageOk(etat_.Traduction(118));
     return;
   }

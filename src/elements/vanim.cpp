@@ -10,6 +10,7 @@
 #include "dialogs/pagefiles.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/numeric.h"
 
 namespace ostrivane::elements {
@@ -55,9 +56,10 @@ TFormanim::TFormanim(Contexte& contexte, QWidget* owner)
 void TFormanim::InitAnim() {
   initBande();
   const TEnregElement& e = etat_.TamponAct;
-  Edit7->setText(e.Texte1());
-  Edit8->setText(e.Texte2());
-  SpinEdit1->setValue(e.Valeur2());
+  const VueAnimation anim(e);
+  Edit7->setText(anim.arriveeGauche());
+  Edit8->setText(anim.arriveeHaut());
+  SpinEdit1->setValue(anim.segments());
   initGenre();
 }
 
@@ -101,15 +103,16 @@ DialogueElement::Champs TFormanim::champs() {
   }
   return [=, this](TEnregElement& e) {
     champsBande(e, r, vitesse);
-    e.setValeur2(SpinEdit1->value());
-    e.setTexte1(gauche);
-    e.setTexte2(haut);
+    VueAnimation anim(e);
+    anim.setSegments(SpinEdit1->value());
+    anim.setArrivee(gauche, haut);
   };
 }
 
 QRect TFormanim::rectangleDisparition(const TEnregElement& e) const {
   // The next disappear element takes the frame where the animation arrives.
-  return clampedRect(e.Texte1().toInt(), e.Texte2().toInt(), e.Largeur(), e.Hauteur());
+  const VueAnimation anim(e);
+  return clampedRect(anim.arriveeGauche().toInt(), anim.arriveeHaut().toInt(), e.Largeur(), e.Hauteur());
 }
 
 int OuvreDialogueAnim(Contexte& contexte) {

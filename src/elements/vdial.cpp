@@ -20,6 +20,7 @@
 #include "model/etatediteur.h"
 #include "model/fenetreprincipale.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/errors.h"
 #include "platform/errorguard.h"
 #include "platform/imagecontrol.h"
@@ -253,14 +254,14 @@ void TFormVis::InitVisuel() {
   Edit8->setText(QString::number(e.ParamEffet()));
   const QString nom = e.Nom();
   if (nom == etat_.Traduction(120)) {
-    etat_.Couleur1 = quint32(e.Valeur1());
+    etat_.Couleur1 = quint32(VueImage(e).couleur1());
     RadioButton3Click();
   } else if (nom == etat_.Traduction(121)) {
-    etat_.Couleur2 = quint32(e.Valeur1());
-    etat_.Couleur3 = quint32(e.Valeur2());
-    selectionneTexte(*ComboBox6, e.Texte1());
+    etat_.Couleur2 = quint32(VueImage(e).couleur1());
+    etat_.Couleur3 = quint32(VueImage(e).couleur2());
+    selectionneTexte(*ComboBox6, VueImage(e).degrade());
     RadioButton2Click();
-  } else if (nom == etat_.Traduction(122) || nom == etat_.Traduction(123)) {
+  } else if (nomDisparition(nom, etat_.Langue)) {
     RadioButton4->setChecked(true);
     RadioButton4Click();
   } else {
@@ -371,7 +372,8 @@ void TFormVis::RadioButton4Click() {
   }
   RadioButton4->setFocus();
   // A visible picture earlier in the row: the texts of disappear cells are those of the language in use.
-  const QString disparait = etat_.Traduction(122), disparaitFond = etat_.Traduction(123);
+  const QString disparait = etat_.Traduction(kTexteDisparition);
+  const QString disparaitFond = etat_.Traduction(kTexteDisparitionFond);
   bool trouve = false;
   for (int colonne = 1; colonne < etat_.ColonneCourante && !trouve; ++colonne) {
     const QString texte = contexte_.fenetre.cellule(colonne, etat_.LigneCourante);
@@ -523,9 +525,9 @@ DialogueElement::Champs TFormVis::champs() {
     champsAction(e);
     e.setInsereFond(TEnregElement::ouiNon(CheckBox4->isChecked()));
     e.setDisparitionAuto(TEnregElement::ouiNon(CheckBox2->isChecked()));
-    e.setValeur1(qint32(valeur1));
-    e.setValeur2(qint32(valeur2));
-    if (degrade) e.setTexte1(ComboBox6->currentText());
+    VueImage image(e);
+    image.setCouleurs(qint32(valeur1), qint32(valeur2));
+    if (degrade) image.setDegrade(ComboBox6->currentText());
     e.setTexte2(QString());
     e.setParamEffet(paramEffet);
   };

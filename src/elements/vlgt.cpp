@@ -14,6 +14,7 @@
 #include "media/textfile.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/errorguard.h"
 #include "platform/numeric.h"
 #include "platform/ui.h"
@@ -109,10 +110,11 @@ void TFormLgT::nouveau() {
 
 void TFormLgT::InitLongTexte() {
   const TEnregElement& e = etat_.TamponAct;
-  CheckBox1->setChecked(e.Vitesse() == 1);
+  const VueTexteLong texte(e);
+  CheckBox1->setChecked(texte.cadre());
   montreRectangle(clampedPosition(e));
-  etat_.Couleur1 = quint32(e.Valeur1());
-  etat_.Couleur2 = quint32(e.Valeur2());
+  etat_.Couleur1 = quint32(texte.couleurTexte());
+  etat_.Couleur2 = quint32(texte.couleurFond());
   Fonte.depuis(etat_, e);
   media::AfficheFonteGlobale(etat_, *Fonte.Labfont, *Fonte.Labtaill, *Fonte.Labstyle);
   Edit1->setText(e.Nom());
@@ -254,7 +256,7 @@ DialogueElement::Champs TFormLgT::champs() {
   const Champs boite = champsBoite(etat_, rectangleEdits(), Fonte);
   return [=, this](TEnregElement& e) {
     boite(e);
-    e.setVitesse(CheckBox1->isChecked() ? 1 : 0);
+    VueTexteLong(e).setCadre(CheckBox1->isChecked());
   };
 }
 

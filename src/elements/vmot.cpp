@@ -13,6 +13,7 @@
 #include "elements/vdial.h"
 #include "media/fontstyles.h"
 #include "model/etatediteur.h"
+#include "model/vues.h"
 #include "platform/bitmapbudget.h"
 #include "platform/errorguard.h"
 #include "platform/errors.h"
@@ -109,10 +110,11 @@ void TFormmot::nouveau() {
 
 void TFormmot::InitMot() {
   const TEnregElement& e = etat_.TamponAct;
-  SpinEdit1->setValue(e.Vitesse());
+  const VueMotsCles mots(e);
+  SpinEdit1->setValue(mots.motsVisibles());
   montreRectangle(clampedPosition(e));
-  etat_.Couleur1 = quint32(e.Valeur1());
-  etat_.Couleur2 = quint32(e.Valeur2());
+  etat_.Couleur1 = quint32(mots.couleurTexte());
+  etat_.Couleur2 = quint32(mots.couleurFond());
   Fonte.depuis(etat_, e);
   afficheFonte();
   Edit5->setText(QString::number(ComboBox1->height()));
@@ -182,7 +184,7 @@ DialogueElement::Champs TFormmot::champs() {
   const Champs boite = champsBoite(etat_, rectangleEdits(), Fonte);
   return [=, this](TEnregElement& e) {
     boite(e);
-    e.setVitesse(SpinEdit1->value());
+    VueMotsCles(e).setMotsVisibles(SpinEdit1->value());
   };
 }
 

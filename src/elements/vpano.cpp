@@ -13,6 +13,7 @@
 #include "dialogs/transitions.h"
 #include "elements/vdial.h"
 #include "model/etatediteur.h"
+#include "model/vues.h"
 #include "platform/errorguard.h"
 #include "platform/imagecontrol.h"
 #include "platform/numeric.h"
@@ -88,12 +89,13 @@ void Tvpan::InitPano() {
   initFichier();
   const TEnregElement& e = etat_.TamponAct;
   selectionneTexte(*ComboBox3, e.Effet());
-  SpinEdit2->setValue(e.Valeur1());
-  SpinEdit1->setValue(e.Valeur2());
-  Cercle->setChecked(e.Texte1() == kOui);
-  if (e.Nom() != etat_.Traduction(122)) {
+  const VuePanorama pano(e);
+  SpinEdit2->setValue(pano.pasLargeur());
+  SpinEdit1->setValue(pano.pasHauteur());
+  Cercle->setChecked(pano.cercle());
+  if (e.Nom() != etat_.Traduction(kTexteDisparition)) {
     Edit1->setText(e.Nom());
-    const int largeur = e.Texte2().toInt(), hauteur = e.Parametre2().toInt();
+    const int largeur = pano.largeurImage().toInt(), hauteur = pano.hauteurImage().toInt();
     RadioButton1Click();
     // A picture missing now keeps the extent stored with the element.
     if (cellules_.LargeurImage <= 0 || cellules_.HauteurImage <= 0) {
@@ -152,11 +154,10 @@ DialogueElement::Champs Tvpan::champs() {
     e.setParamEffet(paramEffet);
     e.setInsereFond(TEnregElement::ouiNon(CheckBox4->isChecked()));
     e.setDisparitionAuto(TEnregElement::ouiNon(CheckBox2->isChecked()));
-    e.setValeur1(SpinEdit2->value());
-    e.setValeur2(SpinEdit1->value());
-    e.setTexte1(TEnregElement::ouiNon(Cercle->isChecked()));
-    e.setTexte2(largeur);
-    e.setParametre2(hauteur);
+    VuePanorama pano(e);
+    pano.setPas(SpinEdit2->value(), SpinEdit1->value());
+    pano.setCercle(Cercle->isChecked());
+    pano.setTailleImage(largeur, hauteur);
     e.setFiltre(etat_.Traduction(200));
     e.setPause(0.0);
     e.setNomAction(etat_.Traduction(280));

@@ -11,6 +11,7 @@
 #include "media/mediaopen.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/errorguard.h"
 #include "platform/mediadevice.h"
 #include "platform/numeric.h"
@@ -99,10 +100,11 @@ void Tformperso::changements() {
 void Tformperso::InitPerso() {
   initBande();
   const TEnregElement& e = etat_.TamponAct;
-  Edit9->setText(e.Texte1());
+  const VuePersonnage perso(e);
+  Edit9->setText(perso.son());
   if (!Edit9->text().isEmpty()) ouvreSon();
-  selectionneTexte(*ComboBox1, e.Texte2());
-  SpinEdit1->setValue(e.Valeur2());
+  selectionneTexte(*ComboBox1, perso.modeJeu());
+  SpinEdit1->setValue(perso.repetitions());
   initGenre();
 }
 
@@ -146,9 +148,10 @@ DialogueElement::Champs Tformperso::champs() {
   const QRect r = rectangleEdits();
   return [=, this](TEnregElement& e) {
     champsBande(e, r, vitesse);
-    e.setValeur2(SpinEdit1->value());
-    e.setTexte1(Edit9->text());
-    e.setTexte2(ComboBox1->currentText());
+    VuePersonnage perso(e);
+    perso.setRepetitions(SpinEdit1->value());
+    perso.setSon(Edit9->text());
+    perso.setModeJeu(ComboBox1->currentText());
   };
 }
 

@@ -11,6 +11,7 @@
 
 #include "dialogs/assistants.h"
 #include "model/etatediteur.h"
+#include "model/vues.h"
 #include "platform/errorguard.h"
 
 namespace ostrivane::elements {
@@ -67,10 +68,11 @@ void TFormSon::remplitListes() {
 void TFormSon::InitSon() {
   const TEnregElement& e = etat_.TamponAct;
   montreAction(e);
-  CheckBox5->setChecked(e.ParamEffet() == 1);
-  CheckBox4->setChecked(e.Vitesse() == 1);
-  CheckBox2->setChecked(e.Pause() == 1.0);
-  selectionneTexte(*ComboBox4, e.Texte1());
+  const VueSon son(e);
+  CheckBox5->setChecked(son.musiqueDeFond());
+  CheckBox4->setChecked(son.repete());
+  CheckBox2->setChecked(son.arretChangementPage());
+  selectionneTexte(*ComboBox4, son.option());
   RadioButton6->setChecked(true);
   montreFichier(e);
 }
@@ -108,10 +110,11 @@ DialogueElement::Champs TFormSon::champs() {
     e.setApresClic(kNon);
     e.setDisparitionAuto(QString());
     e.setInsereFond(QString());
-    e.setPause(CheckBox2->isChecked() ? 1.0 : 0.0);
-    e.setVitesse(CheckBox4->isChecked() ? 1 : 0);
-    e.setTexte1(ComboBox4->currentText());
-    e.setParamEffet(CheckBox5->isChecked() ? 1 : 0);
+    VueSon son(e);
+    son.setArretChangementPage(CheckBox2->isChecked());
+    son.setRepete(CheckBox4->isChecked());
+    son.setOption(ComboBox4->currentText());
+    son.setMusiqueDeFond(CheckBox5->isChecked());
   };
 }
 

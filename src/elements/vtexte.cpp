@@ -22,6 +22,7 @@
 #include "model/commatext.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/errors.h"
 #include "platform/errorguard.h"
 #include "platform/numeric.h"
@@ -217,13 +218,14 @@ void TFormtext::InitTexte() {
   CheckBox2->setChecked(TEnregElement::oui(e.DisparitionAuto()));
   Edit8->setText(QString::number(e.ParamEffet()));
   montreRectangle(clampedPosition(e));
-  const QStringList fonte = splitCommaText(e.Texte1());
+  const VueTexte texte(e);
+  const QStringList fonte = splitCommaText(texte.police());
   const QString nom = fonte.value(0), style = fonte.value(1), taille = fonte.value(2);
   Fonte.Labfont->setText(nom);
   Fonte.Labstyle->setText(style);
   Fonte.Labtaill->setText(taille);
   LibellesFonte::fixe(etat_, nom, taille, style);
-  const QStringList filtre = splitCommaText(e.Filtre());
+  const QStringList filtre = splitCommaText(texte.miseEnPage());
   selectionneTexte(*ComboBox5, filtre.value(0));
   {
     const QSignalBlocker b1(Editinter), b2(SpinEdit1), b3(SpinEdit2);
@@ -234,9 +236,9 @@ void TFormtext::InitTexte() {
     ombreXAcceptee_ = SpinEdit1->value();
     ombreYAcceptee_ = SpinEdit2->value();
   }
-  etat_.Couleur1 = quint32(e.Valeur1());
-  etat_.Couleur2 = quint32(e.Valeur2());
-  if (e.Nom() != etat_.Traduction(122)) {
+  etat_.Couleur1 = quint32(texte.couleur());
+  etat_.Couleur2 = quint32(texte.couleurOmbre());
+  if (e.Nom() != etat_.Traduction(kTexteDisparition)) {
     RadioButton1->setChecked(true);
     {
       const QSignalBlocker bloque(Memo1);
@@ -385,7 +387,9 @@ bool TFormtext::valide() {
   return true;
 }
 
-QString TFormtext::nomElement() const { return RadioButton2->isChecked() ? etat_.Traduction(122) : texteNom(); }
+QString TFormtext::nomElement() const {
+  return RadioButton2->isChecked() ? etat_.Traduction(kTexteDisparition) : texteNom();
+}
 
 DialogueElement::Champs TFormtext::champs() {
   const int vitesse = strToInt(ComboBox4->currentText());
@@ -404,11 +408,11 @@ DialogueElement::Champs TFormtext::champs() {
     champsAction(e);
     e.setInsereFond(TEnregElement::ouiNon(CheckBox4->isChecked()));
     e.setDisparitionAuto(TEnregElement::ouiNon(CheckBox2->isChecked()));
-    e.setValeur1(qint32(couleur1));
-    e.setValeur2(qint32(couleur2));
+    VueTexte texte(e);
+    texte.setCouleurs(qint32(couleur1), qint32(couleur2));
     e.setParamEffet(paramEffet);
-    e.setTexte1(fonte);
-    e.setFiltre(filtre);
+    texte.setPolice(fonte);
+    texte.setMiseEnPage(filtre);
     e.setTexte2(QString());
   };
 }

@@ -13,6 +13,7 @@
 #include "dialogs/pagefiles.h"
 #include "model/etatediteur.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/errorguard.h"
 #include "platform/numeric.h"
 #include "platform/winfs.h"
@@ -93,11 +94,12 @@ void TFormvid::changements() {
 void TFormvid::InitVideo() {
   const TEnregElement& e = etat_.TamponAct;
   montreRectangle(clampedPosition(e));
-  CheckBox5->setChecked(e.Vitesse() == 1);
+  const VueVideo video(e);
+  CheckBox5->setChecked(video.disparaitALaFin());
   montreAction(e);
-  CheckBox2->setChecked(e.Pause() == 1.0);
-  selectionneTexte(*ComboBox4, e.Texte1());
-  selectionneTexte(*ComboBox3, e.Filtre());
+  CheckBox2->setChecked(video.disparaitAuChangement());
+  selectionneTexte(*ComboBox4, video.optionFin());
+  selectionneTexte(*ComboBox3, video.mode());
   (TEnregElement::oui(e.ApresClic()) ? RadioButton5 : RadioButton6)->setChecked(true);
   montreFichier(e);
 }
@@ -184,12 +186,13 @@ DialogueElement::Champs TFormvid::champs() {
   const QRect r = rectangleEdits();
   return [this, r](TEnregElement& e) {
     e.setEffet(QString());
-    e.setFiltre(ComboBox3->currentText());
+    VueVideo video(e);
+    video.setMode(ComboBox3->currentText());
     champsRectangle(e, r);
     champsMedia(e);
-    e.setPause(CheckBox2->isChecked() ? 1.0 : 0.0);
-    e.setVitesse(CheckBox5->isChecked() ? 1 : 0);
-    e.setTexte1(ComboBox4->currentText());
+    video.setDisparaitAuChangement(CheckBox2->isChecked());
+    video.setDisparaitALaFin(CheckBox5->isChecked());
+    video.setOptionFin(ComboBox4->currentText());
     e.setDisparitionAuto(QString());
     e.setInsereFond(QString());
     e.setTexte2(QString());

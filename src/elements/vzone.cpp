@@ -29,7 +29,7 @@ TFormZone::TFormZone(Contexte& contexte, QWidget* owner)
 }
 
 QString TFormZone::LibelleZone() const {
-  return etat_.Traduction(168) + QLatin1Char(' ') + QString::number(etat_.LigneCourante - 49);
+  return etat_.Traduction(168) + QLatin1Char(' ') + QString::number(numeroZone(etat_.LigneCourante));
 }
 
 void TFormZone::nouveau() { montreRectangle(QRect(2, 2, 100, 30)); }

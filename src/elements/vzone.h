@@ -12,7 +12,7 @@ class TFormZone : public DialogueElement {
 
   void InitZone();
   bool EnregJouZone() { return EnregJouElement(); }
-  // Text 168, a blank and the zone's number (row - 49).
+  // Text 168, a blank and the zone's number (1 on the first zone row).
   QString LibelleZone() const;
 
  protected:

@@ -1,5 +1,6 @@
 #include "media/export.h"
 
+#include "model/vues.h"
 #include "platform/mediadevice.h"
 
 #include <QDialog>
@@ -42,8 +43,6 @@ bool readCurrent(const QString& path, QByteArray& bytes) {
     return false;
   }
 }
-
-bool mediaKind(int kind) { return (kind >= geSon && kind <= geAnimation + 3) || kind == geTexteLong; }
 
 // A free name in folder for name, not taken by this run: "a.jpg", "a_2.jpg", "a_3.jpg"...
 QString numbered(const QString& name, int n) {
@@ -401,8 +400,8 @@ bool Exportation::CompressImages(SuiviExport& suivi) {
 
         const int kind = rec.Ligne();
         const QString nom = rec.Nom();
-        if (mediaKind(kind) && nom.startsWith('\\')) {
-          const bool copied = kind == geSon || kind == geVideo || kind == geTexteLong;
+        if (aCapacite(kind, capFichierMedia) && nom.startsWith('\\')) {
+          const bool copied = aCapacite(kind, capCopieEntiere);
           QByteArray bytes;
           // The lookup tries the current drive first: a picture read there at
           // once needs no lookup of its own.
@@ -417,8 +416,8 @@ bool Exportation::CompressImages(SuiviExport& suivi) {
             // The record keeps its path: it is the picture's key in the archive.
             x.Cds.EnvoiPageCds(etat_.LecteurCourant + nom, nom);
           }
-          if (kind == gePersonnage && !rec.Texte1().isEmpty()) {
-            const QString son = rec.Texte1();
+          if (kind == gePersonnage && !VuePersonnage(rec).son().isEmpty()) {
+            const QString son = VuePersonnage(rec).son();
             if (ChercheFichier(drives, son))
               CopieMediaCompresse(etat_.LecteurCourant + son, kind, rec, true);
             else
@@ -475,7 +474,7 @@ void Exportation::CopieMediaCompresse(const QString& source, int kind, TEnregEle
   const QString value = publie(source, folder, son ? Capacity::Texte1 : Capacity::Nom);
   if (value.isEmpty()) return;
   if (son)
-    rec.setTexte1(value);
+    VuePersonnage(rec).setSon(value);
   else
     rec.setNom(value);
 }

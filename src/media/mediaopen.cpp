@@ -1,5 +1,6 @@
 #include "media/mediaopen.h"
 
+#include "model/genres.h"
 #include "model/langue.h"
 #include "model/messageboxes.h"
 #include "platform/errors.h"
@@ -26,7 +27,7 @@ void OuvreMedia(MediaDevice& player, const QString& file, QWidget* display) {
 
 bool AfficheMedia(DriveCells drives, const TableLangue& langue, const QString& name, MediaDevice& player,
                   const QString& tag1, const QString& tag2, QWidget* display) {
-  if (name == langue.Traduction(124) || name == langue.Traduction(123)) return true;
+  if (name == langue.Traduction(kTexteArretSon) || name == langue.Traduction(kTexteDisparitionFond)) return true;
   if (!ChercheFichier(drives, name)) {
     MessageOk(tag1 + ' ' + langue.Traduction(43) + ' ' + name + ' ' + langue.Traduction(44));
     return false;
@@ -59,7 +60,7 @@ bool MediaKind(MediaDevice& device, const QString& file, QWidget* display, bool*
 
 bool AfficheMedia(DriveCells drives, const TableLangue& langue, const QString& name, MediaDevice& device,
                   const QString& tag1, const QString& tag2, QWidget* display, bool* isMpeg) {
-  if (name == langue.Traduction(122) || name == langue.Traduction(123)) return true;
+  if (nomDisparition(name, langue)) return true;
   if (!playerside::ChercheFichier(drives, name, langue)) {
     MessageOk(tag1 + langue.Traduction(43) + ' ' + name + ' ' + langue.Traduction(44));
     return false;

@@ -12,6 +12,7 @@
 #include "media/gif.h"
 #include "media/jpeg.h"
 #include "media/wmf.h"
+#include "model/genres.h"
 #include "model/langue.h"
 #include "model/messageboxes.h"
 #include "platform/bitmapbudget.h"
@@ -268,8 +269,8 @@ bool showSpecial(const QString& name, ImageControl& image, WinColour colour1, Wi
                  const TableLangue& t) {
   if (name == t.Traduction(120)) RemplitCouleur(image, colour1);
   else if (name == t.Traduction(121)) RemplitDegrade(image, colour1, colour2, kind, t);
-  else if (name == t.Traduction(122)) RemplitCouleur(image, kBlack);
-  else if (name != t.Traduction(123)) return false;
+  else if (name == t.Traduction(kTexteDisparition)) RemplitCouleur(image, kBlack);
+  else if (name != t.Traduction(kTexteDisparitionFond)) return false;
   return true;
 }
 

@@ -14,7 +14,7 @@
 
 namespace ostrivane::model {
 
-using TableLignes = std::array<int, 62>;  // index row - 2
+using TableLignes = std::array<int, kLignesTables>;  // index indexTable(row)
 
 struct EtatEditeur {
   // Program folder (Windows form, no trailing '\') and the drives.
@@ -104,8 +104,8 @@ struct EtatEditeur {
   QString Traduction(int n) const { return Langue.Traduction(n); }
   // <program folder>\base, the working folder.
   QString Base() const { return DossierProg + QStringLiteral("\\base"); }
-  // Per-row table entry for a grid row (2..63 map to 0..61).
-  static int rowIndex(int row) { return row - 2; }
+  // Per-row table entry for a grid row.
+  static int rowIndex(int row) { return indexTable(row); }
 };
 
 }  // namespace ostrivane::model

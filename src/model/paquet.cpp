@@ -185,7 +185,7 @@ bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString
     std::int32_t ligne = 0, colonne = 0;
     std::memcpy(&ligne, packed + kPackedLayout.Ligne, 4);
     std::memcpy(&colonne, packed + kPackedLayout.Colonne, 4);
-    return ligne >= 1 && ligne <= kRows && colonne >= 1 && colonne <= kColumns;
+    return estCellule(colonne, ligne);
   };
   QByteArray aside;
   Unplaced counted;

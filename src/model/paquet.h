@@ -7,6 +7,8 @@
 #include <QString>
 #include <map>
 
+#include "model/genres.h"
+
 namespace ostrivane::model {
 
 struct EtatEditeur;
@@ -51,7 +53,7 @@ bool DepaqueterDonnees(EtatEditeur& etat, const QString& dataPath, const QString
 QString keywordFileOf(const QString& dataPath);
 
 // Most element records a page can hold: one per grid cell.
-constexpr int kMaxElementsPerPage = 61 * 20;
+constexpr int kMaxElementsPerPage = kRows * kColumns;
 
 // The message for a file that fails one of the checks below.
 QString damagedFileMessage(const QString& path, const QString& reason);

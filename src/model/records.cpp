@@ -6,14 +6,6 @@ namespace ostrivane::model {
 
 using namespace ostrivane::platform;
 
-TGenreElement genreOfRow(int row) {
-  if (row >= 4 && row <= 23) return geImage;
-  if (row >= 26 && row <= 29) return geAnimation;
-  if (row >= 30 && row <= 49) return geTexte;
-  if (row >= 50 && row <= 59) return geZone;
-  return TGenreElement(row);
-}
-
 namespace {
 
 // Copies every field between the two layouts.  Strings go as their whole

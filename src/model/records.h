@@ -8,28 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/genres.h"
 #include "platform/codepage.h"
 
 namespace ostrivane::model {
-
-// Grid row = element kind.
-enum TGenreElement : int {
-  geSon = 1,
-  geVideo = 2,
-  geFond = 3,
-  geImage = 4,  // rows 4..23
-  gePersonnage = 24,
-  gePanorama = 25,
-  geAnimation = 26,  // rows 26..29
-  geTexte = 30,      // rows 30..49
-  geZone = 50,       // rows 50..59
-  geMotsCles = 60,
-  geTexteLong = 61,
-};
-constexpr int kRows = 61;
-constexpr int kColumns = 20;
-// Kind of a grid row (1..61): the first row of its group.
-TGenreElement genreOfRow(int row);
 
 // The fixed-size byte image every record type is built on.
 template <int N>

@@ -11,7 +11,7 @@ using namespace ostrivane::media;
 void TForm1::DebutZone() {
   EtatLecteur& e = etat_;
   e.Effet.FinEffet = false;
-  const int cell = e.Enreg.Ligne() - geZone;
+  const int cell = numeroZone(e.Enreg.Ligne()) - 1;
   const bool zone = cell >= 0 && cell < int(e.CellulesZones.size());
   if (e.Enreg.NomAction() != e.texte(280)) {
     if (zone) e.CellulesZones[size_t(cell)] = e.IndexJou;

@@ -1,5 +1,6 @@
 #include "player/animation.h"
 
+#include "model/vues.h"
 #include "platform/bitmapbudget.h"
 #include "platform/mediadevice.h"
 #include "platform/numeric.h"
@@ -20,7 +21,7 @@ void PrepareAnimation(TForm1& form, EtatImages& images) {
   if (bande.ImageSuivanteChargee && e.slotImage(kind).ActionsImages == -1000)
     ChargeImageSuivante(form, images, bande.ImageSuivanteDiffere);
 
-  const size_t z = size_t(kind - 2);
+  const size_t z = size_t(indexTable(kind));
   const QRect rect(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur());
   e.Zones.ZoneGauche[z] = rect.left();
   e.Zones.ZoneHaut[z] = rect.top();
@@ -73,9 +74,10 @@ void DebutAnimation(TForm1& form, EtatImages& images) {
   TEnregElement& r = e.Enreg;
   PrepareAnimation(form, images);
   // The arrival is any number a text holds: kept where the moves' arithmetic stays within an int.
-  images.Anim.ArriveeX = clampCoordinate(strToIntDef(r.Texte1().trimmed(), r.Gauche()));
-  images.Anim.ArriveeY = clampCoordinate(strToIntDef(r.Texte2().trimmed(), r.Haut()));
-  images.Anim.SegmentsAnim = std::max(r.Valeur2(), 1);
+  const VueAnimation anim(r);
+  images.Anim.ArriveeX = clampCoordinate(strToIntDef(anim.arriveeGauche().trimmed(), r.Gauche()));
+  images.Anim.ArriveeY = clampCoordinate(strToIntDef(anim.arriveeHaut().trimmed(), r.Haut()));
+  images.Anim.SegmentsAnim = std::max(anim.segments(), 1);
   images.Anim.SegmentAnim = 0;
   r.setEffet(e.texte(261));
 }

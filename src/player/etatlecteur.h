@@ -22,9 +22,9 @@
 
 namespace ostrivane::player {
 
-// One rectangle and one action per element kind (kinds 2..63, slot = kind - 2).
+// One rectangle and one action per element kind (slot = model::indexTable(kind)).
 struct TableZones {
-  static constexpr int Slots = 62;
+  static constexpr int Slots = model::kLignesTables;
   std::array<int, Slots> ZoneAction{};
   std::array<int, Slots> ZoneGauche{};
   std::array<int, Slots> ZoneHaut{};
@@ -33,7 +33,7 @@ struct TableZones {
   bool allouee = false;
 };
 
-// Picture rows 3..29 (slot = kind - 3).
+// Rows drawn from a picture, from the background on.
 struct SlotImage {
   // The row's pictures in play order, each at the row's zone size, its
   // masked pixels with alpha 0.  Picture 0 is the next one shown (for the
@@ -47,7 +47,7 @@ struct SlotImage {
   bool DisparitionImages = false;
 };
 
-// Text rows 30..49 (slot = kind - 30).
+// Text rows, from the first on.
 struct SlotTexte {
   int action = 0;  // 0 free, -1 without action, else the record index of the action
   bool disparait = false;
@@ -114,16 +114,16 @@ struct EtatLecteur {
   bool FermetureDemandee = false;
 
   // --- per-kind slots ---
-  std::array<SlotImage, 27> Images;
-  std::array<SlotTexte, 20> Textes;
+  std::array<SlotImage, model::nombreLignes(model::capImage)> Images;
+  std::array<SlotTexte, model::nombreLignes(model::geTexte)> Textes;
   std::array<int, 10> CellulesZones{};
   TableZones Zones;
   // Strips, the running character, animation or panorama, the page archive.
   EtatImages Elements;
   int EtatSon = 0;  // the sound's action index (Timer2)
 
-  SlotImage& slotImage(int kind) { return Images[size_t(kind - 3)]; }
-  SlotTexte& slotTexte(int kind) { return Textes[size_t(kind - 30)]; }
+  SlotImage& slotImage(int kind) { return Images[size_t(kind - model::geFond)]; }
+  SlotTexte& slotTexte(int kind) { return Textes[size_t(kind - model::geTexte)]; }
   QString texte(int n) const { return MemoLang.Traduction(n); }
 };
 

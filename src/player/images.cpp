@@ -13,6 +13,7 @@
 #include "media/picture.h"
 #include "media/transitioneffects.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/bitmapbudget.h"
 #include "platform/errors.h"
 #include "platform/imagecontrol.h"
@@ -33,8 +34,6 @@ using namespace ostrivane::model;
 using namespace ostrivane::media;
 
 namespace {
-
-bool estBande(int kind) { return kind == gePersonnage || (kind >= geAnimation && kind <= 29); }
 
 // A number the author typed; a damaged field counts as 0 rather than stopping the page.
 int entier(const QString& text) { return strToIntDef(text.trimmed(), 0); }
@@ -143,7 +142,7 @@ void libereAvantSaut(EtatLecteur& etat, EtatImages& images) {
   images.ImagePanorama = QImage();
   images.IndexPanorama = 0;
   images.PanoramaActif = false;
-  for (int kind = gePersonnage; kind <= 29; ++kind)
+  for (int kind = gePersonnage; aUneImage(kind); ++kind)
     if (etat.slotImage(kind).ActionsImages == -1000) etat.slotImage(kind).ActionsImages = 0;
 }
 
@@ -157,10 +156,10 @@ std::optional<QRgb> CouleurMasque(const QString& filtre, const QImage& picture, 
 void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bool rech) {
   EtatLecteur& e = form.etat();
   const int kind = rec.Ligne();
-  if (kind < geFond || kind > 29) return;
-  const size_t z = size_t(kind - 2);
+  if (!aUneImage(kind)) return;
+  const size_t z = size_t(indexTable(kind));
   SlotImage& slot = e.slotImage(kind);
-  const int frames = std::max(rec.Valeur1(), 1);
+  const int frames = std::max(VueBande(rec).images(), 1);
   if (kind >= gePersonnage && slot.ActionsImages != 0) {
     // The row's strip is in use: only the element that follows is noted, and
     // its strip is loaded once this one is done.
@@ -179,8 +178,8 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
     largeur = qint64(rec.Largeur()) * frames;
     hauteur = rec.Hauteur();
   } else if (kind == gePanorama) {
-    largeur = entier(rec.Texte2());
-    hauteur = entier(rec.Parametre2());
+    largeur = entier(VuePanorama(rec).largeurImage());
+    hauteur = entier(VuePanorama(rec).hauteurImage());
   }
   const bool possible = platform::withinBudget(largeur, hauteur);
   QSize zone(int(std::clamp<qint64>(largeur, INT_MIN, INT_MAX)), int(hauteur));
@@ -202,14 +201,14 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
     // Too large to be given memory: nothing is read, and it fails as a picture that cannot be opened.
     MessageOk(tag2 + media::cannotOpen(e.MemoLang, rec.Nom()));
   } else if (e.ImagesArchivees) {
-    ok = AfficheImageArchive(e, images, rec.Nom(), chargement, tag1, tag2, WinColour(rec.Valeur1()),
-                             WinColour(rec.Valeur2()), rec.Texte1(), rec.Filtre(), fermer);
+    ok = AfficheImageArchive(e, images, rec.Nom(), chargement, tag1, tag2, WinColour(VueImage(rec).couleur1()),
+                             WinColour(VueImage(rec).couleur2()), VueImage(rec).degrade(), rec.Filtre(), fermer);
   } else {
     PictureCells cells;
     PictureContext ctx{e.MemoLang, DriveCells(e.Drives), cells, fermer};
-    if (kind >= geImage && kind <= 23) ctx.later = &later;
-    ok = playerside::AfficheImage(ctx, rec.Nom(), chargement, tag1, tag2, WinColour(rec.Valeur1()),
-                              WinColour(rec.Valeur2()), rec.Texte1(), rec.Filtre());
+    if (estDeGenre(kind, geImage)) ctx.later = &later;
+    ok = playerside::AfficheImage(ctx, rec.Nom(), chargement, tag1, tag2, WinColour(VueImage(rec).couleur1()),
+                                  WinColour(VueImage(rec).couleur2()), VueImage(rec).degrade(), rec.Filtre());
   }
   if (ok && later.taken) {
     if (slot.ActionsImages == 0) slot.ActionsImages = -1;
@@ -232,7 +231,7 @@ void PrepareImage(TForm1& form, EtatImages& images, const TEnregElement& rec, bo
     if (picture.size() != zone) picture = picture.scaled(zone, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   }
 
-  if (kind <= 23) {
+  if (estImage(kind)) {
     // A picture that failed keeps its place, so that every later picture of
     // the row still goes with its own element.
     if (slot.ActionsImages == 0) slot.ActionsImages = -1;
@@ -341,7 +340,7 @@ void DebutElementImage(TForm1& form, EtatImages& images) {
   if (!platform::withinBudget(size)) picture = QImage();
   if (picture.isNull()) {
     // Its picture could not be loaded: the walk goes on without it.
-    if (kind >= geImage && kind <= 23 && !slot.ListesImages.empty()) slot.ListesImages.pop_front();
+    if (estDeGenre(kind, geImage) && !slot.ListesImages.empty()) slot.ListesImages.pop_front();
     if (anime && images.Joueur.release) {
       images.Joueur.release();  // as at the end of its frames: the row's next strip comes when its element starts
     } else if (kind == gePanorama) {
@@ -419,7 +418,7 @@ void ChargeImageSuivante(TForm1& form, EtatImages& images, bool autreFichier) {
   for (int i = depuis;; ++i) {
     const std::optional<TEnregElement> r = e.Jou.read(i);
     if (!r) break;
-    if (r->Ligne() == kind && r->estVivant() && r->Nom() != e.texte(122) && r->Nom() != e.texte(123))
+    if (r->Ligne() == kind && r->estVivant() && !nomDisparition(r->Nom(), e.MemoLang))
       PrepareImage(form, images, *r, true);
   }
   e.Enreg = courant;

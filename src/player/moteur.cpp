@@ -8,6 +8,7 @@
 
 #include "media/transitioneffects.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/imagecontrol.h"
 #include "platform/numeric.h"
 #include "platform/winfs.h"
@@ -25,9 +26,6 @@ using namespace ostrivane::model;
 using namespace ostrivane::media;
 
 namespace {
-
-bool estImage(int kind) { return kind >= geFond && kind <= 29; }
-bool estTexte(int kind) { return kind >= geTexte && kind <= 49; }
 
 // Pause in milliseconds, to the nearest whole one, within what a timer takes.
 int pauseMs(double pause) {
@@ -97,15 +95,15 @@ bool TForm1::PrepareZones(int colonne) {
     if (col == c || col == c + 1) {
       c = col;
       const int kind = r->Ligne();
-      if (kind != geSon && kind >= 2 && kind < 2 + TableZones::Slots) {
-        const size_t slot = size_t(kind - 2);
+      if (kind != geSon && dansTables(kind)) {
+        const size_t slot = size_t(indexTable(kind));
         e.Zones.ZoneGauche[slot] = r->Gauche();
         e.Zones.ZoneHaut[slot] = r->Haut();
         e.Zones.ZoneLargeur[slot] = r->Largeur();
         e.Zones.ZoneHauteur[slot] = r->Hauteur();
         if (r->NomAction() != sansAction) e.Zones.ZoneAction[slot] = i;
       }
-      if ((kind == geSon || (kind == gePersonnage && !r->Texte1().isEmpty())) && peripheriquesSon(e))
+      if ((kind == geSon || (kind == gePersonnage && !VuePersonnage(*r).son().isEmpty())) && peripheriquesSon(e))
         Son->finMusiqueFond();
     } else if (col >= colonne) {
       break;
@@ -134,20 +132,20 @@ void TForm1::ShowPage(int pageCible, int colonne) {
     e.ColonneDebut = colonne;
     e.PageCourante = pageCible;
     // The background row survives page changes; every other row starts empty.
-    for (int kind = geImage; kind <= 29; ++kind) e.slotImage(kind) = SlotImage{};
+    for (int kind = geImage; aUneImage(kind); ++kind) e.slotImage(kind) = SlotImage{};
     reinitialiseBandes(e.Elements);
     if (e.ImagesArchivees) OpenPageArchive(e, e.Elements, pageCible);
     Video->libere();
     e.CellulesZones.fill(0);
     Son->libereAuChangement();
     for (SlotTexte& t : e.Textes) t = SlotTexte{};
-    const QString disparition = e.texte(122), disparitionFond = e.texte(123);
+    const QString disparition = e.texte(kTexteDisparition), disparitionFond = e.texte(kTexteDisparitionFond);
     for (int i = 1; !e.FermetureDemandee; ++i) {
       const std::optional<TEnregElement> r = e.Jou.read(i);
       if (!r || r->Colonne() > e.ColonneFin) break;
       if (r->Colonne() < e.ColonneDebut) continue;
       const int kind = r->Ligne();
-      if (estImage(kind)) {
+      if (aUneImage(kind)) {
         if (r->Nom() != disparition && r->Nom() != disparitionFond) prepareImage(*r);
         e.slotImage(kind).DisparitionImages = TEnregElement::oui(r->DisparitionAuto());
       } else if (estTexte(kind)) {
@@ -192,19 +190,19 @@ void TForm1::NextElement() {
   }
   const int kind = e.Enreg.Ligne();
   const QString nom = e.Enreg.Nom();
-  if (estImage(kind)) {
-    if (nom == e.texte(122) || nom == e.texte(123)) DisparitionElement();
+  if (aUneImage(kind)) {
+    if (nomDisparition(nom, e.MemoLang)) DisparitionElement();
     else DebutImage();
   } else if (kind == geVideo || kind == geSon) {
     if (kind == geVideo) {
-      if (nom == e.texte(122)) Video->ArreteVideo();
+      if (nom == e.texte(kTexteDisparition)) Video->ArreteVideo();
       else Video->DebutVideo();
     } else {
-      if (nom == e.texte(124)) Son->ArreteSon();
+      if (nomArretSon(nom, e.MemoLang)) Son->ArreteSon();
       else Son->DebutSon();
     }
   } else if (estTexte(kind)) {
-    if (nom == e.texte(122)) DisparitionElement();
+    if (nom == e.texte(kTexteDisparition)) DisparitionElement();
     else DebutTexte();
   } else if (kind == geMotsCles) {
     DebutMotsCles(*this);
@@ -349,15 +347,15 @@ void TForm1::InsereDansFond() {
 void TForm1::EffaceDisparitions() {
   EtatLecteur& e = etat_;
   auto zoneDe = [&](int kind) {
-    const size_t s = size_t(kind - 2);
+    const size_t s = size_t(indexTable(kind));
     return QRect(e.Zones.ZoneGauche[s], e.Zones.ZoneHaut[s], e.Zones.ZoneLargeur[s], e.Zones.ZoneHauteur[s]);
   };
-  for (int kind = geImage; kind <= 29; ++kind) {
+  for (int kind = geImage; aUneImage(kind); ++kind) {
     SlotImage& s = e.slotImage(kind);
     if (s.ActionsImages != 0 && s.DisparitionImages) repeintFond(zoneDe(kind));
   }
   libereAvantSaut(e, e.Elements);
-  for (int kind = geTexte; kind <= 49; ++kind) {
+  for (int kind = geTexte; estTexte(kind); ++kind) {
     const SlotTexte& t = e.slotTexte(kind);
     if (t.action != 0 && t.disparait) repeintFond(zoneDe(kind));
   }

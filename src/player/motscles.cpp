@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "media/fontstyles.h"
+#include "model/vues.h"
 #include "platform/imagecontrol.h"
 #include "platform/winfs.h"
 #include "player/tform1.h"
@@ -19,18 +20,19 @@ void DebutMotsCles(TForm1& form) {
   const TEnregElement& r = e.Enreg;
   e.Effet.FinEffet = false;
   QComboBox& combo = form.listeMotsCles();
-  QFont font(r.Texte1());
-  if (r.ParamEffet() > 0) font.setPointSize(r.ParamEffet());
-  StylesFonte::apply(font, StylesFonte(e.MemoLang).styles(r.Texte2()));
+  const VueMotsCles mots(r);
+  QFont font(mots.police());
+  if (mots.taille() > 0) font.setPointSize(mots.taille());
+  StylesFonte::apply(font, StylesFonte(e.MemoLang).styles(mots.style()));
   combo.setFont(font);
   QPalette pal = combo.palette();
   for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-    pal.setColor(role, toQColor(WinColour(r.Valeur1())));
+    pal.setColor(role, toQColor(WinColour(mots.couleurTexte())));
   for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-    pal.setColor(role, toQColor(WinColour(r.Valeur2())));
+    pal.setColor(role, toQColor(WinColour(mots.couleurFond())));
   combo.setPalette(pal);
   combo.setGeometry(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur());
-  combo.setMaxVisibleItems(std::max(r.Vitesse(), 1));
+  combo.setMaxVisibleItems(std::max(mots.motsVisibles(), 1));
   combo.show();
   combo.raise();
   combo.setCurrentIndex(combo.count() > 0 ? 0 : -1);

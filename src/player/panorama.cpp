@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "model/vues.h"
 #include "platform/bitmapbudget.h"
 #include "platform/imagecontrol.h"
 #include "platform/numeric.h"
@@ -60,7 +61,7 @@ void DebutPanorama(TForm1& form, EtatImages& images) {
   LigneBande& bande = images.bande(gePanorama);
   if (bande.ImageSuivanteChargee && e.slotImage(gePanorama).ActionsImages == -1000)
     ChargeImageSuivante(form, images, bande.ImageSuivanteDiffere);
-  const size_t z = size_t(gePanorama - 2);
+  const size_t z = size_t(indexTable(gePanorama));
   e.Zones.ZoneGauche[z] = r.Gauche();
   e.Zones.ZoneHaut[z] = r.Haut();
   e.Zones.ZoneLargeur[z] = r.Largeur();
@@ -80,12 +81,13 @@ void PanPanorama(TForm1& form, EtatImages& images, int index, int region) {
   PasPanorama pas;
   // Percentages and sizes of any value: the steps are worked out in 64 bits
   // and kept where the moves' arithmetic stays within an int.
-  pas.horizontal = clampCoordinate(qint64(r.Largeur()) * r.Valeur1() / 100);
-  pas.vertical = clampCoordinate(qint64(r.Hauteur()) * r.Valeur2() / 100);
-  pas.largeur = clampCoordinate(strToIntDef(r.Texte2().trimmed(), images.ImagePanorama.width()));
-  pas.hauteur = clampCoordinate(strToIntDef(r.Parametre2().trimmed(), images.ImagePanorama.height()));
+  const VuePanorama pano(r);
+  pas.horizontal = clampCoordinate(qint64(r.Largeur()) * pano.pasLargeur() / 100);
+  pas.vertical = clampCoordinate(qint64(r.Hauteur()) * pano.pasHauteur() / 100);
+  pas.largeur = clampCoordinate(strToIntDef(pano.largeurImage().trimmed(), images.ImagePanorama.width()));
+  pas.hauteur = clampCoordinate(strToIntDef(pano.hauteurImage().trimmed(), images.ImagePanorama.height()));
   pas.fenetre = QSize(r.Largeur(), r.Hauteur());
-  pas.wrap = r.Texte1() == kOui;
+  pas.wrap = pano.cercle();
   DeplacePanorama(images.DecalageX, images.DecalageY, region, pas);
   // Drawn at once rather than through Timer1: the walk may still be using
   // the timer, the element picture and the record in hand.

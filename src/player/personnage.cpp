@@ -1,6 +1,7 @@
 #include "player/personnage.h"
 
 #include "media/mediaopen.h"
+#include "model/vues.h"
 #include "platform/mediadevice.h"
 #include "player/animation.h"
 #include "player/images.h"
@@ -17,16 +18,17 @@ bool DebutPersonnage(TForm1& form, EtatImages& images) {
   EtatLecteur& e = form.etat();
   TEnregElement& r = e.Enreg;
   PrepareAnimation(form, images);
-  images.ModeFinAnim = r.ParamEffet();
-  images.ModePersoCourant = r.Texte2();
-  images.Anim.RepetitionsPerso = r.Valeur2();
+  const VuePersonnage perso(r);
+  images.ModeFinAnim = perso.fin();
+  images.ModePersoCourant = perso.modeJeu();
+  images.Anim.RepetitionsPerso = perso.repetitions();
   images.Anim.CompteurPerso = 0;
-  if (r.Texte2() != e.texte(194)) {
+  if (perso.modeJeu() != e.texte(194)) {
     r.setEffet(e.texte(260));
     return true;
   }
   MediaDevice* son = nullptr;
-  if (!r.Texte1().isEmpty() && images.sonPersonnage && peripheriquesSon(e)) son = images.sonPersonnage();
+  if (!perso.son().isEmpty() && images.sonPersonnage && peripheriquesSon(e)) son = images.sonPersonnage();
   if (!son) {
     // No sound to follow: the frames play twice.
     r.setEffet(e.texte(260));
@@ -35,7 +37,7 @@ bool DebutPersonnage(TForm1& form, EtatImages& images) {
     return true;
   }
   images.SonPerso = son;
-  if (!playerside::AfficheMedia(DriveCells(e.Drives), e.MemoLang, r.Texte1(), *son, QStringLiteral("jouperso1"),
+  if (!playerside::AfficheMedia(DriveCells(e.Drives), e.MemoLang, perso.son(), *son, QStringLiteral("jouperso1"),
                             QStringLiteral("jouperso2"), nullptr)) {
     if (images.libereSonPersonnage) images.libereSonPersonnage();
     images.SonPerso = nullptr;

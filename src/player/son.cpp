@@ -1,6 +1,7 @@
 #include "player/son.h"
 
 #include "media/mediaopen.h"
+#include "model/vues.h"
 #include "player/tform1.h"
 #include "player/video.h"
 
@@ -39,7 +40,7 @@ void LecteurSon::DebutSon() {
     e.EtatSon = 0;
     if (avecAction && r.ApresClic() == kNon) {
       e.EtatSon = e.IndexJou;
-      const int duree = r.Valeur2() - r.Valeur1();
+      const int duree = VueSon(r).fin() - VueSon(r).debut();
       if (duree <= 0) {
         // A timer of no interval never ticks: the action runs now.
         form_.Timer2Timer();
@@ -81,12 +82,13 @@ void LecteurSon::DebutSon() {
   } else {
     e.EtatSon = -1;
   }
-  RepeteSon = r.Vitesse() == 1;
-  ArretAuChangement = r.Pause() == 1.0;
-  MusiqueFond = r.ParamEffet() == 1;
-  PositionDebutSon = r.Valeur1();
-  PositionFinSon = r.Valeur2();
-  const QString option = r.Texte1();
+  const VueSon son(r);
+  RepeteSon = son.repete();
+  ArretAuChangement = son.arretChangementPage();
+  MusiqueFond = son.musiqueDeFond();
+  PositionDebutSon = son.debut();
+  PositionFinSon = son.fin();
+  const QString option = son.option();
   if (option == e.texte(380)) {
     // A repeating sound needs its end even when nothing waits for it.
     if (avecAction || RepeteSon) attache();

@@ -6,6 +6,7 @@
 #include "media/fontstyles.h"
 #include "media/textfile.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/errors.h"
 #include "platform/imagecontrol.h"
 #include "platform/winfs.h"
@@ -36,16 +37,17 @@ void DebutTexteLong(TForm1& form) {
     }
   }
   if (charge) {
+    const VueTexteLong texte(r);
     QPalette pal = edit.palette();
     if (winfs::extension(r.Nom()).toUpper() == QStringLiteral(".TXT")) {
-      QFont font(r.Texte1());
-      if (r.ParamEffet() > 0) font.setPointSize(r.ParamEffet());
-      StylesFonte::apply(font, StylesFonte(t).styles(r.Texte2()));
+      QFont font(texte.police());
+      if (texte.taille() > 0) font.setPointSize(texte.taille());
+      StylesFonte::apply(font, StylesFonte(t).styles(texte.style()));
       edit.document()->setDefaultFont(font);
       edit.setFont(font);
-      pal.setColor(QPalette::Text, toQColor(WinColour(r.Valeur1())));
+      pal.setColor(QPalette::Text, toQColor(WinColour(texte.couleurTexte())));
     }
-    pal.setColor(QPalette::Base, toQColor(WinColour(r.Valeur2())));
+    pal.setColor(QPalette::Base, toQColor(WinColour(texte.couleurFond())));
     edit.setPalette(pal);
     edit.setGeometry(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur());
     edit.show();

@@ -2,6 +2,7 @@
 
 #include "media/textrender.h"
 #include "model/records.h"
+#include "model/vues.h"
 #include "player/masque.h"
 
 namespace ostrivane::player {
@@ -11,9 +12,10 @@ using namespace ostrivane::model;
 using namespace ostrivane::media;
 
 QImage rendTexte(const TEnregElement& rec, QSize size, const TableLangue& langue) {
-  const WinColour couleur = WinColour(rec.Valeur1()), ombre = WinColour(rec.Valeur2());
+  const VueTexte texte(rec);
+  const WinColour couleur = WinColour(texte.couleur()), ombre = WinColour(texte.couleurOmbre());
   QImage rendu;
-  DessineTexte(langue, rec.Nom(), rec.Texte1(), rec.Filtre(), couleur, ombre, rendu, rec.Gauche(), rec.Haut(),
+  DessineTexte(langue, rec.Nom(), texte.police(), texte.miseEnPage(), couleur, ombre, rendu, rec.Gauche(), rec.Haut(),
                size.width(), size.height());
   return avecMasque(rendu, toQRgb(textKeyColour(couleur, ombre)));
 }

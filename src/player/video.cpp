@@ -6,6 +6,7 @@
 #include "media/mediaopen.h"
 #include "media/picture.h"
 #include "model/messageboxes.h"
+#include "model/vues.h"
 #include "platform/bitmapbudget.h"
 #include "platform/errorguard.h"
 #include "platform/imagecontrol.h"
@@ -82,10 +83,11 @@ void LecteurVideo::DebutVideo() {
   PositionBarre = 0;
   Barre->hide();
   Barre->setEnabledButtons(false, true, true);
-  if (r.Filtre() != e.texte(390)) {
+  const VueVideo video(r);
+  if (video.mode() != e.texte(390)) {
     const QRect p = PanneauVideo->geometry();
     const int gauche = p.left() + roundHalfEven((p.width() - Barre->width()) / 2.0);
-    if (r.Filtre() == e.texte(392)) {
+    if (video.mode() == e.texte(392)) {
       Barre->move(gauche, p.top() + p.height());
       PositionBarre = 2;
     } else {
@@ -104,11 +106,11 @@ void LecteurVideo::DebutVideo() {
   } else {
     EtatVideo = -1;
   }
-  CacheALaFin = r.Vitesse() == 1;
-  EffaceAuChangement = r.Pause() == 1.0;
-  PositionDebutVideo = r.Valeur1();
-  PositionFinVideo = r.Valeur2();
-  const QString fin = r.Texte1();
+  CacheALaFin = video.disparaitALaFin();
+  EffaceAuChangement = video.disparaitAuChangement();
+  PositionDebutVideo = video.debut();
+  PositionFinVideo = video.fin();
+  const QString fin = video.optionFin();
   if (fin == e.texte(396)) {
     // The walk goes on while it plays; its end still matters for its action
     // or its erasing.

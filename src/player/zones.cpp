@@ -14,7 +14,7 @@ using namespace ostrivane::model;
 using namespace ostrivane::media;
 
 namespace {
-constexpr int kSlotPanorama = gePanorama - 2;
+constexpr int kSlotPanorama = indexTable(gePanorama);
 }
 
 void AllocZones(TableZones& zones) {
@@ -45,7 +45,7 @@ Clic TestClic(const TableZones& z, QPoint at, bool panoramaDemarre) {
     const size_t s = size_t(slot);
     c.action = z.ZoneAction[s];
     if (z.ZoneAction[s] != 0) {
-      c.kind = slot + 2;
+      c.kind = ligneDeTable(slot);
       c.touche = true;
       c.occupe = true;
     } else if (!c.touche) {
