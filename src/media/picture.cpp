@@ -251,8 +251,10 @@ void fillGradient(QImage& bitmap, WinColour colour1, WinColour colour2, int kind
 }
 
 void RemplitCouleur(ImageControl& image, WinColour colour) {
-  image.clearPicture();
-  fillColour(image.canvas(), colour);
+  // Filled once, with the colour: a new canvas would first be made white.
+  QImage bitmap = newBitmap(image.width(), image.height(), QImage::Format_RGB32);
+  fillColour(bitmap, colour);
+  image.setPicture(bitmap);
 }
 
 void RemplitDegrade(ImageControl& image, WinColour colour1, WinColour colour2, const QString& kind,

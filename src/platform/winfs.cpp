@@ -436,7 +436,7 @@ bool modeGrantsWrite(const struct stat& st) {
 
 // Copies the rest of in to out: in the kernel where the file systems allow
 // it, else through a buffer.
-bool copyBytes(int in, int out) {
+bool copyRest(int in, int out) {
   bool inKernel = true, any = false;
   for (;;) {
     if (inKernel) {
@@ -459,19 +459,38 @@ bool copyBytes(int in, int out) {
   }
 }
 
+// From this size on, a copy first asks for the room of the whole file: the
+// file system then allocates it in one step instead of block by block as the
+// bytes come (a fifth of a large copy's time), and a disk that cannot hold it
+// says so before anything is written.  Small files, by the thousand in an
+// export, are not worth the extra call.
+constexpr off_t kReserveFrom = 1 << 20;
+
+// Copies in, of size bytes and read from its start, to the new, empty file out.
+bool copyBytes(int in, int out, off_t size) {
+  const bool reserved = size >= kReserveFrom && ::fallocate(out, 0, 0, size) == 0;
+  // A file system that cannot reserve takes the room as the copy goes.
+  if (!reserved && size >= kReserveFrom && (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)) return false;
+  if (!copyRest(in, out)) return false;
+  if (!reserved) return true;
+  // A source that ended short of its size (it shrank meanwhile) keeps no room beyond what came.
+  const off_t end = ::lseek(out, 0, SEEK_CUR);
+  return end == size || (end >= 0 && ::ftruncate(out, end) == 0);
+}
+
 // A new file made whole before it gets its name: written unnamed in target's
 // folder and linked in at the end, so that no half file ever carries the name
 // and the folder is changed once.  NotPossible, with nothing left behind,
 // where the file system cannot make unnamed files or target has come to exist
 // meanwhile: the caller then takes the named temporary file.
 enum class Unnamed { Done, Failed, NotPossible };
-Unnamed copyUnnamed(int in, const QByteArray& target) {
+Unnamed copyUnnamed(int in, off_t size, const QByteArray& target) {
   const qsizetype cut = target.lastIndexOf('/');
   const QByteArray folder = cut < 0 ? QByteArray(".") : cut == 0 ? QByteArray("/") : target.left(cut);
   const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd < 0) return Unnamed::NotPossible;
   const off_t start = ::lseek(in, 0, SEEK_CUR);
-  if (!copyBytes(in, fd)) {
+  if (!copyBytes(in, fd, size)) {
     ::close(fd);
     return Unnamed::Failed;
   }
@@ -511,7 +530,7 @@ bool swapIn(const QByteArray& temp, const QByteArray& target) {
 // still leaves either file whole.  As a save file: an existing target keeps its
 // permissions and a link is followed to the file it names.  known tells
 // whether target's lstat is in old (false: target is missing).
-bool copyOver(int in, QString target, struct stat old, bool known) {
+bool copyOver(int in, off_t size, QString target, struct stat old, bool known) {
   bool replacing = known;
   if (replacing && S_ISLNK(old.st_mode)) {
     QFileInfo existing(target);
@@ -524,7 +543,7 @@ bool copyOver(int in, QString target, struct stat old, bool known) {
   OwnChange change(target);
   const QByteArray name = QFile::encodeName(target);
   if (!replacing) {
-    const Unnamed made = copyUnnamed(in, name);
+    const Unnamed made = copyUnnamed(in, size, name);
     if (made == Unnamed::Done) change.added();
     if (made != Unnamed::NotPossible) return made == Unnamed::Done;
   }
@@ -537,7 +556,7 @@ bool copyOver(int in, QString target, struct stat old, bool known) {
   }
   if (fd < 0) return false;
   bool ok = !replacing || ::fchmod(fd, old.st_mode & 0777) == 0;
-  ok = ok && copyBytes(in, fd);
+  ok = ok && copyBytes(in, fd, size);
   ok = ::close(fd) == 0 && ok;
   if (ok && (replacing ? swapIn(temp, name) : ::rename(temp.constData(), name.constData()) == 0)) {
     change.added();
@@ -705,7 +724,7 @@ bool tryCopyFile(const QString& from, const QString& to, bool failIfExists) {
     same = ok && source.st_dev == target.st_dev && source.st_ino == target.st_ino &&
            QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath();
   }
-  ok = ok && (same || copyOver(in, dst, entry, present));
+  ok = ok && (same || copyOver(in, source.st_size, dst, entry, present));
   ::close(in);
   return ok;
 }

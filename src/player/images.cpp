@@ -352,12 +352,18 @@ void DebutElementImage(TForm1& form, EtatImages& images) {
     form.elementNonJoue();
     return;
   }
-  e.BitmapElement = QImage(size, QImage::Format_RGB32);
-  e.BitmapElement.fill(Qt::black);
-  {
+  const bool transparent = kind != gePanorama && EstFiltreTransparent(r.Filtre(), e.MemoLang);
+  if (!transparent && picture.size() == size) {
+    // It covers the whole rectangle: its opaque copy is the bitmap, with no
+    // black ground drawn over first (a page-sized picture is the first page's
+    // largest cost).
+    e.BitmapElement = picture.convertToFormat(QImage::Format_RGB32);
+  } else {
+    e.BitmapElement = QImage(size, QImage::Format_RGB32);
+    e.BitmapElement.fill(Qt::black);
     QPainter p(&e.BitmapElement);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    if (kind != gePanorama && EstFiltreTransparent(r.Filtre(), e.MemoLang)) {
+    if (transparent) {
       // The page shows through the masked pixels.
       p.drawImage(QPoint(0, 0), form.page(), rect);
       p.setCompositionMode(QPainter::CompositionMode_SourceOver);

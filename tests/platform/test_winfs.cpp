@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "platform/drives.h"
@@ -236,6 +238,49 @@ class TestWinfs : public QObject {
     QVERIFY(!winfs::tryCopyFile("T:\\s\\missing.bin", "T:\\s\\Other.bin"));
     QCOMPARE(QDir(host("s")).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList({"Big.bin", "Copy.bin", "small.txt"}));
+  }
+
+  // A copy of many buffers and of a size no block divides lands byte for
+  // byte, at that size, also over a larger file.  One the disk cannot hold
+  // (writes past a size fail, as on a full disk) is an error, whether it takes
+  // its room at once or as it goes, and leaves the target as it was with
+  // nothing beside it.
+  void largeCopiesWholeOrRefused() {
+    QByteArray big((3 << 20) + 123, Qt::Uninitialized);
+    for (qsizetype i = 0; i < big.size(); ++i) big[i] = char(i * 7 + i / 4099);
+    touch(host("l/big.bin"), big);
+    touch(host("l/mid.bin"), QByteArray(600 << 10, 'm'));
+    touch(host("l/old.bin"), QByteArray(4 << 20, 'o'));
+    winfs::copyFile("T:\\l\\big.bin", "T:\\l\\old.bin");
+    QCOMPARE(winfs::readAll("T:\\l\\old.bin"), big);
+    winfs::copyFile("T:\\l\\big.bin", "T:\\l\\new.bin");
+    QCOMPARE(QFileInfo(host("l/new.bin")).size(), big.size());
+    QCOMPARE(winfs::readAll("T:\\l\\new.bin"), big);
+    QVERIFY(QFile::remove(host("l/new.bin")));
+    touch(host("l/old.bin"), "old");
+
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    rlimit small = unlimited;
+    small.rlim_cur = 512 << 10;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool refused = true;
+    for (const QString from : {"T:\\l\\big.bin", "T:\\l\\mid.bin"})
+      for (const QString to : {"T:\\l\\old.bin", "T:\\l\\new.bin"}) refused = refused && !winfs::tryCopyFile(from, to);
+    bool thrown = false;
+    try {
+      winfs::copyFile("T:\\l\\big.bin", "T:\\l\\new.bin");
+    } catch (const IoError&) {
+      thrown = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previous);
+    QVERIFY(refused);
+    QVERIFY(thrown);
+    QCOMPARE(winfs::readAll("T:\\l\\old.bin"), QByteArray("old"));
+    QCOMPARE(QDir(host("l")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList({"big.bin", "mid.bin", "old.bin"}));
   }
 
   void listingWithSeveralWildcards() {
