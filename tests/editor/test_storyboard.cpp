@@ -117,7 +117,7 @@ class TestStoryboard : public QObject {
     const auto avant = b.sommesBase();
     QVERIFY(avant.contains("1.Jou") || avant.contains("1.JOU"));
     Storyboard& s = Storyboard::of(*w_);
-    s.ConstruitStoryboard();
+    s.ConstruitStoryboardEntier();
     QCOMPARE(b.sommesBase(), avant);  // nothing written, nothing added
     QVERIFY(w_->storyboardShown());
     QVERIFY2(b.ui.messages().isEmpty(), qPrintable(b.ui.messages().join('|')));
@@ -198,7 +198,7 @@ class TestStoryboard : public QObject {
   void selectionAndDoubleClick() {
     BancFenetre& b = *banc_;
     Storyboard& s = Storyboard::of(*w_);
-    s.ConstruitStoryboard();
+    s.ConstruitStoryboardEntier();
     QListWidget* vue = w_->ListView1;
     vue->setCurrentRow(6);
     s.ListView1Click();
@@ -232,7 +232,7 @@ class TestStoryboard : public QObject {
   // selects the empty column's cell.
   void aMouseDoubleClickOpensTheElementsDialog() {
     BancFenetre& b = *banc_;
-    Storyboard::of(*w_).ConstruitStoryboard();
+    Storyboard::of(*w_).ConstruitStoryboardEntier();
     QStringList ouverts;
     OuvreurDialogues& o = w_->Ouvreurs;
     for (auto [slot, nom] : {std::pair{&o.OuvreDialogueSon, "Son"}, {&o.OuvreDialogueImage, "Image"},
@@ -278,10 +278,9 @@ class TestStoryboard : public QObject {
     const bool grille = quoi != 2;
     BancFenetre& b = *banc_;
     Storyboard& s = Storyboard::of(*w_);
-    int vues = 0, dansLaPremiere = 0;
-    bool fait = false, premiere = true;
+    int vues = 0;
+    bool fait = false;
     QObject::connect(w_->ListView1->model(), &QAbstractItemModel::rowsInserted, w_, [&] {
-      if (premiere) ++dansLaPremiere;
       if (++vues != 3 || fait) return;
       fait = true;
       QTimer::singleShot(0, w_, [&] {
@@ -291,15 +290,15 @@ class TestStoryboard : public QObject {
       });
     });
     s.ConstruitStoryboard();
-    premiere = false;
-    QVERIFY(fait);
-    // The first build stopped at its next turn; a build asked again did not run inside it.
-    QCOMPARE(dansLaPremiere, 3);
+    QTRY_VERIFY(fait);
     QCOMPARE(w_->storyboardShown(), !grille);
     // Nothing more was added once the build was left; the new build follows it.
     QTRY_COMPARE(w_->ListView1->count(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
+    QTRY_COMPARE(b.ui.busyDepth, 0);
+    // The first build stopped at its next step; a build asked again ran after it, whole.
+    QCOMPARE(vues, grille ? 3 : 3 + 15);
+    QCOMPARE(w_->ListView1->count(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
     QCOMPARE(s.ListBoxView.size(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
-    QCOMPARE(b.ui.busyDepth, 0);
     QVERIFY(b.ui.messages().isEmpty());
   }
 
