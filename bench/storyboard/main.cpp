@@ -106,7 +106,9 @@ StoryboardRun runStoryboards(TSommaire& w, EtatEditeur& etat, int pages) {
   });
   int page = 0;
   bool done = false;
-  // One page after the other from the event loop, as the author switches pages.
+  QElapsedTimer build;
+  // One page after the other from the event loop, as the author switches pages;
+  // each build runs in its steps from the event loop, and the next page follows its end.
   std::function<void()> next = [&] {
     if (page == pages) {
       done = true;
@@ -115,13 +117,15 @@ StoryboardRun runStoryboards(TSommaire& w, EtatEditeur& etat, int pages) {
     ++page;
     w.listePages()->setCurrentIndex(page - 1);
     w.ComboPageChange();
-    QElapsedTimer build;
     build.start();
     s.ConstruitStoryboard();
+  };
+  QObject builds;
+  QObject::connect(&s, &Storyboard::storyboardConstruit, &builds, [&] {
     run.longestBuildMs = std::max(run.longestBuildMs, double(build.nsecsElapsed()) / 1e6);
     run.thumbnails += w.vueStoryboard()->count();
     QTimer::singleShot(0, next);
-  };
+  });
   clock.start();
   probe.start();
   QTimer::singleShot(0, next);

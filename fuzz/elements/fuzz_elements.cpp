@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (f->Button1 && f->Button1->isEnabled()) f->Button1->click();
     if (f->isVisible()) f->OKBtn->click();
   }
-  editor::Storyboard::of(w).ConstruitStoryboard();
+  editor::Storyboard::of(w).ConstruitStoryboardEntier();
   editor::impression::ImprimePageTexte(w);
   editor::impression::ImprimeStoryboard(w);
   QFile::remove(ui.pdf);

@@ -313,7 +313,7 @@ void ImprimeStoryboard(TSommaire& w, TFormPrint* dialogue) {
   if (!w.storyboardShown()) {
     if (QWidget* b = w.findChild<QWidget*>(QStringLiteral("BListe"))) b->hide();
     if (QWidget* b = w.findChild<QWidget*>(QStringLiteral("BGrille"))) b->show();
-    s.ConstruitStoryboard();
+    s.ConstruitStoryboardEntier();
     // A page without a play-order file has no storyboard to print.
     if (!w.storyboardShown()) return;
   }

@@ -136,6 +136,9 @@ Storyboard::Storyboard(TSommaire& w)
   connect(vue, &QListWidget::itemClicked, this, [this] { guarded([this] { ListView1Click(); }); });
   connect(vue, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { w_.ListView1DblClick(); }); });
   w.grille()->installEventFilter(this);
+  pas_.setSingleShot(true);
+  pas_.setInterval(0);
+  connect(&pas_, &QTimer::timeout, this, &Storyboard::etapeSuivante);
 }
 
 Storyboard::~Storyboard() = default;
@@ -187,26 +190,38 @@ void Storyboard::ConstruitStoryboard() {
     redemande_ = true;
     return;
   }
+  // The first thumbnail comes at the next turn of the event loop, once the list shows.
+  if (commence()) pas_.start();
+}
+
+void Storyboard::ConstruitStoryboardEntier() {
+  if (enConstruction_ && !pas_.isActive()) {
+    // Asked inside a step: the build under way must not change under it.
+    ++generation_;
+    redemande_ = true;
+    return;
+  }
+  // Asked between two steps, it takes the place of the build under way,
+  // whose step must not come inside this one's message boxes.
+  pas_.stop();
+  redemande_ = false;
+  if (!commence()) return;
+  while (avance()) {
+  }
+}
+
+// Switches to the list and readies a build; false when the page has no
+// play-order file (back to the grid).
+bool Storyboard::commence() {
   enConstruction_ = true;
-  struct FinConstruction {
-    Storyboard& s;
-    ~FinConstruction() {
-      s.enConstruction_ = false;
-      if (!std::exchange(s.redemande_, false)) return;
-      QTimer::singleShot(0, &s, [&s = s] {
-        // The grid came back meanwhile: no storyboard is wanted any more.
-        if (s.w_.vueStoryboard()->isHidden()) return;
-        guarded([&s] { s.ConstruitStoryboard(); });
-      });
-    }
-  } fin{*this};
   EtatEditeur& e = etat_;
   if (!winfs::fileExists(jouDe(e))) {
     MessageOk(e.Traduction(19));
     MontreGrille();
-    return;
+    finit();
+    return false;
   }
-  BusyCursor sablier;
+  sablier_.emplace();
   QListWidget* vue = w_.vueStoryboard();
   try {
     vue->setEnabled(true);
@@ -220,16 +235,65 @@ void Storyboard::ConstruitStoryboard() {
     vue->clear();
     // The clipboard commands are off from the start: the window answers while the thumbnails come.
     activeEdition(false);
-    QCoreApplication::processEvents();
-    if (!VignettesPages()) return;
+    VignettesPages();
   } catch (...) {
     // Never left half switched: back to the grid, and the failure shown.
     MontreGrille();
+    finit();
     throw;
   }
+  return true;
+}
+
+void Storyboard::etapeSuivante() {
+  guarded([this] {
+    if (avance()) pas_.start();
+  });
+}
+
+// One step of a build: it stops when a newer build or the grid took over,
+// else adds one thumbnail, or ends the build after the last.  True while
+// steps remain.
+bool Storyboard::avance() {
+  if (abandonne(build_)) {
+    finit();
+    return false;
+  }
+  bool encore = false;
+  try {
+    encore = VignetteSuivante();
+  } catch (...) {
+    MontreGrille();
+    finit();
+    throw;
+  }
+  if (encore) return true;
+  termine();
+  finit();
+  emit storyboardConstruit();
+  return false;
+}
+
+void Storyboard::termine() {
+  FondVignette = QImage();
+  QListWidget* vue = w_.vueStoryboard();
   vue->setFocus();
   if (vue->count() > 0) vue->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   vue->setFocus();
+}
+
+// The build is over, finished or not: a build asked meanwhile follows it from the event loop.
+void Storyboard::finit() {
+  pas_.stop();
+  records_.clear();
+  sablier_.reset();
+  enConstruction_ = false;
+  if (!std::exchange(redemande_, false)) return;
+  QTimer::singleShot(0, this, [this] {
+    // The grid came back meanwhile: no storyboard is wanted any more.
+    if (w_.vueStoryboard()->isHidden()) return;
+    guarded([this] { ConstruitStoryboard(); });
+  });
 }
 
 QRect Storyboard::rangee(int ligne) const {
@@ -291,8 +355,10 @@ bool Storyboard::abandonne(int build) const {
   return generation_ != build || w_.vueStoryboard()->isHidden();
 }
 
-bool Storyboard::VignettesPages() {
-  const int build = ++generation_;
+// Readies the thumbnails of the page's play-order file: the items, the
+// composition and the row tables emptied, the records read.
+void Storyboard::VignettesPages() {
+  build_ = ++generation_;
   EtatEditeur& e = etat_;
   QListWidget* vue = w_.vueStoryboard();
   Image1->clearPicture();
@@ -313,58 +379,65 @@ bool Storyboard::VignettesPages() {
   TexteLongAffiche = false;
   pages_ = e.TablePages.isOpen() ? e.TablePages.readAll() : std::vector<TEnregPage>();
 
-  std::vector<TEnregElement> records = readRecords<TEnregElement>(jouDe(e));
-  for (TEnregElement& r : records) clampPosition(r);
-  const QString t122 = e.Traduction(kTexteDisparition), t123 = e.Traduction(kTexteDisparitionFond);
-  int precedente = 1;
-  for (int i = 0; i < int(records.size()); ++i) {
-    const TEnregElement& r = records[size_t(i)];
-    if (r.Nom().isEmpty()) continue;
-    const int index = i + 1;
-    const int K = r.Ligne(), C = r.Colonne();
-    if (C > precedente + 1) {
-      ajoutePlaceholder(precedente + 1);
-      QCoreApplication::processEvents();
-      if (abandonne(build)) return false;
-      for (int ligne = ligneDeTable(0); dansTables(ligne); ++ligne) {
-        if (e.LigneDisparait[size_t(EtatEditeur::rowIndex(ligne))] != 1) continue;
-        efface(ligne);
-        e.LigneDisparait[size_t(EtatEditeur::rowIndex(ligne))] = 0;
-      }
-    } else if (K == geMotsCles && MotsClesAffiches) {
-      efface(geMotsCles);
-      MotsClesAffiches = false;
-    } else if (K == geTexteLong && TexteLongAffiche) {
-      efface(geTexteLong);
-      TexteLongAffiche = false;
+  records_ = readRecords<TEnregElement>(jouDe(e));
+  for (TEnregElement& r : records_) clampPosition(r);
+  suivant_ = 0;
+  precedente_ = 1;
+  trouMontre_ = false;
+}
+
+// The next thumbnail of the build: the placeholder of a gap, or the next
+// element drawn on the composition.  False when no element is left.
+bool Storyboard::VignetteSuivante() {
+  EtatEditeur& e = etat_;
+  while (suivant_ < records_.size() && records_[suivant_].Nom().isEmpty()) ++suivant_;
+  if (suivant_ >= records_.size()) return false;
+  const TEnregElement& r = records_[suivant_];
+  const int index = int(suivant_) + 1;
+  const int K = r.Ligne(), C = r.Colonne();
+  if (C > precedente_ + 1) {
+    if (!trouMontre_) {
+      ajoutePlaceholder(precedente_ + 1);
+      trouMontre_ = true;
+      return true;
     }
-    precedente = C;
-    const bool disparition = r.Nom() == t122 || r.Nom() == t123;
-    if (K != geSon && dansTables(K)) {
-      setRangee(K, QRect(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur()));
-      if (!disparition) {
-        const size_t at = size_t(EtatEditeur::rowIndex(K));
-        e.LigneIndexJou[at] = index;
-        const bool part = K == geVideo ? VueVideo(r).disparaitAuChangement() : TEnregElement::oui(r.DisparitionAuto());
-        e.LigneDisparait[at] = part ? 1 : 0;
-      }
+    trouMontre_ = false;
+    for (int ligne = ligneDeTable(0); dansTables(ligne); ++ligne) {
+      if (e.LigneDisparait[size_t(EtatEditeur::rowIndex(ligne))] != 1) continue;
+      efface(ligne);
+      e.LigneDisparait[size_t(EtatEditeur::rowIndex(ligne))] = 0;
     }
-    Image1->setTransparent(false);
-    if (K != geSon) {
-      try {
-        if (disparition) DessineDisparitionVignette(r);
-        else dessine(r);
-      } catch (const AppError& erreur) {
-        // The element is not drawn; its item still comes, and so do the others.
-        ui().errorBox(erreur.message());
-      }
-      if (TEnregElement::oui(r.InsereFond()) || K == geFond) copieVersFond(rangee(K));
-    }
-    ajouteVignette(Image2, legende(r), index);
-    QCoreApplication::processEvents();
-    if (abandonne(build)) return false;
+  } else if (K == geMotsCles && MotsClesAffiches) {
+    efface(geMotsCles);
+    MotsClesAffiches = false;
+  } else if (K == geTexteLong && TexteLongAffiche) {
+    efface(geTexteLong);
+    TexteLongAffiche = false;
   }
-  FondVignette = QImage();
+  precedente_ = C;
+  ++suivant_;
+  const bool disparition = r.Nom() == e.Traduction(kTexteDisparition) || r.Nom() == e.Traduction(kTexteDisparitionFond);
+  if (K != geSon && dansTables(K)) {
+    setRangee(K, QRect(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur()));
+    if (!disparition) {
+      const size_t at = size_t(EtatEditeur::rowIndex(K));
+      e.LigneIndexJou[at] = index;
+      const bool part = K == geVideo ? VueVideo(r).disparaitAuChangement() : TEnregElement::oui(r.DisparitionAuto());
+      e.LigneDisparait[at] = part ? 1 : 0;
+    }
+  }
+  Image1->setTransparent(false);
+  if (K != geSon) {
+    try {
+      if (disparition) DessineDisparitionVignette(r);
+      else dessine(r);
+    } catch (const AppError& erreur) {
+      // The element is not drawn; its item still comes, and so do the others.
+      ui().errorBox(erreur.message());
+    }
+    if (TEnregElement::oui(r.InsereFond()) || K == geFond) copieVersFond(rangee(K));
+  }
+  ajouteVignette(Image2, legende(r), index);
   return true;
 }
 

@@ -9,11 +9,14 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <QTimer>
+#include <optional>
 #include <vector>
 
 #include "media/picture.h"
 #include "model/records.h"
 #include "platform/imagelist.h"
+#include "platform/ui.h"
 
 class QComboBox;
 class QTextEdit;
@@ -49,15 +52,16 @@ class Storyboard : public QObject {
   explicit Storyboard(TSommaire& w);
   ~Storyboard() override;
 
-  // Shows and fills the storyboard of PageCourante; text 19 and the grid view
-  // when the page has no play-order file.  Asked while a build is under way,
-  // that build stops at its next turn and a new one follows from the event
-  // loop, never inside it.
+  // Shows the storyboard of PageCourante and fills it from the event loop,
+  // one thumbnail a step, so that the window answers meanwhile; text 19 and
+  // the grid view when the page has no play-order file.  Asked while a build
+  // is under way, that build stops at its next step and a new one follows
+  // from the event loop, never inside it.
   void ConstruitStoryboard();
-  // Fills the items, thumbnails and ListBoxView from the page's play-order
-  // file.  The window answers between thumbnails; false when a newer build
-  // or the grid view took over meanwhile (this build then stops untouched).
-  bool VignettesPages();
+  // The same build, run to its end before it returns: for printing and for
+  // whoever reads the thumbnails at once.  Asked from inside a build's step
+  // (a message box of that step), it follows that build as above instead.
+  void ConstruitStoryboardEntier();
   // The grid view: the list hidden behind the grid, the clipboard commands back.
   void MontreGrille();
   void ListView1Click();
@@ -71,6 +75,10 @@ class Storyboard : public QObject {
   QStringList ListBoxView;
   // The composition: the page as the last item shows it.
   QImage Image2;
+
+ signals:
+  // A build has added its last thumbnail; not sent for one that was stopped.
+  void storyboardConstruit();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +95,13 @@ class Storyboard : public QObject {
   void couvreGrille();
   void activeEdition(bool on);
   bool abandonne(int build) const;
+  bool commence();
+  void VignettesPages();
+  bool VignetteSuivante();
+  bool avance();
+  void etapeSuivante();
+  void termine();
+  void finit();
 
   void DessineDisparitionVignette(const model::TEnregElement& r);
   void DessineVideoVignette(const model::TEnregElement& r);
@@ -121,6 +136,16 @@ class Storyboard : public QObject {
   int generation_ = 0;  // bumped by every build and every return to the grid
   bool enConstruction_ = false;  // a build is under way, letting the window answer
   bool redemande_ = false;       // a build was asked meanwhile: it follows that one
+  // The build under way: its generation, the page's records, the next one to
+  // draw, the column of the last one drawn, and whether the gap before the
+  // next one has had its placeholder.
+  int build_ = 0;
+  std::vector<model::TEnregElement> records_;
+  size_t suivant_ = 0;
+  int precedente_ = 1;
+  bool trouMontre_ = false;
+  std::optional<platform::BusyCursor> sablier_;  // from the build's start to its end
+  QTimer pas_;  // the next step of a build run from the event loop
 };
 
 }  // namespace ostrivane::editor

@@ -6,7 +6,10 @@
 
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
+#include <QThread>
 
 #include "editor/storyboard.h"
 #include "model/etatediteur.h"
@@ -102,7 +105,8 @@ class TestStoryboard : public QObject {
     w_ = &b.ouvre({{1,
                     {el(1, 1, "\\snd\\s.wav", QRect()), fond, photo, perso, texte, anim, pano, el(50, 6, "Zone 1", QRect(5, 5, 20, 20)),
                      mots1, mots2, video, longTexte, efface, mal}},
-                   {2, {}}});
+                   {2, {}},
+                   {3, {el(50, 1, "Zone 9", QRect(5, 5, 20, 20)), el(4, 3, "\\pics\\blue.bmp", QRect(0, 0, 320, 240))}}});
     w_->show();
     QCOMPARE(b.etat.PageCourante, 1);
     QCOMPARE(b.etat.LargeurPage, 640);
@@ -117,7 +121,7 @@ class TestStoryboard : public QObject {
     const auto avant = b.sommesBase();
     QVERIFY(avant.contains("1.Jou") || avant.contains("1.JOU"));
     Storyboard& s = Storyboard::of(*w_);
-    s.ConstruitStoryboard();
+    s.ConstruitStoryboardEntier();
     QCOMPARE(b.sommesBase(), avant);  // nothing written, nothing added
     QVERIFY(w_->storyboardShown());
     QVERIFY2(b.ui.messages().isEmpty(), qPrintable(b.ui.messages().join('|')));
@@ -198,7 +202,7 @@ class TestStoryboard : public QObject {
   void selectionAndDoubleClick() {
     BancFenetre& b = *banc_;
     Storyboard& s = Storyboard::of(*w_);
-    s.ConstruitStoryboard();
+    s.ConstruitStoryboardEntier();
     QListWidget* vue = w_->vueStoryboard();
     vue->setCurrentRow(6);
     s.ListView1Click();
@@ -232,7 +236,7 @@ class TestStoryboard : public QObject {
   // selects the empty column's cell.
   void aMouseDoubleClickOpensTheElementsDialog() {
     BancFenetre& b = *banc_;
-    Storyboard::of(*w_).ConstruitStoryboard();
+    Storyboard::of(*w_).ConstruitStoryboardEntier();
     QStringList ouverts;
     OuvreurDialogues& o = w_->Ouvreurs;
     for (auto [slot, nom] : {std::pair{&o.OuvreDialogueSon, "Son"}, {&o.OuvreDialogueImage, "Image"},
@@ -278,10 +282,9 @@ class TestStoryboard : public QObject {
     const bool grille = quoi != 2;
     BancFenetre& b = *banc_;
     Storyboard& s = Storyboard::of(*w_);
-    int vues = 0, dansLaPremiere = 0;
-    bool fait = false, premiere = true;
+    int vues = 0;
+    bool fait = false;
     QObject::connect(w_->vueStoryboard()->model(), &QAbstractItemModel::rowsInserted, w_, [&] {
-      if (premiere) ++dansLaPremiere;
       if (++vues != 3 || fait) return;
       fait = true;
       QTimer::singleShot(0, w_, [&] {
@@ -291,16 +294,166 @@ class TestStoryboard : public QObject {
       });
     });
     s.ConstruitStoryboard();
-    premiere = false;
-    QVERIFY(fait);
-    // The first build stopped at its next turn; a build asked again did not run inside it.
-    QCOMPARE(dansLaPremiere, 3);
+    QTRY_VERIFY(fait);
     QCOMPARE(w_->storyboardShown(), !grille);
     // Nothing more was added once the build was left; the new build follows it.
     QTRY_COMPARE(w_->vueStoryboard()->count(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
+    QTRY_COMPARE(b.ui.busyDepth, 0);
+    // The first build stopped at its next step; a build asked again ran after it, whole.
+    QCOMPARE(vues, grille ? 3 : 3 + 15);
+    QCOMPARE(w_->vueStoryboard()->count(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
     QCOMPARE(s.ListBoxView.size(), quoi == 0 ? 0 : quoi == 1 ? 3 : 15);
+    QVERIFY(b.ui.messages().isEmpty());
+  }
+
+  // Each thumbnail is a step run from the event loop: a call queued before the
+  // build, and one queued after each thumbnail, run before the next thumbnail
+  // and outside the call that began the build; no step runs in an event loop
+  // of its own.
+  void theBuildStepsFromTheEventLoop() {
+    BancFenetre& b = *banc_;
+    Storyboard& s = Storyboard::of(*w_);
+    QListWidget* vue = w_->vueStoryboard();
+    QEventLoop boucle;
+    bool fini = false, dansLAppel = false;
+    QList<int> vus;      // the items there when each queued call ran
+    int imbriques = 0;   // queued calls run inside the call that began the build
+    QList<int> niveaux;  // the event-loop level of each step
+    const auto sonde = [&] {
+      QMetaObject::invokeMethod(
+          w_, [&] {
+            imbriques += dansLAppel;
+            vus << vue->count();
+          },
+          Qt::QueuedConnection);
+    };
+    QObject::connect(vue->model(), &QAbstractItemModel::rowsInserted, w_, [&] {
+      niveaux << QThread::currentThread()->loopLevel();
+      sonde();
+    });
+    QObject::connect(&s, &Storyboard::storyboardConstruit, &boucle, [&] {
+      fini = true;
+      boucle.quit();
+    });
+    sonde();
+    dansLAppel = true;
+    s.ConstruitStoryboard();
+    dansLAppel = false;
+    QCOMPARE(vue->count(), 0);  // the call only began the build
+    QTimer::singleShot(10000, &boucle, &QEventLoop::quit);
+    boucle.exec();
+    QVERIFY(fini);
+    QCOMPARE(imbriques, 0);
+    QList<int> attendus;
+    for (int i = 0; i <= 15; ++i) attendus << i;
+    QCOMPARE(vus, attendus);
+    QCOMPARE(niveaux, QList<int>(15, 1));
+    // The build's end: the list has the focus on its first item; the clipboard commands stay off.
+    QCOMPARE(vue->count(), 15);
+    QCOMPARE(vue->currentRow(), 0);
+    QCOMPARE(w_->focusWidget(), vue);
+    QVERIFY(!w_->boutonCopier()->isEnabled());
+    QVERIFY(!w_->menuEdition()->isEnabled());
+    QCOMPARE(b.ui.busyDepth, 0);
+  }
+
+  // A second build asked during a build, interactive or whole, from the event
+  // loop or from inside a step (as a message box of that step would let it):
+  // never inside the first build; the first adds nothing more, and the list
+  // ends as the second build makes it, for the page asked.
+  void aSecondRequestStartsAfresh_data() {
+    QTest::addColumn<bool>("entier");
+    QTest::addColumn<bool>("dansUneEtape");
+    QTest::newRow("asked between two steps") << false << false;
+    QTest::newRow("asked inside a step") << false << true;
+    QTest::newRow("whole build between two steps") << true << false;
+    QTest::newRow("whole build inside a step") << true << true;
+  }
+  void aSecondRequestStartsAfresh() {
+    QFETCH(bool, entier);
+    QFETCH(bool, dansUneEtape);
+    BancFenetre& b = *banc_;
+    Storyboard& s = Storyboard::of(*w_);
+    QListWidget* vue = w_->vueStoryboard();
+    QSignalSpy construits(&s, &Storyboard::storyboardConstruit);
+    QStringList ajouts;  // the caption of every item added, in order
+    int dansUnAjout = 0, imbriques = 0;
+    const auto demande = [&] {
+      b.etat.PageCourante = 3;
+      if (entier) s.ConstruitStoryboardEntier();
+      else s.ConstruitStoryboard();
+    };
+    QObject::connect(vue->model(), &QAbstractItemModel::rowsInserted, w_, [&](const QModelIndex&, int premier) {
+      imbriques += dansUnAjout > 0;
+      ++dansUnAjout;
+      ajouts << vue->item(premier)->text();
+      if (ajouts.size() == 3) {
+        if (dansUneEtape) demande();
+        else QMetaObject::invokeMethod(w_, demande, Qt::QueuedConnection);
+      }
+      // The second build's steps let events through, as a message box of theirs would.
+      if (ajouts.size() > 3) QCoreApplication::processEvents();
+      --dansUnAjout;
+    });
+    s.ConstruitStoryboard();
+    QTRY_COMPARE(construits.count(), 1);
+    QCOMPARE(imbriques, 0);
+    const QStringList page3{"Zone 9 ", "T160", "T163: \\pics\\blue.bmp "};
+    QCOMPARE(ajouts, QStringList({"T161: \\snd\\s.wav ", "T163: T120 ", "T163: \\pics\\blue.bmp T417 T281 2 Page 2"}) + page3);
+    QStringList vues;
+    for (int i = 0; i < vue->count(); ++i) vues << vue->item(i)->text();
+    QCOMPARE(vues, page3);
+    QCOMPARE(s.ListBoxView, QStringList({"1", "2", "2"}));
+    QCOMPARE(s.ImageList1.count(), 3);
     QCOMPARE(b.ui.busyDepth, 0);
     QVERIFY(b.ui.messages().isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(construits.count(), 1);  // the first build never came back
+    QCOMPARE(vue->count(), 3);
+  }
+
+  // The whole build runs the same steps: the same items, thumbnails,
+  // composition, row tables and current item as the build from the event loop.
+  void theWholeBuildMatchesTheSteppedOne() {
+    BancFenetre& b = *banc_;
+    Storyboard& s = Storyboard::of(*w_);
+    QListWidget* vue = w_->vueStoryboard();
+    struct Etat {
+      QStringList textes, lignes;
+      QList<QImage> vignettes;
+      QImage composition;
+      QList<int> tables;
+      int courant = -1;
+    };
+    const auto releve = [&] {
+      Etat e;
+      for (int i = 0; i < vue->count(); ++i) e.textes << vue->item(i)->text();
+      e.lignes = s.ListBoxView;
+      for (int i = 0; i < s.ImageList1.count(); ++i) e.vignettes << s.ImageList1.image(i);
+      e.composition = s.Image2;
+      for (const auto* t : {&b.etat.LigneGauche, &b.etat.LigneHaut, &b.etat.LigneLargeur, &b.etat.LigneHauteur,
+                            &b.etat.LigneIndexJou, &b.etat.LigneDisparait})
+        for (auto v : *t) e.tables << int(v);
+      e.courant = vue->currentRow();
+      return e;
+    };
+    QSignalSpy construits(&s, &Storyboard::storyboardConstruit);
+    s.ConstruitStoryboard();
+    QVERIFY(construits.wait(10000));
+    const Etat pasAPas = releve();
+    s.MontreGrille();
+    s.ConstruitStoryboardEntier();
+    QCOMPARE(construits.count(), 2);
+    const Etat entier = releve();
+    QCOMPARE(entier.textes.size(), 15);
+    QCOMPARE(entier.textes, pasAPas.textes);
+    QCOMPARE(entier.lignes, pasAPas.lignes);
+    QCOMPARE(entier.vignettes.size(), pasAPas.vignettes.size());
+    for (int i = 0; i < entier.vignettes.size(); ++i) QVERIFY2(entier.vignettes[i] == pasAPas.vignettes[i], qPrintable(QString::number(i)));
+    QVERIFY(entier.composition == pasAPas.composition);
+    QCOMPARE(entier.tables, pasAPas.tables);
+    QCOMPARE(entier.courant, 0);
+    QCOMPARE(pasAPas.courant, 0);
   }
 
   void aPageWithoutPlayOrderFileStaysInTheGrid() {
