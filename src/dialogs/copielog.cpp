@@ -1,6 +1,5 @@
 #include "dialogs/copielog.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -38,6 +37,13 @@ TFCopyLog::TFCopyLog(Exportation& exportation, QWidget* owner) : DialogueBase(ow
   connect(HelpBtn, &QPushButton::clicked, this, [this] { guarded([this] { exportation_.aide(); }); });
 }
 
+TFCopyLog::~TFCopyLog() {
+  if (!run_.joinable()) return;
+  cancel_ = true;
+  runUi_.abandon();
+  run_.join();
+}
+
 void TFCopyLog::FormActivate() {
   Label1->setText(exportation_.etat().Traduction(101));
   exportation_.Export.ExportAnnule = false;
@@ -46,41 +52,65 @@ void TFCopyLog::FormActivate() {
 void TFCopyLog::annule() {
   // Escape or the close box: a running export ends by itself.
   if (running_)
-    exportation_.Export.ExportAnnule = true;
+    cancel_ = true;
   else
     done(ModalResult::Cancel);
 }
 
 void TFCopyLog::CancelBtnClick() {
+  if (running_) {
+    cancel_ = true;
+    return;
+  }
   exportation_.Export.ExportAnnule = true;
-  if (!running_) done(ModalResult::Cancel);
+  done(ModalResult::Cancel);
 }
 
 void TFCopyLog::StartBtnClick() {
-  // The run lets window messages through: a start asked meanwhile is not a second run inside it.
+  // A start asked while the run is under way is not a second run.
   if (running_) return;
   setResult(ModalResult::None);
   StartBtn->hide();
   CancelBtn->show();
-  CancelBtn->repaint();
+  cancel_ = false;
+  // The run touches no widget: it reports through queued calls and asks the
+  // user through runUi_, so the window stays on its own event loop.
+  run_ = std::thread([this] {
+    setThreadUi(&runUi_);
+    bool finished = false;
+    guarded([&] { finished = exportation_.Execute(*this); });
+    setThreadUi(nullptr);
+    QMetaObject::invokeMethod(this, [this, finished] { endRun(finished); }, Qt::QueuedConnection);
+  });
   running_ = true;
-  bool finished = false;
-  guarded([&] { finished = exportation_.Execute(*this); });
+}
+
+void TFCopyLog::endRun(bool finished) {
+  run_.join();  // its last step was to queue this call
   running_ = false;
   // A run stopped by an error leaves the dialog open; Cancel closes it.
   if (finished) done(ModalResult::Yes);
+  emit runEnded();
 }
 
+// The reports come from the run's thread.
 void TFCopyLog::status(const QString& text) {
-  Label1->setText(text);
-  Label1->repaint();
+  QMetaObject::invokeMethod(this, [this, text] { Label1->setText(text); }, Qt::QueuedConnection);
 }
 
 void TFCopyLog::progress(int value, int maximum) {
-  ProgressBar1->setMaximum(std::max(maximum, 1));
-  ProgressBar1->setValue(std::min(value, std::max(maximum, 1)));
+  QMetaObject::invokeMethod(
+      this,
+      [this, value, maximum] {
+        ProgressBar1->setMaximum(std::max(maximum, 1));
+        ProgressBar1->setValue(std::min(value, std::max(maximum, 1)));
+      },
+      Qt::QueuedConnection);
 }
 
-void TFCopyLog::pending() { QCoreApplication::processEvents(); }
+// On the run's thread, where it looks for Cancel.
+void TFCopyLog::pending() {
+  if (cancel_) exportation_.Export.ExportAnnule = true;
+}
 
 }  // namespace ostrivane::dialogs

@@ -143,10 +143,16 @@ Ui*& current() {
   return u;
 }
 
+thread_local Ui* threadUi = nullptr;
+
 }  // namespace
 
-Ui& ui() { return current() ? *current() : desktop(); }
+Ui& ui() {
+  if (threadUi) return *threadUi;
+  return current() ? *current() : desktop();
+}
 void setUi(Ui* implementation) { current() = implementation; }
+void setThreadUi(Ui* implementation) { threadUi = implementation; }
 void setPrintDialog(bool (*dialog)(QPrinter&)) { printDialog_ = dialog; }
 
 void Ui::beep() { QApplication::beep(); }

@@ -58,6 +58,9 @@ class Ui {
 Ui& ui();
 // Installs the implementation used from now on (not owned); nullptr restores the desktop one.
 void setUi(Ui* implementation);
+// The implementation the calling thread alone sees, over the installed one
+// (not owned); nullptr ends it.  A worker thread's forwarder to the GUI thread.
+void setThreadUi(Ui* implementation);
 
 // Hourglass for the lifetime of the object.
 class BusyCursor {

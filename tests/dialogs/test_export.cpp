@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <thread>
 
 #include "dialogs/copielog.h"
 #include "dialogs/creation.h"
@@ -75,6 +76,24 @@ QByteArray picture(const char* format, const QColor& colour) {
   return bytes;
 }
 
+// Answers as ScriptedUi, and lets the test act on the GUI thread while the
+// run waits for the answer.
+class WatchedUi : public ScriptedUi {
+ public:
+  std::function<void(const QString&)> onMessage;
+  int message(MessageKind kind, const QString& text) override {
+    if (onMessage) onMessage(text);
+    return ScriptedUi::message(kind, text);
+  }
+};
+
+// Start, and the test's loop turns until the run's thread has ended.
+void startAndWait(TFCopyLog& d) {
+  QSignalSpy ended(&d, &TFCopyLog::runEnded);
+  d.StartBtn->click();
+  QVERIFY(ended.wait(120000));
+}
+
 }  // namespace
 
 class TestExport : public QObject {
@@ -123,7 +142,30 @@ class TestExport : public QObject {
       d.OKBtn->click();
     };
     onCreation = [](TFCreation& d) { d.OKBtn->click(); };
-    onCopyLog = [](TFCopyLog& d) { d.StartBtn->click(); };
+    onCopyLog = [](TFCopyLog& d) { startAndWait(d); };
+  }
+
+  // Pages of one picture each; the first page also names a missing one, so
+  // that the run stops there on a message until it is answered.
+  void pagesWithAMissingPictureFirst(int pages) {
+    medium("\\a.jpg", picture("JPG", Qt::yellow));
+    std::vector<TEnregPage> table;
+    std::vector<Elt> elements{{1, 4, 1, "\\gone.jpg"}};
+    for (int n = 1; n <= pages; ++n) {
+      table.push_back(page(n, QString::number(n)));
+      elements.push_back({n, 3, 1, "\\a.jpg"});
+    }
+    project(table, elements, false);
+  }
+
+  // What a run cancelled in the media pass after its first page leaves.
+  void leftAsCancelledAfterThePageOne(int pages) {
+    QCOMPARE(winfs::list(out_ + "\\Images"), QStringList{"1.cds"});
+    // The re-pack, the settings and the clean-up still ran.
+    QCOMPARE(winfs::readLines(out_ + "\\demo.ini")[4], QString("1"));
+    QCOMPARE(readRecords<TEnregElementPaque>(out_ + "\\demo.osv").size(), size_t(pages + 1));
+    QVERIFY(winfs::list(out_, "$export*", winfs::ListKind::Both).isEmpty());
+    QVERIFY(!winfs::exists(out_ + "\\demo.JNL"));
   }
 
  private slots:
@@ -348,51 +390,165 @@ class TestExport : public QObject {
   }
 
   void cancelDuringTheMediaPass() {
-    medium("\\a.jpg", picture("JPG", Qt::yellow));
-    project({page(1, "one"), page(2, "two"), page(3, "three")},
-            {{1, 3, 1, "\\a.jpg"}, {2, 3, 1, "\\a.jpg"}, {3, 3, 1, "\\a.jpg"}}, false);
-    onCopyLog = [this](TFCopyLog& d) {
-      connect(d.ProgressBar1, &QProgressBar::valueChanged, &d, [&d](int v) {
-        if (v == 1 && d.Label1->text() == "T104")
-          QMetaObject::invokeMethod(d.CancelBtn, "click", Qt::QueuedConnection);
-      });
+    pagesWithAMissingPictureFirst(3);
+    WatchedUi ui;
+    TFCopyLog* dialog = nullptr;
+    // Asked while the run waits on the first page's message: seen at the next page.
+    ui.onMessage = [&](const QString&) { dialog->CancelBtn->click(); };
+    onCopyLog = [&](TFCopyLog& d) {
+      dialog = &d;
       QVERIFY(!d.CancelBtn->isVisible());
-      d.StartBtn->click();
+      startAndWait(d);
       QVERIFY(!d.isVisible());
-      QCOMPARE(d.result(), 6);
+      QCOMPARE(d.result(), int(ModalResult::Yes));
       QVERIFY(export_->Export.ExportAnnule);
     };
-    ScriptedUi ui;
     Crerexecutable1Click(*export_);
-    QCOMPARE(ui.messages(), QStringList());
-    QCOMPARE(winfs::list(out_ + "\\Images"), QStringList{"1.cds"});
-    // The re-pack, the settings and the clean-up still ran.
-    QCOMPARE(winfs::readLines(out_ + "\\demo.ini")[4], QString("1"));
-    QCOMPARE(readRecords<TEnregElementPaque>(out_ + "\\demo.osv").size(), size_t(3));
-    QVERIFY(winfs::list(out_, "$export*", winfs::ListKind::Both).isEmpty());
+    QCOMPARE(ui.messages(), QStringList{"\\gone.jpg T3"});
+    leftAsCancelledAfterThePageOne(3);
     QVERIFY(!winfs::exists(out_ + "\\demo.pmg"));
   }
 
   void aStartDuringTheRunIsNotASecondRun() {
-    medium("\\a.jpg", picture("JPG", Qt::yellow));
-    project({page(1, "one"), page(2, "two")}, {{1, 3, 1, "\\a.jpg"}, {2, 3, 1, "\\a.jpg"}}, false);
+    pagesWithAMissingPictureFirst(2);
     int debuts = 0;
-    bool redemande = false;
+    WatchedUi ui;
+    TFCopyLog* dialog = nullptr;
+    ui.onMessage = [&](const QString& text) {
+      if (text == "\\gone.jpg T3") dialog->StartBtn->click();
+    };
     onCopyLog = [&](TFCopyLog& d) {
-      connect(d.ProgressBar1, &QProgressBar::valueChanged, &d, [&d, &redemande](int v) {
-        if (v != 1 || std::exchange(redemande, true)) return;
-        QMetaObject::invokeMethod(d.StartBtn, "click", Qt::QueuedConnection);
-      });
+      dialog = &d;
       connect(d.StartBtn, &QPushButton::clicked, &d, [&debuts] { ++debuts; });
-      d.StartBtn->click();
+      startAndWait(d);
       QVERIFY(!d.isVisible());
       QCOMPARE(d.result(), int(ModalResult::Yes));
     };
-    ScriptedUi ui;
     Crerexecutable1Click(*export_);
     QCOMPARE(debuts, 2);
-    QCOMPARE(ui.messages().size(), 1);  // the end of the one run
+    QCOMPARE(ui.messages(), (QStringList{"\\gone.jpg T3", "T23 \"demo\" T24"}));  // the end of the one run
     QCOMPARE(winfs::list(out_ + "\\Images"), (QStringList{"1.cds", "2.cds"}));
+  }
+
+  // The window's own loop serves its timers and queued calls while the run
+  // goes on: nothing turns inside the Start click, nor in a loop of its own.
+  void theWindowAnswersDuringTheRun() {
+    pagesWithAMissingPictureFirst(20);
+    WatchedUi ui;
+    bool inClick = false, ended = false;
+    int ticks = 0, calls = 0;
+    QStringList wrong;
+    auto check = [&](const char* what) {
+      if (inClick) wrong << QString("%1 inside the click").arg(what);
+      if (QThread::currentThread() != qApp->thread()) wrong << QString("%1 off the GUI thread").arg(what);
+      if (QThread::currentThread()->loopLevel() != 1) wrong << QString("%1 in a nested loop").arg(what);
+    };
+    onCopyLog = [&](TFCopyLog& d) {
+      QTimer timer;
+      timer.setInterval(0);
+      connect(&timer, &QTimer::timeout, &d, [&] {
+        check("timer");
+        if (!ended) ++ticks;
+      });
+      timer.start();
+      QSignalSpy end(&d, &TFCopyLog::runEnded);
+      connect(&d, &TFCopyLog::runEnded, &d, [&] { ended = true; });
+      inClick = true;
+      d.StartBtn->click();
+      inClick = false;
+      QMetaObject::invokeMethod(&d, [&] {
+        check("queued call");
+        if (!ended) ++calls;
+      }, Qt::QueuedConnection);
+      QVERIFY(end.wait(120000));
+      QVERIFY(!d.isVisible());
+    };
+    ui.onMessage = [&](const QString&) { check("message"); };
+    Crerexecutable1Click(*export_);
+    QCOMPARE(wrong, QStringList());
+    QCOMPARE(calls, 1);
+    QVERIFY(ticks > 0);
+    QCOMPARE(winfs::list(out_ + "\\Images").size(), 20);
+  }
+
+  // A missing media file is reported on the GUI thread, and the run goes no
+  // further until the message is answered.
+  void theRunWaitsForTheAnswerToItsMessage() {
+    pagesWithAMissingPictureFirst(3);
+    WatchedUi ui;
+    TFCopyLog* dialog = nullptr;
+    bool ended = false, onGuiThread = false;
+    QString label;
+    int value = -1;
+    ui.onMessage = [&](const QString& text) {
+      if (text != "\\gone.jpg T3") return;
+      onGuiThread = QThread::currentThread() == qApp->thread();
+      label = dialog->Label1->text();
+      value = dialog->ProgressBar1->value();
+      // The user reads the box a while: the window's reports keep coming if the run went on.
+      QEventLoop reading;
+      QTimer::singleShot(300, &reading, &QEventLoop::quit);
+      reading.exec();
+      QCOMPARE(dialog->Label1->text(), label);
+      QCOMPARE(dialog->ProgressBar1->value(), value);
+      QVERIFY(!ended);
+    };
+    onCopyLog = [&](TFCopyLog& d) {
+      dialog = &d;
+      connect(&d, &TFCopyLog::runEnded, &d, [&] { ended = true; });
+      startAndWait(d);
+    };
+    Crerexecutable1Click(*export_);
+    QVERIFY(onGuiThread);
+    QCOMPARE(label, QString("T104"));
+    QCOMPARE(value, 0);
+    QCOMPARE(ui.messages(), (QStringList{"\\gone.jpg T3", "T23 \"demo\" T24"}));
+    QCOMPARE(winfs::list(out_ + "\\Images"), (QStringList{"1.cds", "2.cds", "3.cds"}));
+  }
+
+  // Escape or the close box mid-run stops it as Cancel does; the window
+  // closes when the run has ended.
+  void closingTheDialogMidRunStopsTheRun() {
+    pagesWithAMissingPictureFirst(3);
+    WatchedUi ui;
+    TFCopyLog* dialog = nullptr;
+    ui.onMessage = [&](const QString&) {
+      QVERIFY(!dialog->close());  // the close box
+      QVERIFY(dialog->isVisible());
+    };
+    onCopyLog = [&](TFCopyLog& d) {
+      dialog = &d;
+      startAndWait(d);
+      QVERIFY(!d.isVisible());
+      QCOMPARE(d.result(), int(ModalResult::Yes));
+    };
+    Crerexecutable1Click(*export_);
+    QCOMPARE(ui.messages(), QStringList{"\\gone.jpg T3"});
+    leftAsCancelledAfterThePageOne(3);
+  }
+
+  // The dialog destroyed mid-run (its loop left when the program quits) stops
+  // the run as Cancel does and waits for it; what the run would still ask is
+  // shown to nobody.
+  void destroyingTheDialogMidRunWaitsForTheRun() {
+    pagesWithAMissingPictureFirst(3);
+    ScriptedUi ui;
+    onCopyLog = [&](TFCopyLog& d) {
+      d.StartBtn->click();
+      // Only the window's reports are let through, never the run's message:
+      // once the media pass is reported the run stops on the first page's message.
+      QDeadlineTimer deadline(120000);
+      while (d.Label1->text() != "T104" && !deadline.hasExpired()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        QCoreApplication::sendPostedEvents(&d, QEvent::MetaCall);
+      }
+      QCOMPARE(d.Label1->text(), QString("T104"));
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    };
+    Crerexecutable1Click(*export_);
+    QCOMPARE(ui.messages(), QStringList());
+    QVERIFY(export_->Export.ExportAnnule);
+    leftAsCancelledAfterThePageOne(3);
   }
 
   // The project keeps the elements of no page; the presentation plays its
@@ -457,7 +613,7 @@ class TestExport : public QObject {
     project({page(1, "one")}, {}, false);
     winfs::removeFile(winfs::join(prog_, file));
     onCopyLog = [](TFCopyLog& d) {
-      d.StartBtn->click();
+      startAndWait(d);
       QVERIFY(d.isVisible());
       QCOMPARE(d.result(), 0);
       QVERIFY(d.StartBtn->isHidden());
