@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   etat.ColonneCourante = premier.Colonne();
   const std::function<void()> scene = [&] {
     quitteLaScene();
-    OuvreScene(etat, w);
+    OuvreScene(etat, etat.Passage, w);
   };
   // Position Element from the grid: the stage on the record as the page file holds it.
   w.Ouvreurs.OuvreScene = scene;
