@@ -340,14 +340,12 @@ void TSommaire::TrouveElementAvant(int colonne, int ligne) {
   EtatEditeur& e = etat_;
   if (!OuvreJou(e, this)) return;
   e.Passage.IndexPosi2 = -1;
-  const QString marques[] = {e.Traduction(kTexteDisparition), e.Traduction(kTexteDisparitionFond),
-                             e.Traduction(kTexteArretSon)};
   const std::vector<TEnregElement> records = e.FichierJou.readAll();
   int meilleur = -1;
   for (int i = 0; i < int(records.size()); ++i) {
     const TEnregElement& r = records[i];
     if (r.Nom().isEmpty() || r.Ligne() == geSon) continue;
-    if (std::find(std::begin(marques), std::end(marques), r.Nom()) != std::end(marques)) continue;
+    if (nomMarqueFin(r.Nom(), e.Langue)) continue;
     if (!(r.Colonne() < colonne || (r.Colonne() == colonne && r.Ligne() <= ligne))) continue;
     if (meilleur < 0 || r.Colonne() > records[meilleur].Colonne() ||
         (r.Colonne() == records[meilleur].Colonne() && r.Ligne() > records[meilleur].Ligne()))

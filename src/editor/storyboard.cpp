@@ -416,7 +416,7 @@ bool Storyboard::VignetteSuivante() {
   }
   precedente_ = C;
   ++suivant_;
-  const bool disparition = r.Nom() == e.Traduction(kTexteDisparition) || r.Nom() == e.Traduction(kTexteDisparitionFond);
+  const bool disparition = nomDisparition(r.Nom(), e.Langue);
   if (K != geSon && dansTables(K)) {
     setRangee(K, QRect(r.Gauche(), r.Haut(), r.Largeur(), r.Hauteur()));
     if (!disparition) {
